@@ -1,0 +1,24 @@
+// Fixed-point primitives with exact rounding and saturation.
+#pragma once
+
+#include <cstdint>
+
+namespace penmoor {
+
+// (a * b) >> shift, halves rounded toward +infinity, saturated to
+// 0x7FFFFFFF / 0x80000000. shift is taken modulo 32; shift 0 returns the
+// low 32 bits of the product, neither rounded nor saturated.
+int32_t FixMul(int32_t a, int32_t b, int shift);
+
+// (a << shift) / b, rounded half away from zero and saturated (a zero
+// divisor saturates too; 0/0 gives 0x7FFFFFFF). shift is 1..31.
+int32_t FixDiv(int32_t a, int32_t b, int shift);
+
+// shift > 0: arithmetic right shift plus the last bit shifted out (halves
+// go up); shift < 0: left shift by -shift; 0: v. shift is a signed byte.
+int32_t FixRoundShift(int32_t v, int8_t shift);
+
+// Nearest multiple of step (step > 0), halves away from zero.
+int32_t RoundToMultiple(int32_t v, int32_t step);
+
+}  // namespace penmoor
