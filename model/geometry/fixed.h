@@ -21,4 +21,7 @@ int32_t FixRoundShift(int32_t v, int8_t shift);
 // Nearest multiple of step (step > 0), halves away from zero.
 int32_t RoundToMultiple(int32_t v, int32_t step);
 
+// v clamped into int32: for wide intermediate results that must saturate.
+int32_t SaturateInt32(int64_t v);
+
 }  // namespace penmoor

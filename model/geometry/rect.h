@@ -64,6 +64,9 @@ struct Rect {
   static void ToRECT(const Rect& r, RECT& out, bool yDown);
 };
 
+// The handle of the centre: every number past the eight of the frame.
+inline constexpr uint16_t kCentreHandle = 8;
+
 // Maps 0<->2, 1<->3, 4<->6, 5<->7; every other handle to the centre, 8.
 uint16_t OppositeHandle(uint16_t handle);
 
