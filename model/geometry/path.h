@@ -61,10 +61,19 @@ class Path {
   // An on-curve entry; a repeat of the last entry's point is skipped.
   // 0, or -1 when kPathMaxEntries are held or memory runs out.
   static int AppendPoint(Path& path, const Point& p);
+  // An entry of either kind. A control that coincides with the last
+  // entry is dropped, and an on-curve point that coincides with a last
+  // control turns that control on-curve: the curve then traces its chord,
+  // and the path never gains a mark on the wrong entry or a dangling
+  // control. 0, or -1 as AppendPoint.
+  static int AppendEntry(Path& path, const Point& p, bool isControl);
+  // Start, control and end through AppendEntry (the control unless c is
+  // straight); stops at the first error.
   static int AppendCurve(Path& path, const Curve& c);
   // At most 8 quadratic pieces within 6 units; append errors are ignored.
   static void AppendCubic(Path& path, const CubicCurve& cubic);
   static int AppendHandlePoint(Path& path, const Rect& rect, uint16_t handle);
+  // m applied to the polar point, appended through AppendEntry.
   static int AppendPolarPoint(Path& path, const Matrix& m, int32_t radius, int32_t angle,
                               bool onCurve);
   // The elliptic arc inscribed in rect, from startAngle over sweep.
@@ -109,6 +118,11 @@ struct IndexedCurve {
   QuadLink link;  // next curve in the same quadtree cell
   Curve curve;
 };
+
+// The IndexedCurve whose link an index scan returned.
+inline const IndexedCurve* IndexedCurveOf(const QuadLink* link) {
+  return reinterpret_cast<const IndexedCurve*>(link);
+}
 
 // Curve index of a large region: a quadtree whose cells list the curves
 // whose hull boxes they hold.

@@ -97,8 +97,8 @@ struct IndexScan {
   Rect query;
   int top;  // number of stack entries in use
   int kind;
-  QuadLink* item;
-  QuadCell* cell;
+  QuadLink* item;  // the item NextIndexItem returns next, in cell
+  QuadCell* cell;  // the cell whose items are being returned
 };
 
 // rect null = the root's Rect.

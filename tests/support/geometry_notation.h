@@ -40,6 +40,10 @@ inline std::ostream& operator<<(std::ostream& os, const Curve& c) {
   return os << "curve " << c.start << " " << c.control << " " << c.end;
 }
 
+inline std::ostream& operator<<(std::ostream& os, const CubicCurve& q) {
+  return os << "cubic " << q.p0 << " " << q.p1 << " " << q.p2 << " " << q.p3;
+}
+
 namespace notation {
 
 struct Token {
