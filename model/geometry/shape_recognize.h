@@ -23,7 +23,19 @@ enum ShapeKind : int {
   kShapeEllipse = 2,
   kShapeTriangle = 3,
   kShapeReversed = 16,
+  kShapeKindMask = 15,  // the kind without the reversed flag
 };
+
+// Templates are drawn in this box, -100..100 on both axes.
+inline constexpr int32_t kTemplateBoxHalf = 100;
+
+// Results of a failed template walk. Each is above any tolerance, so a
+// failed walk never wins; the value tells which test stopped it.
+inline constexpr int32_t kMatchStrayed = 1000000000;       // a stroke point too far off
+inline constexpr int32_t kMatchCornerMissed = 1000000001;  // a template corner too far off
+inline constexpr int32_t kMatchEndsApart = 1000000002;     // the closing distance too large
+inline constexpr int32_t kMatchLooped = 1000000003;        // walked round more than twice
+inline constexpr int32_t kMatchTooShort = 1000000004;      // under half the template walked
 
 struct ShapeTemplate {
   const int8_t* points;  // x, y byte pairs
@@ -43,6 +55,20 @@ struct ShapeTemplate {
   static int32_t Match(const PointBuffer& stroke, ShapeTemplate& tpl, int32_t limit);
 };
 
+// The template tables (identity matrix, no match yet). Copy one and set
+// its matrix to place it. The closed ones run clockwise on the page.
+extern const ShapeTemplate kSquareTemplate;
+extern const ShapeTemplate kCircleTemplate;
+extern const ShapeTemplate kTriangleTemplate;     // apex at the bottom centre
+extern const ShapeTemplate kHalfEllipseTemplate;  // ends at the top corners
+extern const ShapeTemplate kThreeSidesTemplate;
+extern const ShapeTemplate kVeeTemplate;
+extern const ShapeTemplate kQuarterEllipseTemplate;  // top right to bottom left
+extern const ShapeTemplate kRightAngleTemplate;
+
+// The matrix from the template box onto rect.
+void TemplateBoxOnto(const Rect& rect, Matrix& out);
+
 struct MatchStats {
   int32_t largest;
   int32_t limit;
@@ -61,6 +87,12 @@ struct ArcMatch {
   int32_t sweep;        // 90 or 180 degrees (16.16)
   int32_t reversed;
 };
+
+// Shared first step of both recognisers: the stroke's bounds into bounds
+// and its tolerance, or 0 when the stroke has too few points, recognition
+// is off or one side is more than maxAspect times the other.
+int32_t RecognitionTolerance(const PointBuffer& stroke, PackedTolerance shapeSetting, int32_t unit,
+                             int32_t maxAspect, Rect& bounds);
 
 // The shape kind; out is the fitted rect for a rectangle, the stroke's
 // bounds for an ellipse or a triangle. shapeSetting 0 recognises nothing.
