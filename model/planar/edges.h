@@ -28,6 +28,8 @@ void IndexEdge(PlanarMap& map, Edge& edge);
 int LinkEdge(PlanarMap& map, Edge& edge);
 // Inserts with rounding, splitting and merging; stamp (0 = none) marks
 // edges of one batch that are not intersected with each other. 0 or -1.
+// The map takes the edge: afterwards it is linked, merged away or freed,
+// also on -1, so the caller must not use it again.
 int InsertEdge(PlanarMap& map, Edge& edge, int32_t stamp, int flags);
 // Each curve of a path in twips becomes an edge with these styles.
 int AddPathEdges(PlanarMap& map, const Path& path, uint16_t line, uint16_t fill0,
@@ -46,9 +48,16 @@ void BeginMapChange(PlanarMap& map);
 void EndMapEdit(PlanarMap& map, Rect& oldArea, Rect& newArea);
 
 void StartChangeLog(MapChangeLog& log, PlanarMap& map);
+// Saves the edge's state and stamps it with the log's edit number; 0, or
+// -1 when no block is left (the edge is then unchanged).
 int LogEdge(MapChangeLog& log, Edge& edge);
 int ReplayChangeLog(MapChangeLog& log);
 void FreeChangeLog(MapChangeLog& log);
+// Where LogEdge takes its blocks: AllocChangeBlock unless replaced. Tests
+// replace it to see how callers handle a log that cannot grow; null
+// restores the pool.
+using ChangeBlockSource = MapChangeBlock* (*)();
+void SetChangeBlockSource(ChangeBlockSource source);
 
 // Vertices and rings.
 int AttachHalfEdge(PlanarMap& map, HalfEdge& half);

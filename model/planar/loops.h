@@ -17,6 +17,10 @@ namespace penmoor {
 int BuildLoops(PlanarMap& map);
 int BuildLoopFromHalfEdge(PlanarMap& map, HalfEdge& h, Loop*& loop);
 HalfEdge* NextHalfEdgeOnFace(HalfEdge& h);
+// The loop whose child list holds loop (the root header for a top-level
+// loop); parents are recorded on first children only, so this walks back
+// along the siblings.
+Loop* ParentLoop(const Loop& loop);
 void ComputeLoopOrientation(Loop& loop);
 bool LoopsShareEdge(const Loop& a, const Loop& b);
 // 1 when b lies inside a, -1 when a lies inside b, else 0.
@@ -37,6 +41,7 @@ struct LoopWalk {
   Loop** ancestors;
   uint32_t depth;
   uint32_t capacity;
+  bool outOfMemory;  // the stack could not grow: the walk ended early
 
   LoopWalk();
   ~LoopWalk();
@@ -74,6 +79,9 @@ struct BridgeItem {
 };
 int FindBridgeCandidates(BridgeItem* items, int count, Loop& boundary, HalfEdge* takenEnd);
 void ClearLoopBridges(HalfEdge& h);
+// The successor on a bridged outline: the face successor, or its bridge
+// partner when it has one.
+HalfEdge* NextHalfEdgeOnOutline(HalfEdge& h);
 
 // The loop's curves in twips, oriented along the loop.
 int AppendLoopToPath(const Loop& loop, Path& path);

@@ -160,7 +160,9 @@ struct PlanarMap {
   MapChangeLog* openLog;
   StyleTable<FillStyle> fills;
   StyleTable<LineStyle> lines;
-  uint16_t edgeCount;
+  // Edges linked into the map. 32-bit: large drawings pass 65535 edges,
+  // and the stored form counts them in 32 bits too.
+  uint32_t edgeCount;
 
   PlanarMap();
   ~PlanarMap();
@@ -206,6 +208,19 @@ Region* AllocRegion();
 void FreeRegionRecord(Region* region);
 MapChangeBlock* AllocChangeBlock();
 void FreeChangeBlock(MapChangeBlock* block);
+
+// Records handed out by the pools and not yet given back, over all maps;
+// tests compare it before and after to show nothing was leaked.
+struct MapPoolUsage {
+  int32_t edges;
+  int32_t vertices;
+  int32_t loops;
+  int32_t regions;
+  int32_t changeBlocks;
+
+  friend constexpr bool operator==(const MapPoolUsage&, const MapPoolUsage&) = default;
+};
+MapPoolUsage GetMapPoolUsage();
 
 // The map's index (the quadtree core is in model/geometry/quad_tree.h).
 // Links an item into the cell for rect; an edge counts toward its cell

@@ -72,7 +72,8 @@ template <class Style>
 struct StyleTable {
   Style* items;
   uint16_t count;
-  uint16_t lastHit;  // 0 = none
+  uint16_t lastHit;   // 0 = none
+  uint16_t capacity;  // entries items has room for
 };
 
 // Both tables stay below 64 KB: at most 1364 fill styles, 2729 line styles.

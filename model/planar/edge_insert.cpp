@@ -1,0 +1,230 @@
+// Inserting an edge so the map stays planar: its ends are snapped to half
+// twips, it is split where it crosses existing edges and splits them in
+// turn, and an edge coincident with an existing one merges into it.
+//
+// Crossing at P (rounded to half a twip):
+//
+//          X                    X1
+//          |                    |
+//   e -----+----- ;    e1 ------P------ e2     X1, X2 re-inserted
+//          |                    |              first, then e1, e2
+//                               X2
+#include <cstdint>
+
+#include "model/geometry/curve.h"
+#include "model/geometry/path.h"
+#include "model/geometry/point.h"
+#include "model/geometry/quad_tree.h"
+#include "model/geometry/rect.h"
+#include "model/geometry/units.h"
+#include "model/planar/edges.h"
+#include "model/planar/planar_map.h"
+#include "model/planar/styles.h"
+
+namespace penmoor {
+
+namespace {
+
+// Curves meet when they come this close (an eighth of a twip): well
+// inside the half-twip grid the meeting point is rounded to.
+constexpr int32_t kIntersectTolerance = 32;
+// Ends this close give a straight edge: at half-twip resolution a curve
+// between them would be a blot.
+constexpr int32_t kShortEdge = kHalfTwip;
+// An end this close to the other end's control leg leaves the curve no
+// visible bend.
+constexpr int32_t kStraightLeg = kHalfTwip;
+// Edges with equal ends whose midpoints agree within 4 twips, or which
+// are both this flat, are one edge drawn twice.
+constexpr int32_t kCoincidence = 1024;
+// Flipping both win bits: a re-inserted piece of an old edge plays the
+// new edge's part.
+constexpr int kSwapRoles = kInsertLineWins | kInsertFillsWin;
+
+bool HasStyle(uint16_t index) { return (index & kStyleIndexMask) != 0; }
+
+void StraightenIfNearLeg(Curve& c) {
+  if (c.isLine) return;
+  if (Point::DistanceToSegment(c.start, c.control, c.end) <= kStraightLeg ||
+      Point::DistanceToSegment(c.end, c.control, c.start) <= kStraightLeg) {
+    Curve::SetLine(c.start, c.end, c);
+  }
+}
+
+bool IsCoincident(const Curve& e, const Curve& x, const CurveIntersections& hits) {
+  if (hits.count < 2) return false;
+  const bool sameEnds = e.start == x.start && e.end == x.end;
+  const bool swappedEnds = e.start == x.end && e.end == x.start;
+  if (!sameEnds && !swappedEnds) return false;
+  Point eMiddle, xMiddle;
+  Curve::PointAt(e, kFixedHalf, eMiddle);
+  Curve::PointAt(x, kFixedHalf, xMiddle);
+  return Point::NearlyEqual(eMiddle, xMiddle, kCoincidence) ||
+         (Curve::IsFlat(e, kCoincidence) && Curve::IsFlat(x, kCoincidence));
+}
+
+// The to side takes the from side's fill when that wins, else only its
+// selection; either way no selection is lost.
+void MergeSideFill(int flags, const HalfEdge& from, HalfEdge& to) {
+  if (HasStyle(from.fill) && ((flags & kInsertFillsWin) || !HasStyle(to.fill))) {
+    if (to.vertex) InvalidateVertexLoops(*to.vertex);
+    to.fill = from.fill | (to.fill & kStyleSelectedBit);
+  } else {
+    to.fill |= from.fill & kStyleSelectedBit;
+  }
+}
+
+// e is an unlinked copy of x (either direction): x takes its styles as
+// the flags say and e goes.
+int MergeCoincidentEdge(PlanarMap& map, Edge& e, Edge& x, int32_t stamp, int flags) {
+  if (TouchEdge(map, x) != 0) {
+    FreeEdgeRecord(&e);
+    return -1;
+  }
+  if (x.half[1].vertex) InvalidateVertexLoops(*x.half[1].vertex);
+  if ((flags & kInsertLineWins) && HasStyle(e.line)) {
+    x.line = (e.line & kStyleIndexMask) | (x.line & kStyleSelectedBit);
+  } else {
+    x.line |= e.line & kStyleSelectedBit;
+  }
+  HalfEdge& along = e.curve.start == x.curve.start ? x.half[0] : x.half[1];
+  MergeSideFill(flags, e.half[0], along);
+  MergeSideFill(flags, e.half[1], *Twin(&along));
+  x.half[0].visit = stamp;
+  return DeleteEdge(map, e);
+}
+
+// Splits the unlinked edge e at t with the joint exactly at p; e keeps
+// the first piece and a new edge with its styles the second, and both
+// are inserted.
+int SplitAndInsert(PlanarMap& map, Edge& e, int32_t t, const Point& p, int32_t stamp, int flags) {
+  Curve first, second;
+  Curve::SplitAt(e.curve, t, first, second);
+  first.end = p;
+  second.start = p;
+  Edge* rest = nullptr;
+  if (NewEdge(second, rest) != 0) {
+    FreeEdgeRecord(&e);
+    return -1;
+  }
+  CopyEdgeStyles(e, *rest);
+  e.curve = first;
+  if (InsertEdge(map, e, stamp, flags) != 0) {
+    FreeEdgeRecord(rest);
+    return -1;
+  }
+  return InsertEdge(map, *rest, stamp, flags);
+}
+
+// The existing edge x is cut at p; its pieces go back in with the roles
+// of new and old swapped.
+int SplitExistingEdge(PlanarMap& map, Edge& x, int32_t t, const Point& p, int flags) {
+  if (UnlinkEdge(map, x) != 0) return -1;
+  return SplitAndInsert(map, x, t, p, 0, flags ^ kSwapRoles);
+}
+
+enum class Meeting {
+  kApart,     // nothing to do with this edge
+  kRestart,   // the existing edge was split: scan again
+  kConsumed,  // e was split or merged and is in the map
+  kFailed,    // a pool, the heap or the log ran out; e is freed or in the map
+};
+
+// The meeting an insertion step ends in, by its 0 / -1 result.
+Meeting Ended(int result, Meeting onSuccess) { return result == 0 ? onSuccess : Meeting::kFailed; }
+
+// The hits of e with the existing edge x, in order, until one calls for
+// a split.
+Meeting SplitAtHits(PlanarMap& map, Edge& e, Edge& x, const CurveIntersections& hits, int32_t stamp,
+                    int flags) {
+  for (int i = 0; i < hits.count; ++i) {
+    const CurveHit& hit = hits.hits[i];
+    Curve before, after;
+    Curve::SplitAt(x.curve, hit.t2, before, after);
+    Point p = before.end;
+    RoundPointToHalfTwip(p);
+    const bool splitsX = p != x.curve.start && p != x.curve.end;
+    const bool splitsE = p != e.curve.start && p != e.curve.end;
+    if (splitsX && SplitExistingEdge(map, x, hit.t2, p, flags) != 0) {
+      FreeEdgeRecord(&e);
+      return Meeting::kFailed;
+    }
+    if (splitsE) {
+      return Ended(SplitAndInsert(map, e, hit.t1, p, stamp, flags), Meeting::kConsumed);
+    }
+    if (splitsX) return Meeting::kRestart;
+  }
+  return Meeting::kApart;
+}
+
+Meeting MeetEdge(PlanarMap& map, Edge& e, Edge& x, const Rect& bounds, int32_t stamp, int flags) {
+  if (stamp != 0 && x.half[0].visit == stamp) return Meeting::kApart;
+  Rect hull;
+  Curve::HullBounds(x.curve, hull);
+  if (!Rect::Overlaps(hull, bounds)) return Meeting::kApart;
+  CurveIntersections hits;
+  Curve::Intersect(e.curve, x.curve, hits, kIntersectTolerance);
+  if (hits.count == 0) return Meeting::kApart;
+  if (IsCoincident(e.curve, x.curve, hits)) {
+    return Ended(MergeCoincidentEdge(map, e, x, stamp, flags), Meeting::kConsumed);
+  }
+  return SplitAtHits(map, e, x, hits, stamp, flags);
+}
+
+// One scan over the edges near e; it ends at the first meeting that
+// changes the map.
+Meeting MeetEdgesNear(PlanarMap& map, Edge& e, const Rect& bounds, int32_t stamp, int flags) {
+  IndexScan scan;
+  StartIndexScan(scan, map.index, kQuadEdgeItems, &bounds);
+  while (Edge* x = NextEdge(scan)) {
+    const Meeting meeting = MeetEdge(map, e, *x, bounds, stamp, flags);
+    if (meeting != Meeting::kApart) return meeting;
+  }
+  return Meeting::kApart;
+}
+
+}  // namespace
+
+int InsertEdge(PlanarMap& map, Edge& e, int32_t stamp, int flags) {
+  Curve& c = e.curve;
+  RoundCurveEnds(c);
+  if (Point::NearlyEqual(c.start, c.end, kShortEdge)) {
+    if (c.start == c.end) return DeleteEdge(map, e);
+    Curve::SetLine(c.start, c.end, c);
+  }
+  StraightenIfNearLeg(c);
+  Rect bounds;
+  Curve::Bounds(c, bounds);
+  e.half[0].visit = stamp;
+  for (;;) {
+    switch (MeetEdgesNear(map, e, bounds, stamp, flags)) {
+      case Meeting::kApart:
+        return LinkEdge(map, e);
+      case Meeting::kRestart:
+        continue;
+      case Meeting::kConsumed:
+        return 0;
+      case Meeting::kFailed:
+        return -1;
+    }
+  }
+}
+
+int AddPathEdges(PlanarMap& map, const Path& path, uint16_t line, uint16_t fill0, uint16_t fill1) {
+  PathCurveIterator it;
+  Path::BeginCurves(path, it);
+  Curve twips;
+  while (PathCurveIterator::Next(it, twips)) {
+    Curve mapCurve;
+    Curve::Shift(twips, kMapFracBits, mapCurve);
+    Edge* edge = nullptr;
+    if (NewEdge(mapCurve, edge) != 0) return -1;
+    edge->line = line;
+    edge->half[0].fill = fill0;
+    edge->half[1].fill = fill1;
+    if (InsertEdge(map, *edge, 0, kInsertLineWins | kInsertFillsWin) != 0) return -1;
+  }
+  return 0;
+}
+
+}  // namespace penmoor

@@ -1,0 +1,120 @@
+// Edges entering and leaving the index, and the edit bracket around every
+// change of a map: the first change of an edge in an edit logs its old
+// state and adds its old area to the changed area; the edit's close
+// reports the old and the new areas in twips.
+#include "model/geometry/curve.h"
+#include "model/geometry/quad_tree.h"
+#include "model/geometry/rect.h"
+#include "model/geometry/units.h"
+#include "model/planar/edges.h"
+#include "model/planar/planar_map.h"
+#include "model/planar/styles.h"
+
+namespace penmoor {
+
+namespace {
+
+bool IsIndexed(const Edge& edge) { return edge.link.prevLink != nullptr; }
+
+void GrowRect(Rect& target, const Rect& by) { Rect::Union(target, by, target); }
+
+}  // namespace
+
+int NewEdge(const Curve& curve, Edge*& edge) {
+  edge = AllocEdge();
+  if (!edge) return -1;
+  *edge = Edge{};
+  edge->curve = curve;
+  edge->half[1].flags = kHalfEdgeIsSecond;
+  return 0;
+}
+
+// New edges are counted in the edit without logging: undo finds them by
+// their edit stamp.
+void IndexEdge(PlanarMap& map, Edge& edge) {
+  BeginMapChange(map);
+  edge.flags |= kEdgeChanged;
+  edge.editStamp = map.editCounter;
+  edge.restoreStamp = 0;
+  Rect bounds;
+  Curve::Bounds(edge.curve, bounds);
+  AddToCell(map, kQuadEdgeItems, edge.link, bounds);
+  ++map.edgeCount;
+  GrowRect(map.changedGeometry, bounds);
+  GrowRect(map.rebuild, bounds);
+}
+
+int LinkEdge(PlanarMap& map, Edge& edge) {
+  IndexEdge(map, edge);
+  if (AttachHalfEdge(map, edge.half[0]) != 0) return -1;
+  return AttachHalfEdge(map, edge.half[1]);
+}
+
+// The changed bit is set only once the log holds the edge, so a failed
+// attempt is logged on the next one.
+int TouchEdge(PlanarMap& map, Edge& edge) {
+  if (!(edge.flags & kEdgeChanged)) {
+    BeginMapChange(map);
+    if (map.openLog && LogEdge(*map.openLog, edge) != 0) return -1;
+    AddEdgeChangedArea(map, edge, map.changedArea);
+    edge.flags |= kEdgeChanged;
+  }
+  Rect hull;
+  Curve::HullBounds(edge.curve, hull);
+  GrowRect(map.changedGeometry, hull);
+  return 0;
+}
+
+int UnlinkEdge(PlanarMap& map, Edge& edge) {
+  if (!IsIndexed(edge)) return 0;
+  if (TouchEdge(map, edge) != 0) return -1;
+  for (HalfEdge& half : edge.half) {
+    if (half.vertex) RemoveHalfEdgeFromVertex(half);
+  }
+  --map.edgeCount;
+  RemoveFromCell(edge.link);
+  return 0;
+}
+
+int DeleteEdge(PlanarMap& map, Edge& edge) {
+  if (UnlinkEdge(map, edge) != 0) return -1;
+  FreeEdgeRecord(&edge);
+  return 0;
+}
+
+// Hull bounds widened by half the painted line, in map units.
+void AddEdgeChangedArea(const PlanarMap& map, const Edge& edge, Rect& area) {
+  LineStyle style;
+  GetLineStyle(map, edge.line, style);
+  Rect painted;
+  Curve::HullBounds(edge.curve, painted);
+  Rect::Inset(-TwipsToMapUnits(GetLineHalfWidth(style)), painted);
+  GrowRect(area, painted);
+}
+
+void BeginMapChange(PlanarMap& map) {
+  if (map.flags & kMapEditOpen) return;
+  if (map.changeCallback) map.changeCallback(map.callbackOwner);
+  map.flags |= kMapEditOpen;
+  map.flags &= ~kMapSelectionKnown;
+}
+
+void EndMapEdit(PlanarMap& map, Rect& oldArea, Rect& newArea) {
+  oldArea = map.changedArea;
+  Rect::SetEmpty(map.changedArea);
+  Rect::SetEmpty(newArea);
+  IndexScan scan;
+  StartIndexScan(scan, map.index, kQuadEdgeItems, nullptr);
+  while (Edge* edge = NextEdge(scan)) {
+    if (!(edge->flags & kEdgeChanged)) continue;
+    AddEdgeChangedArea(map, *edge, newArea);
+    edge->flags &= ~kEdgeChanged;
+  }
+  Rect::Shift(oldArea, -kMapFracBits, oldArea);
+  Rect::Shift(newArea, -kMapFracBits, newArea);
+  ++map.editCounter;
+  map.flags &= ~kMapEditOpen;
+  map.openLog = nullptr;
+}
+
+}  // namespace penmoor

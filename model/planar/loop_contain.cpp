@@ -1,0 +1,71 @@
+// Which loop contains a point: even-odd ray crossings toward +x, counted
+// along the loop when it is short and through the map's index when long.
+#include <cstdint>
+
+#include "model/geometry/curve.h"
+#include "model/geometry/quad_tree.h"
+#include "model/geometry/rect.h"
+#include "model/planar/loops.h"
+#include "model/planar/planar_map.h"
+
+namespace penmoor {
+
+namespace {
+
+// Up to this many half-edges, walking the loop is cheaper than scanning
+// the index cells along the ray.
+constexpr uint16_t kWalkedLoopLimit = 20;
+
+int32_t CrossingsAlongLoop(const Loop& loop, const Point& p) {
+  int32_t sum = 0;
+  HalfEdge* h = loop.firstHalf;
+  do {
+    sum += Curve::CountCrossings(EdgeOf(h)->curve, p, 0);
+    h = NextHalfEdgeOnFace(*h);
+  } while (h != loop.firstHalf);
+  return sum;
+}
+
+// Only edges the ray can meet, each counted once per half on the loop.
+int32_t CrossingsThroughIndex(const Loop& loop, const Point& p) {
+  const Rect ray = {p.x, loop.bounds.xmax, p.y, p.y};
+  IndexScan scan;
+  StartIndexScan(scan, loop.map->index, kQuadEdgeItems, &ray);
+  int32_t sum = 0;
+  while (Edge* edge = NextEdge(scan)) {
+    const int halvesOnLoop = (edge->half[0].loop == &loop) + (edge->half[1].loop == &loop);
+    if (halvesOnLoop) sum += halvesOnLoop * Curve::CountCrossings(edge->curve, p, 0);
+  }
+  return sum;
+}
+
+}  // namespace
+
+bool IsPointInLoop(const Loop& loop, const Point& p) {
+  if ((loop.flags & kLoopZeroArea) || !Rect::ContainsPoint(loop.bounds, p)) return false;
+  const int32_t crossings = loop.edgeCount <= kWalkedLoopLimit ? CrossingsAlongLoop(loop, p)
+                                                               : CrossingsThroughIndex(loop, p);
+  return crossings & 1;
+}
+
+Loop* FindInnermostLoop(Loop* first, const Point& p) {
+  Loop* innermost = nullptr;
+  Loop* loop = first;
+  while (loop) {
+    if (IsPointInLoop(*loop, p)) {
+      innermost = loop;
+      loop = loop->firstChild;
+    } else {
+      loop = loop->next;
+    }
+  }
+  return innermost;
+}
+
+Loop* FindLoopAtPoint(PlanarMap& map, const Point& p) {
+  // A tree left half-built would give a wrong answer, not none.
+  if (BuildLoops(map) != 0) return nullptr;
+  return FindInnermostLoop(map.loopRoot.firstChild, p);
+}
+
+}  // namespace penmoor

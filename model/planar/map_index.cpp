@@ -1,0 +1,93 @@
+// The map's layer over the quadtree core: edges count toward their cell,
+// a crowded cell splits so its edges can sink deeper, edge scans refresh
+// the counts, and empty cells are pruned after an edit.
+#include <cassert>
+
+#include "model/geometry/curve.h"
+#include "model/geometry/quad_tree.h"
+#include "model/planar/planar_map.h"
+
+namespace penmoor {
+
+namespace {
+
+// A childless cell holding more edges than this splits below the target
+// depth: sparse drawings stay shallow, dense ones stay searchable.
+constexpr uint16_t kCellEdgeLimit = 8;
+
+bool ShouldSplit(const QuadCell& cell) {
+  return cell.edgeCount > kCellEdgeLimit && !cell.hasChildren && !cell.overfull;
+}
+
+// Takes a cell's list of one kind and leaves the cell's list empty.
+QuadLink* DetachList(QuadCell& cell, int kind) {
+  QuadLink* first = cell.firstItem[kind];
+  cell.firstItem[kind] = nullptr;
+  return first;
+}
+
+// Unlinks the item (its list is already detached) and returns the next.
+QuadLink* TakeItem(QuadLink& item) {
+  QuadLink* next = item.next;
+  item.next = nullptr;
+  item.prevLink = nullptr;
+  return next;
+}
+
+}  // namespace
+
+void AddToCell(PlanarMap& map, int kind, QuadLink& item, const Rect& rect) {
+  QuadCell* cell = FindCell(map.index, rect, true);
+  LinkIntoCell(*cell, kind, item);
+  if (kind != kQuadEdgeItems) return;
+  ++cell->edgeCount;
+  if (ShouldSplit(*cell)) SplitOverfullCell(map, *cell);
+}
+
+// Marked overfull, the cell lets the descent continue below the target
+// depth (down to kQuadMaxLevel); every item is added again from the root
+// and sinks as deep as its Rect fits. Straddling items come back here.
+void SplitOverfullCell(PlanarMap& map, QuadCell& cell) {
+  cell.overfull = 1;
+  cell.edgeCount = 0;
+  QuadLink* edges = DetachList(cell, kQuadEdgeItems);
+  QuadLink* vertices = DetachList(cell, kQuadVertexItems);
+  for (QuadLink* link = edges; link;) {
+    Edge* edge = EdgeOfLink(link);
+    link = TakeItem(*link);
+    Rect bounds;
+    Curve::Bounds(edge->curve, bounds);
+    AddToCell(map, kQuadEdgeItems, edge->link, bounds);
+  }
+  for (QuadLink* link = vertices; link;) {
+    Vertex* vertex = VertexOfLink(link);
+    link = TakeItem(*link);
+    Rect at;
+    Rect::FromPoint(vertex->point, at);
+    AddToCell(map, kQuadVertexItems, vertex->link, at);
+  }
+}
+
+Edge* NextEdge(IndexScan& scan) {
+  assert(scan.kind == kQuadEdgeItems && "NextEdge needs a scan over edges.");
+  // No item pending means the scan moves on to a new cell.
+  bool enteringCell = scan.item == nullptr;
+  QuadLink* link = NextIndexItem(scan);
+  if (!link) return nullptr;
+  if (enteringCell) scan.cell->edgeCount = 0;
+  ++scan.cell->edgeCount;
+  return EdgeOfLink(link);
+}
+
+Vertex* NextVertex(IndexScan& scan) {
+  assert(scan.kind == kQuadVertexItems && "NextVertex needs a scan over vertices.");
+  QuadLink* link = NextIndexItem(scan);
+  return link ? VertexOfLink(link) : nullptr;
+}
+
+// The root stays even when empty: the map keeps its index.
+void PruneMapIndex(PlanarMap& map) {
+  if (map.index.root) PruneEmptyCells(*map.index.root);
+}
+
+}  // namespace penmoor

@@ -1,0 +1,109 @@
+// Regions: one record per face while a merge or a lasso selection runs,
+// linked from every half-edge bounding the face, and point location by
+// ray crossings over those links.
+#include <cstdint>
+
+#include "model/geometry/curve.h"
+#include "model/geometry/quad_tree.h"
+#include "model/geometry/rect.h"
+#include "model/planar/loops.h"
+#include "model/planar/planar_map.h"
+
+namespace penmoor {
+
+namespace {
+
+// The location ray runs to the end of the int32 range, past every map x
+// (up to 0x3FFFFFFF) and every index root however far it grew.
+constexpr int32_t kRayEndX = INT32_MAX;
+
+void SetLoopRegion(const Loop& loop, Region* region) {
+  HalfEdge* h = loop.firstHalf;
+  do {
+    h->region = region;
+    h = NextHalfEdgeOnFace(*h);
+  } while (h != loop.firstHalf);
+}
+
+// Counts start at 0 on a region's first encounter in this location; the
+// regions met are chained through their candidate links, last met first.
+// Only the parity of a count matters, so a wrapping int16 does no harm.
+void AddCrossings(Region* region, int32_t crossings, int32_t stamp, Region*& candidates) {
+  if (!region) return;
+  if (region->visit != stamp) {
+    region->visit = stamp;
+    region->crossings = 0;
+    region->candidate = candidates;
+    candidates = region;
+  }
+  region->crossings = static_cast<int16_t>(region->crossings + crossings);
+}
+
+}  // namespace
+
+int NewRegion(PlanarMap& map, int16_t level, uint16_t fill, Region*& region) {
+  region = AllocRegion();
+  if (!region) return -1;
+  *region = Region{};
+  region->level = level;
+  region->fill = fill;
+  region->next = map.firstRegion;
+  map.firstRegion = region;
+  return 0;
+}
+
+int AssignRegions(PlanarMap& map) {
+  Region* unbounded = nullptr;
+  if (NewRegion(map, 0, 0, unbounded) != 0) return -1;
+  LoopWalk walk;
+  if (StartLoopWalk(walk, map) != 0) return -1;
+  while (Loop* loop = NextLoop(walk)) {
+    Region* region = unbounded;
+    if (loop->flags & kLoopOuter) {
+      if (NewRegion(map, 1, loop->fill, region) != 0) return -1;
+    } else if (walk.parent) {
+      region = walk.parent->firstHalf->region;  // a hole or a line of the parent's face
+    }
+    SetLoopRegion(*loop, region);
+  }
+  return walk.outOfMemory ? -1 : 0;
+}
+
+void FreeRegions(PlanarMap& map) {
+  while (Region* region = map.firstRegion) {
+    map.firstRegion = region->next;
+    FreeRegionRecord(region);
+  }
+  IndexScan scan;
+  StartIndexScan(scan, map.index, kQuadEdgeItems, nullptr);
+  while (Edge* edge = NextEdge(scan)) {
+    edge->half[0].region = nullptr;
+    edge->half[1].region = nullptr;
+  }
+}
+
+Region* FindRegionAtPoint(PlanarMap& map, const Point& p) {
+  const Rect ray = {p.x, kRayEndX, p.y, p.y};
+  const int32_t stamp = NextVisitStamp();
+  Region* candidates = nullptr;
+  IndexScan scan;
+  StartIndexScan(scan, map.index, kQuadEdgeItems, &ray);
+  while (Edge* edge = NextEdge(scan)) {
+    if (!edge->half[0].region) continue;
+    Rect hull;
+    Curve::HullBounds(edge->curve, hull);
+    if (!Rect::Overlaps(hull, ray)) continue;
+    const int32_t crossings = Curve::CountCrossings(edge->curve, p, 0);
+    AddCrossings(edge->half[0].region, crossings, stamp, candidates);
+    AddCrossings(edge->half[1].region, crossings, stamp, candidates);
+  }
+  // An odd count means inside; the deepest such face wins, and among
+  // equals the one met last (first in the chain).
+  Region* found = nullptr;
+  for (Region* r = candidates; r; r = r->candidate) {
+    if ((r->crossings & 1) && (!found || r->level > found->level)) found = r;
+  }
+  return found;
+}
+
+}  // namespace penmoor

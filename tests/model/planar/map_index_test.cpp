@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/geometry/curve.h"
+#include "model/geometry/quad_tree.h"
+#include "model/planar/planar_map.h"
+#include "tests/support/geometry_notation.h"
+
+namespace penmoor {
+namespace {
+
+// Cells of the default page at the target depth (level 5) are 1/16 of
+// the root on each side: the one at the origin spans x 0..207360,
+// y 0..253440, with its centre at (103680, 126720).
+constexpr Rect kOriginCellAtDepth = {0, 207360, 0, 253440};
+
+struct QuadrantEdge {
+  const char* curve;
+  int quadrant;  // of kOriginCellAtDepth
+};
+const QuadrantEdge kTwoEdgesPerQuadrant[] = {
+    {"10000,10000 20000,10000", 1},     {"30000,40000 50000,60000", 1},
+    {"110000,10000 120000,20000", 0},   {"150000,50000 160000,50000", 0},
+    {"10000,130000 20000,140000", 2},   {"50000,200000 60000,200000", 2},
+    {"110000,130000 120000,140000", 3}, {"150000,200000 200000,250000", 3},
+};
+// Crosses both centre lines of kOriginCellAtDepth.
+constexpr const char* kAcrossTheCentre = "100000,120000 110000,130000";
+
+class MapIndexTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(InitPlanarMap(map, nullptr), 0); }
+
+  Edge* AddEdge(const std::string& curve) {
+    Edge* edge = AllocEdge();
+    edge->curve = CurveOf(curve);
+    Rect bounds;
+    Curve::Bounds(edge->curve, bounds);
+    AddToCell(map, kQuadEdgeItems, edge->link, bounds);
+    return edge;
+  }
+
+  Vertex* AddVertex(Point p) {
+    Vertex* vertex = AllocVertex();
+    vertex->point = p;
+    Rect at;
+    Rect::FromPoint(p, at);
+    AddToCell(map, kQuadVertexItems, vertex->link, at);
+    return vertex;
+  }
+
+  void RemoveEdge(Edge* edge) {
+    RemoveFromCell(edge->link);
+    FreeEdgeRecord(edge);
+  }
+
+  // The cell whose list holds the item, searched through the whole tree.
+  const QuadCell* Holding(const QuadLink& item, int kind) const {
+    return Holding(*map.index.root, item, kind);
+  }
+
+  static const QuadCell* Holding(const QuadCell& cell, const QuadLink& item, int kind) {
+    for (const QuadLink* link = cell.firstItem[kind]; link; link = link->next) {
+      if (link == &item) return &cell;
+    }
+    for (const QuadCell* child : cell.children) {
+      if (!child) continue;
+      if (const QuadCell* found = Holding(*child, item, kind)) return found;
+    }
+    return nullptr;
+  }
+
+  PlanarMap map;
+};
+
+TEST_F(MapIndexTest, NinthEdgeSplitsACrowdedCellAndItsItemsSinkIntoChildren) {
+  std::vector<Edge*> edges;
+  for (const QuadrantEdge& e : kTwoEdgesPerQuadrant) edges.push_back(AddEdge(e.curve));
+  Vertex* vertex = AddVertex({180000, 180000});  // in quadrant 3
+  const QuadCell* cell = Holding(edges[0]->link, kQuadEdgeItems);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_EQ(cell->rect, kOriginCellAtDepth);
+  for (Edge* edge : edges) ASSERT_EQ(Holding(edge->link, kQuadEdgeItems), cell);
+  EXPECT_EQ(cell->edgeCount, 8);
+  EXPECT_FALSE(cell->hasChildren);
+  EXPECT_FALSE(cell->overfull) << "eight edges do not crowd a cell";
+
+  Edge* across = AddEdge(kAcrossTheCentre);
+
+  EXPECT_TRUE(cell->overfull);
+  EXPECT_TRUE(cell->hasChildren);
+  EXPECT_EQ(Holding(across->link, kQuadEdgeItems), cell) << "a straddling edge stays";
+  EXPECT_EQ(cell->edgeCount, 1);
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    Rect child;
+    GetChildCellRect(*cell, kTwoEdgesPerQuadrant[i].quadrant, child);
+    const QuadCell* holder = Holding(edges[i]->link, kQuadEdgeItems);
+    ASSERT_NE(holder, nullptr) << kTwoEdgesPerQuadrant[i].curve;
+    EXPECT_EQ(holder->rect, child) << kTwoEdgesPerQuadrant[i].curve;
+    EXPECT_EQ(holder->edgeCount, 2) << kTwoEdgesPerQuadrant[i].curve;
+  }
+  Rect quadrant3;
+  GetChildCellRect(*cell, 3, quadrant3);
+  ASSERT_NE(Holding(vertex->link, kQuadVertexItems), nullptr);
+  EXPECT_EQ(Holding(vertex->link, kQuadVertexItems)->rect, quadrant3)
+      << "vertices are re-added by their point too";
+}
+
+// Each split hands all nine edges to one child, which splits in turn,
+// until the deepest level keeps them: 1/2048 of the root on each side.
+TEST_F(MapIndexTest, CoincidentEdgesSinkToTheDeepestLevelAndStayThere) {
+  std::vector<Edge*> edges;
+  for (int i = 0; i < 10; ++i) edges.push_back(AddEdge("256,256 384,256"));
+  const QuadCell* cell = Holding(edges[0]->link, kQuadEdgeItems);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->rect, (Rect{0, 0x32A000 >> 11, 0, 0x3DE000 >> 11}));
+  for (Edge* edge : edges) EXPECT_EQ(Holding(edge->link, kQuadEdgeItems), cell);
+  EXPECT_EQ(cell->edgeCount, 10);
+  EXPECT_FALSE(cell->hasChildren);
+}
+
+TEST_F(MapIndexTest, ACellWithChildrenNeverSplits) {
+  AddEdge("10000,10000 20000,10000");  // gives the root children
+  // Root centre (1658880, 2027520): these straddle it and stay in the root.
+  for (int i = 0; i < 9; ++i) {
+    int32_t x = 1658000 + i * 128;
+    AddEdge(std::to_string(x) + ",2027000 " + std::to_string(x + 1000) + ",2028000");
+  }
+  EXPECT_EQ(map.index.root->edgeCount, 9);
+  EXPECT_FALSE(map.index.root->overfull);
+}
+
+TEST_F(MapIndexTest, EdgeScansRefreshCellCountsAndVertexScansReturnVertices) {
+  Edge* kept = AddEdge("10000,10000 20000,10000");
+  Edge* removed = AddEdge("30000,40000 50000,60000");
+  AddEdge("110000,10000 120000,20000");
+  Vertex* vertex = AddVertex({10000, 10000});
+  QuadCell* cell = FindCell(map.index, Rect{10000, 20000, 10000, 10000}, false);
+  ASSERT_EQ(Holding(kept->link, kQuadEdgeItems), cell);
+  RemoveEdge(removed);
+  EXPECT_EQ(cell->edgeCount, 3) << "removal leaves the count to the next edge scan";
+
+  IndexScan scan;
+  StartIndexScan(scan, map.index, kQuadEdgeItems, nullptr);
+  int returned = 0;
+  while (Edge* edge = NextEdge(scan)) {
+    EXPECT_NE(edge, removed);
+    ++returned;
+  }
+  EXPECT_EQ(returned, 2);
+  EXPECT_EQ(cell->edgeCount, 2);
+
+  // A second scan counts again from zero rather than adding on.
+  StartIndexScan(scan, map.index, kQuadEdgeItems, nullptr);
+  while (NextEdge(scan)) {
+  }
+  EXPECT_EQ(cell->edgeCount, 2);
+
+  StartIndexScan(scan, map.index, kQuadVertexItems, nullptr);
+  EXPECT_EQ(NextVertex(scan), vertex);
+  EXPECT_EQ(NextVertex(scan), nullptr);
+}
+
+TEST_F(MapIndexTest, PruningFreesEmptyBranchesAndKeepsTheRoot) {
+  Edge* nearOrigin = AddEdge("10000,10000 20000,10000");
+  Edge* farCorner = AddEdge("3000000,3900000 3010000,3900000");
+  QuadCell* root = map.index.root;
+  ASSERT_NE(Holding(farCorner->link, kQuadEdgeItems), root);
+
+  RemoveEdge(farCorner);
+  PruneMapIndex(map);
+  EXPECT_EQ(root->children[3], nullptr) << "the far corner's branch is freed";
+  EXPECT_EQ(Holding(nearOrigin->link, kQuadEdgeItems)->rect, kOriginCellAtDepth);
+
+  RemoveEdge(nearOrigin);
+  PruneMapIndex(map);
+  EXPECT_EQ(map.index.root, root);
+  EXPECT_FALSE(root->hasChildren);
+  for (const QuadCell* child : root->children) EXPECT_EQ(child, nullptr);
+  EXPECT_EQ(root->rect, kDefaultMapBounds);
+
+  Edge* again = AddEdge("10000,10000 20000,10000");
+  EXPECT_EQ(Holding(again->link, kQuadEdgeItems)->rect, kOriginCellAtDepth);
+}
+
+}  // namespace
+}  // namespace penmoor
