@@ -182,6 +182,37 @@ inline std::vector<Edge*> MapEdges(const PlanarMap& map) {
   return edges;
 }
 
+// A closed square stroke in twips. Clockwise on the page its inside lies
+// right of the drawing direction (fill1); counterclockwise, left (fill0).
+inline std::string ClockwiseSquare(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  auto p = [](int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); };
+  return p(x0, y0) + " " + p(x1, y0) + " " + p(x1, y1) + " " + p(x0, y1) + " " + p(x0, y0);
+}
+inline std::string CounterclockwiseSquare(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  auto p = [](int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); };
+  return p(x0, y0) + " " + p(x0, y1) + " " + p(x1, y1) + " " + p(x1, y0) + " " + p(x0, y0);
+}
+
+inline Point MapPoint(int32_t xTwips, int32_t yTwips) {
+  return {TwipsToMapUnits(xTwips), TwipsToMapUnits(yTwips)};
+}
+
+// The midpoint (t = 1/2) of an edge's curve in twips.
+inline Point MidpointTwips(const Edge& edge) {
+  Point m, twips;
+  Curve::PointAt(edge.curve, kFixedHalf, m);
+  Point::Shift(m, -kMapFracBits, twips);
+  return twips;
+}
+
+// The edge whose midpoint lies within a twip of the point (twips).
+inline Edge* EdgeWithMiddleAt(const PlanarMap& map, Point twips) {
+  for (Edge* e : MapEdges(map)) {
+    if (Point::NearlyEqual(MidpointTwips(*e), twips, 1)) return e;
+  }
+  return nullptr;
+}
+
 inline std::vector<Vertex*> MapVertices(const PlanarMap& map) {
   std::vector<Vertex*> vertices;
   IndexScan scan;

@@ -24,11 +24,6 @@
 namespace penmoor {
 namespace {
 
-std::string Square(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  auto p = [](int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); };
-  return p(x0, y0) + " " + p(x1, y0) + " " + p(x1, y1) + " " + p(x0, y1) + " " + p(x0, y0);
-}
-
 // A directed straight piece in twips.
 using Segment = std::tuple<int32_t, int32_t, int32_t, int32_t>;
 
@@ -111,8 +106,8 @@ class HoleBridgesTest : public testing::Test {
 };
 
 TEST_F(HoleBridgesTest, RingOutlineEntersTheHoleOnceAtTheNearestCorners) {
-  Draw(Square(0, 0, 1000, 1000), {.fill1 = x});
-  Draw(Square(600, 600, 900, 900), {.fill0 = x});
+  Draw(ClockwiseSquare(0, 0, 1000, 1000), {.fill1 = x});
+  Draw(ClockwiseSquare(600, 600, 900, 900), {.fill0 = x});
   Loop* face = FilledFace();
   ASSERT_NE(face, nullptr);
 
@@ -143,9 +138,9 @@ TEST_F(HoleBridgesTest, RingOutlineEntersTheHoleOnceAtTheNearestCorners) {
 //   |      +--+       \      |
 //   +------------------------+
 TEST_F(HoleBridgesTest, HoleNearerAnotherHoleIsTiedToIt) {
-  Draw(Square(0, 0, 2000, 2000), {.fill1 = x});
-  Draw(Square(1500, 1500, 1800, 1800), {.fill0 = x});  // A
-  Draw(Square(1000, 1560, 1300, 1800), {.fill0 = x});  // B
+  Draw(ClockwiseSquare(0, 0, 2000, 2000), {.fill1 = x});
+  Draw(ClockwiseSquare(1500, 1500, 1800, 1800), {.fill0 = x});  // A
+  Draw(ClockwiseSquare(1000, 1560, 1300, 1800), {.fill0 = x});  // B
   Loop* face = FilledFace();
   ASSERT_NE(face, nullptr);
 
@@ -168,8 +163,8 @@ TEST_F(HoleBridgesTest, OnlyFilledFacesAreBridgedAndLinesInsideAreLeftOut) {
     SCOPED_TRACE(c.name);
     Reset();
     const uint16_t fill = c.filled ? x : 0;
-    Draw(Square(0, 0, 1000, 1000), {.fill1 = fill});
-    Draw(Square(600, 600, 900, 900), {.fill0 = fill});
+    Draw(ClockwiseSquare(0, 0, 1000, 1000), {.fill1 = fill});
+    Draw(ClockwiseSquare(600, 600, 900, 900), {.fill0 = fill});
     Draw("100,100 300,200", {.fill0 = fill, .fill1 = fill});  // a loose line
     ASSERT_EQ(BuildLoops(map), 0);
     Loop* face = nullptr;
@@ -191,9 +186,9 @@ TEST_F(HoleBridgesTest, OnlyFilledFacesAreBridgedAndLinesInsideAreLeftOut) {
 // walks the bridged outline, so it must cross every bridge to reach the
 // holes beyond it.
 TEST_F(HoleBridgesTest, ChangesToTheFaceClearItsBridges) {
-  Draw(Square(0, 0, 1000, 1000), {.fill1 = x});
-  const std::string holes[] = {Square(600, 600, 900, 900), Square(100, 100, 300, 300),
-                               Square(100, 600, 300, 900)};
+  Draw(ClockwiseSquare(0, 0, 1000, 1000), {.fill1 = x});
+  const std::string holes[] = {ClockwiseSquare(600, 600, 900, 900), ClockwiseSquare(100, 100, 300, 300),
+                               ClockwiseSquare(100, 600, 300, 900)};
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(testing::Message() << n << " holes");
     Draw(holes[n - 1], {.fill0 = x});
@@ -229,7 +224,7 @@ TEST_F(HoleBridgesTest, RandomHolesAreEachTiedOnce) {
   for (uint32_t seed = 1; seed <= 10; ++seed) {
     Reset();
     std::mt19937 gen(seed);
-    Draw(Square(0, 0, kCells * kCell, kCells * kCell), {.fill1 = x});
+    Draw(ClockwiseSquare(0, 0, kCells * kCell, kCells * kCell), {.fill1 = x});
     std::string layout;
     double area = double(kCells * kCell) * (kCells * kCell);
     int holes = 0;
@@ -239,8 +234,8 @@ TEST_F(HoleBridgesTest, RandomHolesAreEachTiedOnce) {
       const int32_t x0 = cell % kCells * kCell + 20 + int32_t(gen() % 200);
       const int32_t y0 = cell / kCells * kCell + 20 + int32_t(gen() % 200);
       const int32_t size = 50 + int32_t(gen() % 200);
-      layout += "\n  " + Square(x0, y0, x0 + size, y0 + size);
-      Draw(Square(x0, y0, x0 + size, y0 + size), {.fill0 = x});
+      layout += "\n  " + ClockwiseSquare(x0, y0, x0 + size, y0 + size);
+      Draw(ClockwiseSquare(x0, y0, x0 + size, y0 + size), {.fill0 = x});
       area -= double(size) * size;
       ++holes;
       holeEdges += 4;

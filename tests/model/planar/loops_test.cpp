@@ -22,17 +22,6 @@
 namespace penmoor {
 namespace {
 
-// Squares in the path notation run clockwise on screen: their inside is
-// on the right of the drawing direction (fill1).
-std::string Square(int x0, int y0, int x1, int y1) {
-  auto p = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
-  return p(x0, y0) + " " + p(x1, y0) + " " + p(x1, y1) + " " + p(x0, y1) + " " + p(x0, y0);
-}
-
-Point MapPoint(int32_t xTwips, int32_t yTwips) {
-  return {TwipsToMapUnits(xTwips), TwipsToMapUnits(yTwips)};
-}
-
 std::vector<HalfEdge*> LoopHalves(const Loop& loop) {
   std::vector<HalfEdge*> halves;
   HalfEdge* h = loop.firstHalf;
@@ -172,7 +161,7 @@ TEST_F(LoopsTest, OrientationAgreesWithTheSignedAreaOnRandomStrokes) {
 // corner, so rebuilding each loop from each of its half-edges must give the
 // same orientation.
 TEST_F(LoopsTest, OrientationDoesNotDependOnWhereTheWalkStarts) {
-  Draw(Square(0, 0, 1000, 1000), {.fill1 = x});
+  Draw(ClockwiseSquare(0, 0, 1000, 1000), {.fill1 = x});
   Draw("0,1000 1000,0");
   Draw("200,1000 500,1400 800,1000");  // a point below the flat bottom
   Build();
@@ -189,7 +178,7 @@ TEST_F(LoopsTest, OrientationDoesNotDependOnWhereTheWalkStarts) {
 }
 
 TEST_F(LoopsTest, SquareWithItsDiagonalGivesTwoBoundedFaces) {
-  Draw(Square(0, 0, 1000, 1000), {.fill1 = x});
+  Draw(ClockwiseSquare(0, 0, 1000, 1000), {.fill1 = x});
   Draw("0,0 1000,1000");
   Build();
 
@@ -241,7 +230,7 @@ TEST_F(LoopsTest, LoopFillIsTheMostFrequentFullValue) {
       {"selected counts apart", {x, xSelected, y, y}, y},
       {"selected wins alone", {x, xSelected, xSelected, 0}, xSelected},
   };
-  Draw(Square(0, 0, 1000, 1000), {.fill1 = x});
+  Draw(ClockwiseSquare(0, 0, 1000, 1000), {.fill1 = x});
   Build();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,11 +255,11 @@ TEST_F(LoopsTest, LoopFillIsTheMostFrequentFullValue) {
 class RingTest : public LoopsTest {
  protected:
   void DrawRing(bool holeFirst) {
-    if (holeFirst) Draw(Square(400, 400, 700, 700), {.fill0 = x});
+    if (holeFirst) Draw(ClockwiseSquare(400, 400, 700, 700), {.fill0 = x});
     if (holeFirst) Build();  // the later loops then find these in the tree
-    Draw(Square(0, 0, 1000, 1000), {.fill1 = x});
+    Draw(ClockwiseSquare(0, 0, 1000, 1000), {.fill1 = x});
     if (!holeFirst) Build();
-    if (!holeFirst) Draw(Square(400, 400, 700, 700), {.fill0 = x});
+    if (!holeFirst) Draw(ClockwiseSquare(400, 400, 700, 700), {.fill0 = x});
     Build();
   }
 
@@ -361,7 +350,7 @@ TEST_F(RingTest, SetHalfEdgeFillDiscardsOnlyWhenTheFillChanges) {
 TEST_F(LoopsTest, WalkVisitsEveryLoopOfOneHundredFiftyConcentricSquares) {
   constexpr int kSquares = 150;
   for (int i = 0; i < kSquares; ++i) {
-    Draw(Square(10 * i, 10 * i, 4000 - 10 * i, 4000 - 10 * i), {.fill1 = i % 2 ? x : y});
+    Draw(ClockwiseSquare(10 * i, 10 * i, 4000 - 10 * i, 4000 - 10 * i), {.fill1 = i % 2 ? x : y});
   }
   LoopWalk walk;
   ASSERT_EQ(StartLoopWalk(walk, map), 0);
@@ -405,8 +394,8 @@ TEST_F(LoopsTest, LongLoopAnswersThroughTheIndexAsTheWalkWould) {
   }
   comb += " 1600,1000 0,1000";
   Draw(comb, {.fill1 = x});
-  Draw(Square(120, 100, 180, 300), {.fill1 = y});  // in a gap, outside the comb
-  Draw(Square(20, 200, 80, 500), {.fill1 = y});    // inside a tooth
+  Draw(ClockwiseSquare(120, 100, 180, 300), {.fill1 = y});  // in a gap, outside the comb
+  Draw(ClockwiseSquare(20, 200, 80, 500), {.fill1 = y});    // inside a tooth
   Build();
 
   std::vector<const Loop*> longLoops;
@@ -480,9 +469,9 @@ TEST_F(RingTest, SetLoopFillWithHolesAlsoFillsHolesOutsidesAndLines) {
 TEST_F(LoopsTest, ReplaceLoopFillKeepsEachLoopsSelection) {
   const uint16_t z = SolidFill(map, 0xFFFF0000);
   const uint16_t xSelected = x | kStyleSelectedBit;
-  Draw(Square(0, 0, 100, 100), {.fill1 = x});
-  Draw(Square(200, 0, 300, 100), {.fill1 = xSelected});
-  Draw(Square(400, 0, 500, 100), {.fill1 = y});
+  Draw(ClockwiseSquare(0, 0, 100, 100), {.fill1 = x});
+  Draw(ClockwiseSquare(200, 0, 300, 100), {.fill1 = xSelected});
+  Draw(ClockwiseSquare(400, 0, 500, 100), {.fill1 = y});
   Build();
   auto facesFills = [&] {
     std::vector<uint16_t> fills;

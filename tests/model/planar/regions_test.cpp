@@ -17,15 +17,6 @@
 namespace penmoor {
 namespace {
 
-std::string Square(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  auto p = [](int32_t x, int32_t y) { return std::to_string(x) + "," + std::to_string(y); };
-  return p(x0, y0) + " " + p(x1, y0) + " " + p(x1, y1) + " " + p(x0, y1) + " " + p(x0, y0);
-}
-
-Point MapPoint(int32_t xTwips, int32_t yTwips) {
-  return {TwipsToMapUnits(xTwips), TwipsToMapUnits(yTwips)};
-}
-
 int CountRegions(const PlanarMap& map) {
   int n = 0;
   for (const Region* r = map.firstRegion; r; r = r->next) ++n;
@@ -77,8 +68,8 @@ class RegionsTest : public testing::Test {
 //   |        +--+  |
 //   +--------------+
 TEST_F(RegionsTest, EachFaceGetsOneRegionAndPointsFindTheirFace) {
-  Draw(Square(0, 0, 1000, 1000), {.fill1 = x});
-  Draw(Square(600, 400, 900, 700), {.fill0 = x, .fill1 = y});
+  Draw(ClockwiseSquare(0, 0, 1000, 1000), {.fill1 = x});
+  Draw(ClockwiseSquare(600, 400, 900, 700), {.fill0 = x, .fill1 = y});
   Draw("200,300 350,100", {.fill0 = x, .fill1 = x});
   Assign();
   EXPECT_EQ(CountRegions(map), 3);
@@ -151,7 +142,7 @@ TEST_F(RegionsTest, FindsFacesBeyondHalfTheCoordinateRange) {
     FreePlanarMapContents(map);
     ASSERT_EQ(InitPlanarMap(map, nullptr), 0);
     x = SolidFill(map, 0xFF0000FF);
-    Draw(Square(c.xmin, 1000, c.xmax, 2000), {.fill1 = x});
+    Draw(ClockwiseSquare(c.xmin, 1000, c.xmax, 2000), {.fill1 = x});
     Assign();
     const Region* r = FindRegionAtPoint(map, MapPoint(c.probeX, 1500));
     ASSERT_NE(r, nullptr);
@@ -166,7 +157,7 @@ TEST_F(RegionsTest, ConcentricSquaresEachLocateTheirOwnRing) {
   constexpr int kSquares = 150;
   constexpr int kStep = 10;
   for (int i = 0; i < kSquares; ++i) {
-    Draw(Square(kStep * i, kStep * i, 4000 - kStep * i, 4000 - kStep * i),
+    Draw(ClockwiseSquare(kStep * i, kStep * i, 4000 - kStep * i, 4000 - kStep * i),
          {.fill0 = i % 2 ? x : y, .fill1 = i % 2 ? y : x});
   }
   Assign();

@@ -1,0 +1,133 @@
+// Merging a temporary map (a stroke, a pasted group, a brush dab) into a
+// drawing's map: the source's edges go in with splitting, then the lines
+// and fills on both sides of every edge near the source are settled by
+// the mode bits.
+//
+//   target edge X under a filled source face:   X takes the source fill
+//                                               (bit 1: on both sides,
+//                                               else on its empty ones)
+//                                               and loses its line (bit 0)
+//   new edge N inside a filled target face:     N takes the target fill
+//                                               (bit 1: on its empty sides
+//                                               only, else on both) and
+//                                               loses its line (no bit 0)
+//
+// Regions record the target's faces as they were before the merge, so a
+// new edge finds the face it was drawn in even after the faces split.
+#include <cstdint>
+
+#include "model/geometry/curve.h"
+#include "model/geometry/point.h"
+#include "model/geometry/quad_tree.h"
+#include "model/geometry/rect.h"
+#include "model/geometry/units.h"
+#include "model/planar/edges.h"
+#include "model/planar/loops.h"
+#include "model/planar/map_ops.h"
+#include "model/planar/planar_map.h"
+#include "model/planar/styles.h"
+
+namespace penmoor {
+
+namespace {
+
+// Target edges up to 5 twips outside the source's bounds are settled too:
+// insertion rounds crossings to half twips and merges coincident edges
+// whose midpoints lie within 4 twips, so changed edges reach that far.
+constexpr int32_t kMergeReach = 1280;
+
+bool HasStyle(uint16_t index) { return (index & kStyleIndexMask) != 0; }
+
+// Every edge of source copied into target's terms and handed to put,
+// which takes the copy (it links or inserts it).
+template <class Put>
+int PutEdgeCopies(const PlanarMap& source, PlanarMap& target, Put put) {
+  IndexScan scan;
+  StartIndexScan(scan, source.index, kQuadEdgeItems, nullptr);
+  while (Edge* edge = NextEdge(scan)) {
+    Edge* copy = nullptr;
+    if (NewEdge(edge->curve, copy) != 0) return -1;
+    CopyEdgeStylesAcross(source, *edge, target, *copy);
+    if (put(*copy) != 0) return -1;
+  }
+  return 0;
+}
+
+// Step 4 for one target edge x; stamp marks the copies of the source.
+int SettleEdge(PlanarMap& source, PlanarMap& target, Edge& x, int32_t stamp, int mode) {
+  const bool linesOnTop = mode & kMergeSourceLinesOnTop;
+  const bool fillsOnTop = mode & kMergeSourceFillsOnTop;
+  Point middle;
+  Curve::PointAt(x.curve, kFixedHalf, middle);
+  if (x.half[0].visit != stamp) {  // an old edge (or a piece of one) under the source
+    const Loop* loop = FindLoopAtPoint(source, middle);
+    if (loop && HasStyle(loop->fill) &&
+        SetEdgeSideFills(target, x, fillsOnTop, linesOnTop,
+                         RemapFillStyle(source, loop->fill, target)) != 0) {
+      return -1;
+    }
+  }
+  if (!x.half[0].region) {  // a new edge (or a piece of one) in an old face
+    const Region* region = FindRegionAtPoint(target, middle);
+    if (region && HasStyle(region->fill) &&
+        SetEdgeSideFills(target, x, !fillsOnTop, !linesOnTop, region->fill) != 0) {
+      return -1;
+    }
+  }
+  return 0;
+}
+
+int SettleEdgesNear(PlanarMap& source, PlanarMap& target, const Rect& area, int32_t stamp,
+                    int mode) {
+  IndexScan scan;
+  StartIndexScan(scan, target.index, kQuadEdgeItems, &area);
+  while (Edge* x = NextEdge(scan)) {
+    Rect bounds;
+    Curve::Bounds(x->curve, bounds);
+    if (!Rect::Overlaps(bounds, area)) continue;
+    if (SettleEdge(source, target, *x, stamp, mode) != 0) return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int InsertEdgeCopies(const PlanarMap& source, PlanarMap& target, int32_t stamp, int flags) {
+  return PutEdgeCopies(source, target,
+                       [&](Edge& copy) { return InsertEdge(target, copy, stamp, flags); });
+}
+
+int MergePlanarMap(PlanarMap& source, PlanarMap& target, int mode) {
+  // Nothing to split or settle against: the source goes in as it is.
+  if (target.edgeCount == 0) {
+    return PutEdgeCopies(source, target, [&](Edge& copy) { return LinkEdge(target, copy); });
+  }
+  Rect area;
+  GetMapBounds(source, false, &area, nullptr);
+  if (Rect::IsEmpty(area)) return 0;
+  Rect::Inset(-kMergeReach, area);
+  // Settling looks up source faces; build them before the target changes.
+  if (BuildLoops(source) != 0) return -1;
+  const int32_t stamp = NextVisitStamp();
+  int result = AssignRegions(target);
+  if (result == 0) result = InsertEdgeCopies(source, target, stamp, mode);
+  if (result == 0) result = SettleEdgesNear(source, target, area, stamp, mode);
+  FreeRegions(target);
+  return result;
+}
+
+int SetEdgeSideFills(PlanarMap& map, Edge& edge, bool overwrite, bool removeLine, uint16_t fill) {
+  if (!HasStyle(fill)) return 0;
+  if (removeLine && HasStyle(edge.line)) {
+    if (TouchEdge(map, edge) != 0) return -1;
+    edge.line = 0;
+  }
+  for (HalfEdge& half : edge.half) {
+    if (half.fill == fill || (!overwrite && HasStyle(half.fill))) continue;
+    if (TouchEdge(map, edge) != 0) return -1;
+    SetHalfEdgeFill(half, fill);
+  }
+  return 0;
+}
+
+}  // namespace penmoor
