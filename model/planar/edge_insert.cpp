@@ -41,8 +41,6 @@ constexpr int32_t kCoincidence = 1024;
 // new edge's part.
 constexpr int kSwapRoles = kInsertLineWins | kInsertFillsWin;
 
-bool HasStyle(uint16_t index) { return (index & kStyleIndexMask) != 0; }
-
 void StraightenIfNearLeg(Curve& c) {
   if (c.isLine) return;
   if (Point::DistanceToSegment(c.start, c.control, c.end) <= kStraightLeg ||

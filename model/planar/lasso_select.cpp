@@ -33,8 +33,6 @@ namespace {
 // Inside sides of the lasso: selected, without a fill of their own.
 constexpr uint16_t kLassoInside = kStyleSelectedBit;
 
-bool HasStyle(uint16_t index) { return (index & kStyleIndexMask) != 0; }
-
 // The lasso as a closed outline: the chord back to its start is part of
 // it, as containment reads it.
 int ClosedLasso(const Path& path, Path& closed) {

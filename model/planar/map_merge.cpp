@@ -36,8 +36,6 @@ namespace {
 // whose midpoints lie within 4 twips, so changed edges reach that far.
 constexpr int32_t kMergeReach = 1280;
 
-bool HasStyle(uint16_t index) { return (index & kStyleIndexMask) != 0; }
-
 // Every edge of source copied into target's terms and handed to put,
 // which takes the copy (it links or inserts it).
 template <class Put>

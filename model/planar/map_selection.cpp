@@ -14,8 +14,6 @@ namespace penmoor {
 
 namespace {
 
-bool HasStyle(uint16_t index) { return (index & kStyleIndexMask) != 0; }
-
 uint16_t WithSelection(uint16_t index, bool on) {
   return on ? static_cast<uint16_t>(index | kStyleSelectedBit)
             : static_cast<uint16_t>(index & kStyleIndexMask);

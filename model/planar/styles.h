@@ -14,6 +14,9 @@ using RenderMode = int16_t;
 
 inline constexpr uint16_t kStyleSelectedBit = 0x8000;
 inline constexpr uint16_t kStyleIndexMask = 0x7FFF;
+// Whether an index names a style (a table entry or a marker), whatever
+// its selection bit.
+inline constexpr bool HasStyle(uint16_t index) { return (index & kStyleIndexMask) != 0; }
 // Index values from here on are markers, never table entries.
 inline constexpr uint16_t kFirstStyleMarker = 0x7FF0;
 // An area painted with it loses its fill once the stroke is merged.
