@@ -1,0 +1,94 @@
+#include "platform/storage/storage.h"
+
+#include <type_traits>
+#include <utility>
+
+#include "platform/storage/storage_error.h"
+#include "platform/storage/storage_nodes.h"
+
+namespace penmoor {
+namespace {
+
+// Directory entries hold 32 UTF-16 units with the terminator.
+constexpr std::size_t kMaxNameLength = 31;
+
+void CheckName(const FileContext& file, const std::string& name) {
+  if (name.empty() || name.size() > kMaxNameLength ||
+      name.find_first_of("/\\:!") != std::string::npos) {
+    throw StorageError(file.path, "invalid element name \"" + name + "\"");
+  }
+}
+
+template <typename Node>
+std::shared_ptr<Node> Find(StorageNode& node, const FileContext& file, const std::string& name) {
+  auto& children = ChildrenOf(node, file);
+  auto found = children.find(name);
+  if (found == children.end()) throw StorageError(file.path, "no element \"" + name + "\"");
+  auto* child = std::get_if<std::shared_ptr<Node>>(&found->second);
+  if (child == nullptr) {
+    throw StorageError(file.path, "\"" + name + "\" is not a " +
+                                      (std::is_same_v<Node, StreamNode> ? "stream" : "storage"));
+  }
+  return *child;
+}
+
+}  // namespace
+
+Storage::Storage(std::shared_ptr<StorageNode> node, std::shared_ptr<FileContext> file)
+    : node_(std::move(node)), file_(std::move(file)) {}
+
+Stream Storage::CreateStream(const std::string& name) {
+  RequireWritable();
+  CheckName(*file_, name);
+  auto stream = std::make_shared<StreamNode>();
+  stream->bytes.emplace();
+  ChildrenOf(*node_, *file_).insert_or_assign(name, stream);
+  return Stream(stream, file_, true);
+}
+
+Storage Storage::CreateStorage(const std::string& name) {
+  RequireWritable();
+  CheckName(*file_, name);
+  auto storage = std::make_shared<StorageNode>();
+  storage->listed = true;
+  ChildrenOf(*node_, *file_).insert_or_assign(name, storage);
+  return Storage(storage, file_);
+}
+
+Stream Storage::OpenStream(const std::string& name, Access access) {
+  if (access == Access::kReadWrite) RequireWritable();
+  return Stream(Find<StreamNode>(*node_, *file_, name), file_, access == Access::kReadWrite);
+}
+
+Storage Storage::OpenStorage(const std::string& name) {
+  return Storage(Find<StorageNode>(*node_, *file_, name), file_);
+}
+
+void Storage::DestroyElement(const std::string& name) {
+  RequireWritable();
+  if (ChildrenOf(*node_, *file_).erase(name) == 0) {
+    throw StorageError(file_->path, "no element \"" + name + "\"");
+  }
+}
+
+std::vector<StorageElement> Storage::List() {
+  std::vector<StorageElement> elements;
+  for (const auto& [name, child] : ChildrenOf(*node_, *file_)) {
+    elements.push_back({name, std::holds_alternative<std::shared_ptr<StorageNode>>(child)});
+  }
+  return elements;
+}
+
+void Storage::CopyElementFrom(Storage& source, const std::string& name) {
+  RequireWritable();
+  auto& from = ChildrenOf(*source.node_, *source.file_);
+  auto found = from.find(name);
+  if (found == from.end()) throw StorageError(source.file_->path, "no element \"" + name + "\"");
+  ChildrenOf(*node_, *file_).insert_or_assign(name, CloneElement(found->second));
+}
+
+void Storage::RequireWritable() const {
+  if (file_->read_only) throw StorageError(file_->path, "opened for reading only");
+}
+
+}  // namespace penmoor
