@@ -1,0 +1,37 @@
+// How the objects reach the open undo step. The undo records sit above
+// the objects (model/document), so the objects own this small interface
+// and the document side installs its implementation beside g_openRecord.
+// With none installed no step can be open.
+#pragma once
+
+#include <cstdint>
+
+namespace penmoor {
+
+class CPicObj;
+
+// What a recorded action saves the object's state for.
+enum class UndoMode : uint8_t {
+  kBeforeChange = 0,
+  kCreated = 1,
+  kDeleted = 2,  // the action owns the object
+};
+
+class ObjectUndoRecorder {
+ public:
+  virtual bool StepOpen() const = 0;
+  // Adds an action with the object's links and saved flags to the open
+  // step; throws MemoryException when it cannot be allocated.
+  virtual void Record(CPicObj& object, UndoMode mode) = 0;
+
+ protected:
+  ~ObjectUndoRecorder() = default;
+};
+
+extern ObjectUndoRecorder* g_objectUndoRecorder;
+
+inline bool UndoStepOpen() {
+  return g_objectUndoRecorder != nullptr && g_objectUndoRecorder->StepOpen();
+}
+
+}  // namespace penmoor
