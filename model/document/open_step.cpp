@@ -6,6 +6,7 @@
 #include <new>
 
 #include "model/document/pic_obj_undo.h"
+#include "model/document/pic_shape_undo.h"
 #include "model/document/undo_record.h"
 #include "platform/framework/exceptions.h"
 
@@ -24,6 +25,11 @@ class OpenStepRecorder final : public ObjectUndoRecorder {
   bool StepOpen() const override { return g_openRecord != nullptr; }
   void Record(CPicObj& object, UndoMode mode) override {
     auto* action = new (std::nothrow) CPicObjUndo(object, mode);
+    if (action == nullptr) throw MemoryException();
+    g_openRecord->AddAction(action);
+  }
+  void RecordShape(CPicShape& shape) override {
+    auto* action = new (std::nothrow) CPicShapeUndo(shape);
     if (action == nullptr) throw MemoryException();
     g_openRecord->AddAction(action);
   }

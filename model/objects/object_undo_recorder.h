@@ -9,6 +9,7 @@
 namespace penmoor {
 
 class CPicObj;
+class CPicShape;
 
 // What a recorded action saves the object's state for.
 enum class UndoMode : uint8_t {
@@ -23,6 +24,9 @@ class ObjectUndoRecorder {
   // Adds an action with the object's links and saved flags to the open
   // step; throws MemoryException when it cannot be allocated.
   virtual void Record(CPicObj& object, UndoMode mode) = 0;
+  // Adds an action with the shape's matrix that starts its map's change
+  // log; throws MemoryException.
+  virtual void RecordShape(CPicShape& shape) = 0;
 
  protected:
   ~ObjectUndoRecorder() = default;

@@ -58,11 +58,23 @@ class LoggingRenderer : public CRenderer {
   bool IsPrinting() const override { return printing; }
   bool PrintAborted() const override { return aborted; }
   void DrawSelectionFrame(const Rect& bounds) override { frames.push_back(bounds); }
+  void MarkGroup(int open) override { drawn.push_back(open ? "(" : ")"); }
+  void SaveState() override { ++savedStates; }
+  void RestoreState() override { --savedStates; }
+  void ConcatObjectMatrix(const Matrix& m) override { objectMatrix = m; }
+  // Logs "map" with the options it was drawn under.
+  void DrawShape(PlanarMap&) override {
+    drawn.push_back("map");
+    shapeOptions.push_back(options);
+  }
 
   bool printing = false;
   bool aborted = false;
   std::vector<std::string> drawn;
   std::vector<Rect> frames;
+  std::vector<uint32_t> shapeOptions;
+  Matrix objectMatrix{};
+  int savedStates = 0;
 };
 
 inline void CountedObject::Draw(CRenderer& renderer) const {
