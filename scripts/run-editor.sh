@@ -7,4 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -x "$root/build/penmoor" ]; then
   exec "$root/build/penmoor" "$@"
 fi
-echo "Everything is built; the editor itself is not part of the build yet (so far: the geometry kernel, the planar map, the storage and archive layers, their tests and benchmarks)."
+echo "Everything is built; the editor itself is not part of the build yet (so far: the drawing model up to pages, the storage and archive layers, their tests and benchmarks)."
