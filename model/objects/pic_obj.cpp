@@ -31,8 +31,6 @@ CPicObj::~CPicObj() {
   LeaveReadChain();
 }
 
-void CPicObj::Serialize(Archive&) {}
-
 void CPicObj::GetBounds(Rect& bounds, bool geometryOnly) const {
   for (const CPicObj* child = backmost; child != nullptr; child = child->front) {
     child->GetBounds(bounds, geometryOnly);

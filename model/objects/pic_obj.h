@@ -60,6 +60,12 @@ struct ChangedAreas {
   static ChangedAreas Empty();
 };
 
+// A child's record is read inside its parent's, so every level of a file
+// is a level of the reader's stack. Real drawings nest a few groups deep;
+// deeper files are refused with ArchiveException long before the stack
+// runs out.
+inline constexpr int kMaxReadNesting = 256;
+
 // ClassifyAgainst gives Path's Classification, or this when no child had
 // anything to classify.
 inline constexpr int16_t kNotClassified = 0;
@@ -77,8 +83,9 @@ class CPicObj : public PersistentObject {
   ~CPicObj() override;
 
   const RuntimeClass& GetRuntimeClass() const override { return kClass; }
-  // The record belongs to the file format, which overrides this; the
-  // tree itself stores nothing of its own here.
+  // The object part of every record: version, flags, the children back
+  // to front and a null object. Reading joins the read-objects chain
+  // first, so a failure anywhere below can destroy what was read.
   void Serialize(Archive& archive) override;
 
   // Called on a deleted object just before it is freed for good.

@@ -24,8 +24,6 @@ CPicShape::CPicShape() {
 
 CPicShape::~CPicShape() { FreePlanarMapContents(map); }
 
-void CPicShape::Serialize(Archive&) {}
-
 void CPicShape::MapEditOpened(void* owner) { static_cast<CPicShape*>(owner)->RecordUndo(); }
 
 void CPicShape::RecordUndo() {

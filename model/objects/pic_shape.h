@@ -23,7 +23,7 @@ class CPicShape : public CPicObj {
   ~CPicShape() override;
 
   const RuntimeClass& GetRuntimeClass() const override { return kClass; }
-  // Left to the file format.
+  // The object part, then a version byte, the matrix and the map.
   void Serialize(Archive& archive) override;
 
   void GetBounds(Rect& bounds, bool geometryOnly) const override;

@@ -13,6 +13,7 @@ Stream::Stream(std::shared_ptr<StreamNode> node, std::shared_ptr<FileContext> fi
     : node_(std::move(node)), file_(std::move(file)), writable_(writable) {}
 
 std::size_t Stream::Read(void* data, std::size_t size) {
+  if (size == 0) return 0;  // data may be null then
   const std::vector<std::uint8_t>& bytes = BytesOf(*node_, *file_);
   if (position_ >= bytes.size()) return 0;
   const std::size_t count = std::min<std::uint64_t>(size, bytes.size() - position_);
@@ -23,6 +24,7 @@ std::size_t Stream::Read(void* data, std::size_t size) {
 
 void Stream::Write(const void* data, std::size_t size) {
   if (!writable_) throw StorageError(file_->path, "stream opened for reading only");
+  if (size == 0) return;  // data may be null then
   std::vector<std::uint8_t>& bytes = BytesOf(*node_, *file_);
   const std::uint64_t end = position_ + size;
   if (end > bytes.size()) bytes.resize(end);

@@ -235,6 +235,10 @@ TEST_F(CompoundFileTest, DamagedFilesFailCleanly) {
 TEST_F(CompoundFileTest, StreamSeekAndGrow) {
   CompoundFile file = CompoundFile::Create(path_);
   Stream stream = file.Root().CreateStream("Contents");
+  // Empty transfers may come with no buffer at all (an empty record).
+  stream.Write(nullptr, 0);
+  EXPECT_EQ(stream.Read(nullptr, 0), 0u);
+  EXPECT_EQ(stream.Size(), 0u);
   stream.Seek(4, SeekOrigin::kBegin);
   Put(stream, {9, 9});
   EXPECT_EQ(stream.Size(), 6u);
