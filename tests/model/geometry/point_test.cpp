@@ -189,6 +189,17 @@ struct IntersectCase {
   int32_t t, u;
 };
 
+template <size_t N>
+void ExpectIntersections(const IntersectCase (&cases)[N]) {
+  for (const IntersectCase& c : cases) {
+    int32_t t = -1;
+    int32_t u = -1;
+    EXPECT_EQ(SegmentsIntersect(c.a1, c.a2, c.b1, c.b2, &t, &u), c.result) << c.what;
+    EXPECT_EQ(t, c.t) << c.what;
+    EXPECT_EQ(u, c.u) << c.what;
+  }
+}
+
 TEST(SegmentsIntersect, CrossingTouchingAndApart) {
   const IntersectCase cases[] = {
       {"cross", {0, 0}, {100, 100}, {0, 100}, {100, 0}, 1, 0x8000, 0x8000},
@@ -201,13 +212,7 @@ TEST(SegmentsIntersect, CrossingTouchingAndApart) {
       {"lines cross beyond the ends", {0, 0}, {10, 0}, {20, -5}, {20, 5}, 0, -1, -1},
       {"apart", {0, 0}, {10, 10}, {0, 5}, {3, 20}, 0, -1, -1},
   };
-  for (const IntersectCase& c : cases) {
-    int32_t t = -1;
-    int32_t u = -1;
-    EXPECT_EQ(SegmentsIntersect(c.a1, c.a2, c.b1, c.b2, &t, &u), c.result) << c.what;
-    EXPECT_EQ(t, c.t) << c.what;
-    EXPECT_EQ(u, c.u) << c.what;
-  }
+  ExpectIntersections(cases);
 }
 
 TEST(SegmentsIntersect, IsExactFarFromTheOrigin) {
@@ -227,13 +232,7 @@ TEST(SegmentsIntersect, IsExactFarFromTheOrigin) {
       {"across the map", {-kFar, 0}, {kFar, 0}, {kFar - 1, -kFar}, {kFar - 1, kFar}, 1, 0xFFFF,
        0x8000},
   };
-  for (const IntersectCase& c : cases) {
-    int32_t t = -1;
-    int32_t u = -1;
-    EXPECT_EQ(SegmentsIntersect(c.a1, c.a2, c.b1, c.b2, &t, &u), c.result) << c.what;
-    EXPECT_EQ(t, c.t) << c.what;
-    EXPECT_EQ(u, c.u) << c.what;
-  }
+  ExpectIntersections(cases);
 }
 
 TEST(SegmentsIntersect, WritesNothingWithoutParameters) {
