@@ -4,24 +4,37 @@
 #include <cstdio>
 
 #include "model/document/trim_undo_list.h"
+#include "model/objects/pic_shape.h"
 
 namespace penmoor {
-namespace {
-
-// Both the stream name and the tab text (string 61433) read "Page %i".
-constexpr const char* kPageNameFormat = "Page %i";
-
-}  // namespace
-
 void CDocumentPage::Init(PageDocument& doc) {
   document = &doc;
   const int32_t number = doc.TakeNextPageNumber();
   std::snprintf(streamName, sizeof streamName, kPageNameFormat, number);
   std::snprintf(displayName, sizeof displayName, kPageNameFormat, number);
   referenceCount = 1;
-  root = new CPicObj();
+  root = new CPicShape();
   dirty = 1;
   loaded = 1;
+}
+
+void CDocumentPage::Unlink() {
+  if (previousPage != nullptr) {
+    previousPage->nextPage = nextPage;
+  } else if (document != nullptr && document->PageChainHead() == this) {
+    document->PageChainHead() = nextPage;
+  }
+  if (nextPage != nullptr) nextPage->previousPage = previousPage;
+  nextPage = nullptr;
+  previousPage = nullptr;
+}
+
+void CDocumentPage::RemoveFromDocument() {
+  document->DiscardPageData(*this);
+  FreeContents();
+  Unlink();
+  document->ForgetCurrentPage(*this);
+  document = nullptr;
 }
 
 void CDocumentPage::TrimUndo(int32_t n) {

@@ -16,18 +16,31 @@
 #include "model/document/page_document.h"
 #include "model/document/undo_record.h"
 #include "model/objects/pic_obj.h"
+#include "platform/framework/persistent_object.h"
 
 namespace penmoor {
 
 // Both names are stored in fields of this size, terminator included.
 inline constexpr int kPageNameSize = 32;
+// Both the stream name and the tab text (string 61433) of page n.
+inline constexpr const char* kPageNameFormat = "Page %i";
 
-class CDocumentPage {
+class CDocumentPage : public PersistentObject {
  public:
+  static const RuntimeClass kClass;
+
   CDocumentPage() = default;
   CDocumentPage(const CDocumentPage&) = delete;
   CDocumentPage& operator=(const CDocumentPage&) = delete;
-  ~CDocumentPage() { FreeContents(); }
+  ~CDocumentPage() override { FreeContents(); }
+
+  const RuntimeClass& GetRuntimeClass() const override { return kClass; }
+  // The page's entry in the document record:
+  //   uint8 1   stream name   display name   (byte-length strings)
+  // A loaded page belongs to the archive's document and is not loaded.
+  void Serialize(Archive& archive) override;
+  // The page stream: uint8 0, then the root object (a CPicShape).
+  void SerializeContent(Archive& archive);
 
   // A brand-new page of the document: named with its next page number,
   // acquired once, loaded with an empty root and dirty.
@@ -39,6 +52,12 @@ class CDocumentPage {
   // Writes a dirty page and frees it on its last reference. A failed
   // write passes on and leaves the page loaded and dirty.
   void Release();
+
+  // Takes the page out of its document's chain.
+  void Unlink();
+  // Ends the page: its embedded items and its stream go, its contents are
+  // freed, and it leaves the chain and the document.
+  void RemoveFromDocument();
 
   void TrimUndo(int32_t n);
   void FreeContents();

@@ -53,6 +53,15 @@ extern PageMessageBox* g_pageMessageBox;
 
 void BeginWait();
 void EndWait();
+
+// One wait level for the scope's lifetime.
+class WaitScope {
+ public:
+  WaitScope() { BeginWait(); }
+  WaitScope(const WaitScope&) = delete;
+  WaitScope& operator=(const WaitScope&) = delete;
+  ~WaitScope() { EndWait(); }
+};
 int32_t CurrentUndoLevels();
 void ShowPageMessage(PageMessage message, MessageIcon icon);
 

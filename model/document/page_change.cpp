@@ -69,7 +69,7 @@ void CDocumentPage::EndChange() {
   if (--changeNesting > 0) return;
   root->CommitChanges(nullptr);
   document->RefreshTransformHandles(*this);
-  document->SetModifiedFlag();
+  document->MarkModified();
   dirty = 1;
   g_openPage = nullptr;
   g_openRecord = nullptr;

@@ -25,12 +25,20 @@ class PageDocument : public PageStreamStore {
  public:
   // The number for a new page's names; advances.
   virtual int32_t TakeNextPageNumber() = 0;
-  virtual void SetModifiedFlag() = 0;
+  virtual void MarkModified() = 0;
   // Sets the pending-update flag and restarts the main window's update
   // timer, after which embedded copies of the document are refreshed.
   virtual void StartOleUpdateTimer() = 0;
   // Every view showing the page refits its transform handles.
   virtual void RefreshTransformHandles(CDocumentPage& page) = 0;
+
+  // The head of the page chain, which unlinking the first page moves on.
+  virtual CDocumentPage*& PageChainHead() = 0;
+  // Deletes the embedded items that belong to the page and destroys its
+  // stream: the page is leaving the document for good.
+  virtual void DiscardPageData(CDocumentPage& page) = 0;
+  // No page is current when the page was.
+  virtual void ForgetCurrentPage(CDocumentPage& page) = 0;
 
  protected:
   ~PageDocument() = default;

@@ -4,6 +4,7 @@
 
 #include "model/document/document_page.h"
 #include "model/document/page_application.h"
+#include "model/objects/pic_shape.h"
 #include "platform/framework/exceptions.h"
 
 namespace penmoor {
@@ -23,13 +24,15 @@ void CDocumentPage::Acquire() {
   } catch (...) {
     ShowPageMessage(kMsgPageLoadFailed, MessageIcon::kNone);
   }
-  // A failed page is shown empty, so it can still be viewed and edited.
+  // A failed page is shown empty but not loaded, so nothing edits it and
+  // no save replaces the stream it could not read.
   if (failed) {
     delete root;
-    root = nullptr;
+    root = new CPicShape();
+    loaded = 0;
+  } else {
+    loaded = 1;
   }
-  if (root == nullptr) root = new CPicObj();
-  loaded = 1;
   EndWait();
 }
 

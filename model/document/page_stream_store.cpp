@@ -1,73 +1,22 @@
 // Page streams read and written through the framework's archive.
 #include "model/document/page_stream_store.h"
 
-#include <cstdint>
-#include <cstddef>
 #include <string>
-#include <utility>
 
 #include "model/document/document_page.h"
 #include "model/document/page_application.h"
 #include "model/objects/pic_shape.h"
 #include "platform/framework/archive.h"
 #include "platform/framework/exceptions.h"
+#include "platform/framework/memory_stream.h"
+#include "platform/framework/storage_byte_stream.h"
 #include "platform/storage/storage_error.h"
 
 namespace penmoor {
-namespace {
-
-constexpr uint8_t kPageStreamVersion = 0;
-
-// A storage stream as the archive's ByteStream; storage failures become
-// the framework's file exception.
-class StorageByteStream : public ByteStream {
- public:
-  StorageByteStream(Stream& stream, std::string fileName)
-      : stream_(stream), fileName_(std::move(fileName)) {}
-
-  std::size_t Read(void* data, std::size_t size) override {
-    try {
-      return stream_.Read(data, size);
-    } catch (const StorageError&) {
-      throw FileException(FileException::Cause::kGeneric, fileName_);
-    }
-  }
-  void Write(const void* data, std::size_t size) override {
-    try {
-      stream_.Write(data, size);
-    } catch (const StorageError&) {
-      throw FileException(FileException::Cause::kGeneric, fileName_);
-    }
-  }
-
- private:
-  Stream& stream_;
-  std::string fileName_;
-};
-
-class WaitLevel {
- public:
-  WaitLevel() { BeginWait(); }
-  WaitLevel(const WaitLevel&) = delete;
-  WaitLevel& operator=(const WaitLevel&) = delete;
-  ~WaitLevel() { EndWait(); }
-};
-
-CPicObj* ReadRoot(Archive& archive) {
-  archive.ReadU8();  // the version tells nothing yet
-  PersistentObject* root = archive.ReadObject(&CPicShape::kClass, true);
-  if (root == nullptr) {
-    throw ArchiveException(ArchiveException::Cause::kGeneric, "page stream without a root");
-  }
-  return static_cast<CPicObj*>(root);
-}
-
-}  // namespace
-
 void StoragePageStreamStore::LoadPage(CDocumentPage& page) {
   page.FreeContents();
   const std::string name = page.streamName;
-  const WaitLevel wait;
+  const WaitScope wait;
   CPicObj::ResetReadObjects(false);
   try {
     Stream stream = [&] {
@@ -81,7 +30,7 @@ void StoragePageStreamStore::LoadPage(CDocumentPage& page) {
     StorageByteStream bytes(stream, name);
     Archive archive(bytes, Archive::Mode::kLoad);
     archive.SetDocument(document_);
-    page.root = ReadRoot(archive);
+    page.SerializeContent(archive);
     page.root->CommitChanges(nullptr);
     archive.Close();
     // The tree is the page's now; a later failure elsewhere must not
@@ -98,20 +47,21 @@ void StoragePageStreamStore::LoadPage(CDocumentPage& page) {
 }
 
 void StoragePageStreamStore::StorePage(CDocumentPage& page) {
-  const std::string name = page.streamName;
-  Stream stream = [&] {
-    try {
-      return root_.CreateStream(name);
-    } catch (const StorageError&) {
-      throw FileException(FileException::Cause::kGeneric, name);
-    }
-  }();
-  StorageByteStream bytes(stream, name);
-  Archive archive(bytes, Archive::Mode::kStore);
+  // The whole record is made first, so a failure leaves the page's old
+  // stream as it was.
+  MemoryStream record;
+  Archive archive(record, Archive::Mode::kStore);
   archive.SetDocument(document_);
-  archive.WriteU8(kPageStreamVersion);
-  archive.WriteObject(page.root);
+  page.SerializeContent(archive);
   archive.Close();
+
+  const std::string name = page.streamName;
+  try {
+    Stream stream = root_.CreateStream(name);
+    stream.Write(record.Bytes().data(), record.Bytes().size());
+  } catch (const StorageError&) {
+    throw FileException(FileException::Cause::kGeneric, name);
+  }
 }
 
 }  // namespace penmoor

@@ -1,5 +1,7 @@
 #include "model/document/pic_obj_undo.h"
 
+#include "model/document/open_step.h"
+
 namespace penmoor {
 namespace {
 
@@ -36,6 +38,9 @@ CPicObjUndo::~CPicObjUndo() {
 }
 
 void CPicObjUndo::Undo() {
+  // Undone while nothing records (an aborted step), a creation leaves no
+  // other action to own the object: this one frees it.
+  const bool ownsUndoneCreation = mode == UndoMode::kCreated && g_openRecord == nullptr;
   if (mode == UndoMode::kCreated) object->NotifyLinksRemoved();
   object->RecordUndo(OppositeMode(mode));
   if (object->parent != parent) object->CommitBeforeLeavingParent();
@@ -48,8 +53,9 @@ void CPicObjUndo::Undo() {
   object->frontmost = frontmost;
   object->backmost = backmost;
   object->MarkChanged(MarkKind::kAboutToChange);
-  // The object is back where it was: destroying this record must not free it.
-  mode = UndoMode::kBeforeChange;
+  // Otherwise the object is back where it was, or the step being recorded
+  // owns it: destroying this record must not free it.
+  mode = ownsUndoneCreation ? UndoMode::kDeleted : UndoMode::kBeforeChange;
 }
 
 }  // namespace penmoor

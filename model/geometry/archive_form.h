@@ -1,32 +1,30 @@
 // Stored form of Rect and Matrix: little-endian int32 fields in record
-// order, through any archive that streams int32 values with << and >>.
+// order.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
+#include "model/geometry/byte_archive.h"
 #include "model/geometry/matrix.h"
 #include "model/geometry/rect.h"
 
 namespace penmoor {
 
-template <class Archive>
-void StoreRect(Archive& ar, const Rect& r) {
-  ar << r.xmin << r.xmax << r.ymin << r.ymax;
+inline void StoreRect(ByteArchive& ar, const Rect& r) {
+  for (int32_t v : {r.xmin, r.xmax, r.ymin, r.ymax}) ar.WriteI32(v);
 }
 
-template <class Archive>
-void LoadRect(Archive& ar, Rect& r) {
-  ar >> r.xmin >> r.xmax >> r.ymin >> r.ymax;
+inline void LoadRect(ByteArchive& ar, Rect& r) {
+  for (int32_t* v : {&r.xmin, &r.xmax, &r.ymin, &r.ymax}) *v = ar.ReadI32();
 }
 
-template <class Archive>
-void StoreMatrix(Archive& ar, const Matrix& m) {
-  ar << m.a << m.b << m.c << m.d << m.tx << m.ty;
+inline void StoreMatrix(ByteArchive& ar, const Matrix& m) {
+  for (int32_t v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) ar.WriteI32(v);
 }
 
-template <class Archive>
-void LoadMatrix(Archive& ar, Matrix& m) {
-  ar >> m.a >> m.b >> m.c >> m.d >> m.tx >> m.ty;
+inline void LoadMatrix(ByteArchive& ar, Matrix& m) {
+  for (int32_t* v : {&m.a, &m.b, &m.c, &m.d, &m.tx, &m.ty}) *v = ar.ReadI32();
 }
 
 }  // namespace penmoor

@@ -3,6 +3,7 @@
 //   uint8 version (1)   Matrix (six int32)   the planar-map stream
 #include <cstdint>
 
+#include "model/geometry/archive_form.h"
 #include "model/objects/pic_shape.h"
 #include "model/planar/map_stream.h"
 #include "platform/framework/archive.h"
@@ -13,27 +14,19 @@ namespace {
 
 constexpr uint8_t kPicShapeRecordVersion = 1;
 
-void WriteMatrix(ByteArchive& archive, const Matrix& m) {
-  for (int32_t v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) archive.WriteI32(v);
-}
-
-void ReadMatrix(ByteArchive& archive, Matrix& m) {
-  for (int32_t* v : {&m.a, &m.b, &m.c, &m.d, &m.tx, &m.ty}) *v = archive.ReadI32();
-}
-
 }  // namespace
 
 void CPicShape::Serialize(Archive& archive) {
   CPicObj::Serialize(archive);
   if (archive.IsStoring()) {
     archive.WriteU8(kPicShapeRecordVersion);
-    WriteMatrix(archive, matrix);
+    StoreMatrix(archive, matrix);
     if (WritePlanarMap(map, archive) != 0) throw MemoryException();
     return;
   }
 
   archive.ReadU8();  // the version tells nothing yet
-  ReadMatrix(archive, matrix);
+  LoadMatrix(archive, matrix);
   if (ReadPlanarMap(map, archive) != 0) throw MemoryException();
   boundsValid = false;
 }

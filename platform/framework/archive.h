@@ -81,6 +81,10 @@ class Archive : public ByteArchive {
   void Flush();
   void Close();
 
+  // Every object this loading archive made, in order of reading, so a
+  // reader that fails can destroy those no owner has taken yet.
+  std::vector<PersistentObject*> LoadedObjects() const;
+
  private:
   // One index of the shared counter: a class, or an object and its class.
   struct LoadedEntry {

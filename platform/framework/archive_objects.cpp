@@ -124,4 +124,12 @@ PersistentObject* Archive::ReadObject(const RuntimeClass* expected, bool newRequ
   return object;
 }
 
+std::vector<PersistentObject*> Archive::LoadedObjects() const {
+  std::vector<PersistentObject*> objects;
+  for (const LoadedEntry& entry : loaded_) {
+    if (entry.object != nullptr) objects.push_back(entry.object);
+  }
+  return objects;
+}
+
 }  // namespace penmoor

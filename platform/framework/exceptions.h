@@ -51,6 +51,9 @@ class ArchiveException : public FrameworkException {
   Cause cause_;
 };
 
+// The result code of a storage call that failed for a reason of its own.
+inline constexpr int32_t kResultStorageFailure = static_cast<int32_t>(0x80004005);
+
 // A compound-file call failed; the result code is the call's own.
 class OleException : public FrameworkException {
  public:

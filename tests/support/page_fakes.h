@@ -16,9 +16,14 @@ namespace penmoor {
 class FakePageDocument : public PageDocument {
  public:
   int32_t TakeNextPageNumber() override { return nextNumber++; }
-  void SetModifiedFlag() override { ++modified; }
+  void MarkModified() override { ++modified; }
   void StartOleUpdateTimer() override { ++timerStarts; }
   void RefreshTransformHandles(CDocumentPage&) override { ++handleRefreshes; }
+  CDocumentPage*& PageChainHead() override { return firstPage; }
+  void DiscardPageData(CDocumentPage&) override { ++discards; }
+  void ForgetCurrentPage(CDocumentPage& page) override {
+    if (currentPage == &page) currentPage = nullptr;
+  }
   void LoadPage(CDocumentPage& page) override {
     ++loads;
     if (load) load(page);
@@ -34,6 +39,9 @@ class FakePageDocument : public PageDocument {
   int handleRefreshes = 0;
   int loads = 0;
   int stores = 0;
+  int discards = 0;
+  CDocumentPage* firstPage = nullptr;
+  CDocumentPage* currentPage = nullptr;
   std::function<void(CDocumentPage&)> load;
   std::function<void(CDocumentPage&)> store;
 };

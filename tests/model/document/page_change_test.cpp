@@ -260,5 +260,18 @@ TEST_F(PageChangeTest, ObjectsReadDuringAnAbortedChangeAreDestroyed) {
   EXPECT_TRUE(CPicObj::ReadChainEmpty());
 }
 
+TEST_F(PageChangeTest, ObjectsCreatedInAnAbortedChangeAreDestroyed) {
+  const int before = CountedObject::live;
+  Change(kChangeEdit, [&] {
+    auto* group = new CountedObject("group");
+    group->InsertChild(new CountedObject("inner"), InsertWhere::kFrontmost);
+    page.root->InsertChild(group, InsertWhere::kFrontmost);
+    throw MemoryException();
+  });
+  EXPECT_EQ(CountedObject::live, before);
+  EXPECT_EQ(ChildOrder(*page.root), "x y z");
+  EXPECT_EQ(Steps(page.undoList), 0);
+}
+
 }  // namespace
 }  // namespace penmoor

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/document/document_page.h"
+#include "model/objects/pic_shape.h"
 #include "platform/framework/exceptions.h"
 #include "tests/support/object_fixtures.h"
 #include "tests/support/page_fakes.h"
@@ -90,7 +91,7 @@ TEST_F(PageResidencyTest, AFailedStoreKeepsThePageLoadedAndDirty) {
   EXPECT_EQ(page.root, nullptr);
 }
 
-TEST_F(PageResidencyTest, AFailedLoadIsReportedAndLeavesAnEmptyLoadedPage) {
+TEST_F(PageResidencyTest, AFailedLoadIsReportedAndLeavesAnEmptyPageThatIsNotLoaded) {
   struct Case {
     std::function<void()> fail;
     PageMessage message;
@@ -112,12 +113,16 @@ TEST_F(PageResidencyTest, AFailedLoadIsReportedAndLeavesAnEmptyLoadedPage) {
     EXPECT_EQ(app.shown[0].first, c.message);
     EXPECT_EQ(app.shown[0].second, MessageIcon::kNone);
     EXPECT_EQ(page.referenceCount, 1);
-    EXPECT_EQ(page.loaded, 1);
+    // Not loaded: no edit and no save may replace the unread stream.
+    EXPECT_EQ(page.loaded, 0);
     ASSERT_NE(page.root, nullptr);
+    EXPECT_TRUE(page.root->IsKindOf(CPicShape::kClass));
     EXPECT_EQ(page.root->backmost, nullptr);
+    EXPECT_THROW(page.BeginChange(kChangeEdit), MemoryException);
     EXPECT_EQ(CountedObject::live, before) << "the partial root is dropped";
     EXPECT_EQ(app.waitLevel, 0);
     page.Release();
+    EXPECT_EQ(page.root, nullptr) << "the next acquire tries again";
   }
 }
 

@@ -18,18 +18,16 @@
 #include "platform/framework/exceptions.h"
 #include "platform/framework/memory_stream.h"
 #include "platform/storage/compound_file.h"
+#include "tests/support/byte_writer.h"
 #include "tests/support/memory_archive.h"
 #include "tests/support/page_fakes.h"
 #include "tests/support/planar_fixtures.h"
+#include "tests/support/shape_fixtures.h"
 #include "tests/support/stored_map_compare.h"
 
 namespace penmoor {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-constexpr uint32_t kRed = 0xFF0000FF;
-constexpr uint32_t kBlack = 0xFF000000;
 constexpr const char* kStreamName = "Page 1";
 
 // A stored class that is no drawing object.
@@ -41,25 +39,6 @@ class ForeignRecord : public PersistentObject {
 };
 const RuntimeClass ForeignRecord::kClass{"ForeignRecord", 1, CreateObject<ForeignRecord>, nullptr};
 const ClassRegistration kForeignRegistration{ForeignRecord::kClass};
-
-// Builds stored bytes by hand.
-struct ByteWriter {
-  Bytes bytes;
-  ByteWriter& U8(uint8_t v) {
-    bytes.push_back(v);
-    return *this;
-  }
-  ByteWriter& U16(uint16_t v) { return U8(v & 0xFF).U8(v >> 8); }
-  ByteWriter& NewClass(const std::string& name) {
-    U16(kNewClassTag).U16(1).U16(static_cast<uint16_t>(name.size()));
-    bytes.insert(bytes.end(), name.begin(), name.end());
-    return *this;
-  }
-  ByteWriter& Append(const Bytes& more) {
-    bytes.insert(bytes.end(), more.begin(), more.end());
-    return *this;
-  }
-};
 
 Bytes EmptyMapStream() {
   CPicShape shape;
@@ -99,15 +78,6 @@ std::string Describe(const CPicObj& obj) {
 void CollectMaps(const CPicObj& obj, std::vector<const PlanarMap*>& maps) {
   if (obj.IsKindOf(CPicShape::kClass)) maps.push_back(&static_cast<const CPicShape&>(obj).map);
   for (const CPicObj* c = obj.backmost; c != nullptr; c = c->front) CollectMaps(*c, maps);
-}
-
-CPicShape* ShapeWithStrokes(const std::vector<std::string>& strokes) {
-  auto* shape = new CPicShape();
-  const uint16_t line = SolidLine(shape->map, 20, kBlack);
-  const uint16_t fill = SolidFill(shape->map, kRed);
-  for (const std::string& s : strokes) EXPECT_EQ(AddStroke(shape->map, s, {line, fill, 0}), 0);
-  CommitEdit(shape->map);
-  return shape;
 }
 
 // root shape: two crossing strokes and a square

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "platform/storage/storage_error.h"
+#include "tests/support/storage_fixtures.h"
 
 namespace penmoor {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
 
 // Longer than one 4096-byte mini-stream cut-off, so both the small and the
 // big sector chains are exercised.
@@ -26,29 +26,8 @@ Bytes Pattern(std::size_t size, std::uint8_t seed) {
   return bytes;
 }
 
-void Put(Stream stream, const Bytes& bytes) { stream.Write(bytes.data(), bytes.size()); }
-
-Bytes ReadAll(Stream stream) {
-  Bytes bytes(stream.Size());
-  EXPECT_EQ(stream.Read(bytes.data(), bytes.size()), bytes.size());
-  return bytes;
-}
-
-Bytes FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 class CompoundFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("penmoor-storage-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    path_ = (folder_ / "drawing.tbl").string();
-  }
-  void TearDown() override { fs::remove_all(folder_); }
 
   // "Contents", two pages (one small, one past the mini-stream cut-off) and
   // an embedding with one stream.
@@ -62,8 +41,8 @@ class CompoundFileTest : public ::testing::Test {
     file.Commit();
   }
 
-  fs::path folder_;
-  std::string path_;
+  TestFolder folder_{"penmoor-storage-"};
+  std::string path_ = folder_.File("drawing.tbl");
   const Bytes contents_ = Pattern(300, 1);
   const Bytes page1_ = Pattern(1000, 2);
   const Bytes page2_ = Pattern(20000, 3);
@@ -126,7 +105,7 @@ TEST_F(CompoundFileTest, SaveRewritesOnlyWhatChanged) {
 
 TEST_F(CompoundFileTest, SaveAsCopiesUnreadElements) {
   WriteDrawing();
-  const std::string copy_path = (folder_ / "copy.tbl").string();
+  const std::string copy_path = folder_.File("copy.tbl");
   {
     CompoundFile old_file = CompoundFile::Open(path_, Access::kRead);
     CompoundFile copy = CompoundFile::Create(copy_path);
@@ -146,7 +125,7 @@ TEST_F(CompoundFileTest, SaveAsCopiesUnreadElements) {
 
 TEST_F(CompoundFileTest, CommitAsMovesTheFileToTheNewPath) {
   WriteDrawing();
-  const std::string other = (folder_ / "other.tbl").string();
+  const std::string other = folder_.File("other.tbl");
   CompoundFile file = CompoundFile::Open(path_, Access::kReadWrite);
   file.CommitAs(other);
   EXPECT_EQ(file.Path(), other);
@@ -167,37 +146,15 @@ TEST_F(CompoundFileTest, DestroyedStreamIsGoneAfterCommit) {
   EXPECT_EQ(ReadAll(file.Root().OpenStream("Page 2", Access::kRead)), page2_);
 }
 
-// Fails the write once limit bytes have passed, as a disk filling up would.
-class FailingSink : public ByteSink {
- public:
-  FailingSink(std::unique_ptr<ByteSink> inner, std::size_t limit)
-      : inner_(std::move(inner)), limit_(limit) {}
-  void Write(const std::uint8_t* data, std::size_t size) override {
-    if (size > limit_) {
-      inner_->Write(data, limit_);
-      throw StorageError("sink", "no space left");
-    }
-    limit_ -= size;
-    inner_->Write(data, size);
-  }
-  void Finish() override { inner_->Finish(); }
-
- private:
-  std::unique_ptr<ByteSink> inner_;
-  std::size_t limit_;
-};
-
 TEST_F(CompoundFileTest, FailedCommitLeavesTheOldFileAlone) {
   WriteDrawing();
   const Bytes before = FileBytes(path_);
   CompoundFile file = CompoundFile::Open(path_, Access::kReadWrite);
   Put(file.Root().CreateStream("Page 3"), Pattern(9000, 6));
-  const SinkDecorator fail_half_way = [&](std::unique_ptr<ByteSink> sink) {
-    return std::make_unique<FailingSink>(std::move(sink), before.size() / 2);
-  };
+  const SinkDecorator fail_half_way = FailAfter(before.size() / 2);
   EXPECT_THROW(file.Commit(fail_half_way), StorageError);
   EXPECT_EQ(FileBytes(path_), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1)
       << "the temporary file was left behind";
 }
 
@@ -216,7 +173,7 @@ TEST_F(CompoundFileTest, DamagedFilesFailCleanly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string damaged = (folder_ / "damaged.tbl").string();
+    const std::string damaged = folder_.File("damaged.tbl");
     std::ofstream(damaged, std::ios::binary)
         .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
     // Opening may succeed when the directory survives; reading a stream

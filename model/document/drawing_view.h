@@ -1,0 +1,22 @@
+// What a drawing document asks of the views that show it.
+#pragma once
+
+#include "platform/framework/document.h"
+
+namespace penmoor {
+
+class CDocumentPage;
+
+class DrawingView : public DocumentView {
+ public:
+  virtual CDocumentPage* ShownPage() const = 0;
+  // The transform handles around the selection fit it again.
+  virtual void RefreshTransformHandles() = 0;
+  // The page-tab bar shows the document's pages again.
+  virtual void RefreshPageTabs() = 0;
+
+ protected:
+  ~DrawingView() = default;
+};
+
+}  // namespace penmoor

@@ -1,0 +1,232 @@
+// The document record, "Contents":
+//
+//   uint8 version (10)
+//   the embedded items, then a null object
+//   the pages in chain order, then a null object
+//   uint16 next page number   uint16 next item number   current page (object or null)
+//   uint8 grid flags   Rect bounds   int32 grid spacing (16.16 twips)
+//   uint8 display quality   uint8 rulers shown   uint8 page tabs shown
+//   4 x int32 margins (left, right, top, bottom)
+//   4 x uint8 centre horizontally, centre vertically, fit on one page, no PostScript
+//   int32 print scale (16.16)   printer set-up block   printer names block
+//
+// Version 1, the older form (and the native data of an embedded copy), is
+// uint8 1 and then drawing objects until a null object, in a flat archive.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "model/document/tablo_cntr_item.h"
+#include "model/document/tablo_doc.h"
+#include "model/document/trim_undo_list.h"
+#include "model/geometry/archive_form.h"
+#include "platform/framework/archive.h"
+#include "platform/framework/exceptions.h"
+#include "platform/storage/storage_error.h"
+
+namespace penmoor {
+namespace {
+
+constexpr uint8_t kVersionCurrent = 10;
+constexpr uint8_t kVersionSingleStream = 1;
+// Saving cuts every undo list at its first barrier step only.
+constexpr int32_t kSaveTrimLevels = 32000;
+// The margin the older form's page area leaves around its objects.
+constexpr int32_t kSingleStreamMargin = 40;
+
+[[noreturn]] void FailRecord(const char* why) {
+  throw ArchiveException(ArchiveException::Cause::kGeneric, why);
+}
+
+bool InChain(const CDocumentPage* first, const CDocumentPage* page) {
+  for (const CDocumentPage* p = first; p != nullptr; p = p->nextPage) {
+    if (p == page) return true;
+  }
+  return false;
+}
+
+bool SameStreamName(const CDocumentPage* first, const CDocumentPage& page) {
+  for (const CDocumentPage* p = first; p != nullptr; p = p->nextPage) {
+    if (std::string_view(p->streamName) == page.streamName) return true;
+  }
+  return false;
+}
+
+bool IsDrawableBounds(const Rect& r) {
+  return r.xmin <= r.xmax && r.ymin <= r.ymax && r.xmin >= Rect::kHugeMin && r.ymin >= Rect::kHugeMin &&
+         r.xmax <= Rect::kHugeMax && r.ymax <= Rect::kHugeMax;
+}
+
+}  // namespace
+
+void CTabloDoc::Serialize(Archive& archive) {
+  if (archive.IsStoring()) {
+    StoreRecord(archive);
+    return;
+  }
+  const uint8_t version = archive.ReadU8();
+  if (version == kVersionSingleStream) {
+    LoadVersion1(archive);
+  } else if (version == kVersionCurrent) {
+    LoadRecord(archive);
+  } else {
+    // A newer program's file must not be read as ours.
+    throw FileException(FileException::Cause::kGeneric, kContentsStreamName);
+  }
+  pageStorage = RootStorage();
+}
+
+void CTabloDoc::StoreRecord(Archive& archive) {
+  archive.WriteU8(kVersionCurrent);
+  for (CDocumentPage* p = firstPage; p != nullptr; p = p->nextPage) {
+    TrimUndoList(p->undoList, kSaveTrimLevels);
+    TrimUndoList(p->redoList, kSaveTrimLevels);
+  }
+  SerializeItems(archive, pageStorage ? &*pageStorage : nullptr);
+  for (CDocumentPage* p = firstPage; p != nullptr; p = p->nextPage) {
+    archive.WriteObject(p);
+    SavePageStream(*p);
+  }
+  archive.WriteObject(nullptr);
+  archive.WriteU16(nextPageNumber);
+  archive.WriteU16(static_cast<uint16_t>(nextItemNumber));
+  archive.WriteObject(currentPage);
+  archive.WriteU8(static_cast<uint8_t>(gridFlags));
+  StoreRect(archive, bounds);
+  archive.WriteI32(gridSpacing);
+  for (uint8_t b : {displayQuality, rulersShown, pageTabsShown}) archive.WriteU8(b);
+  PrintSettings& ps = printSettings;
+  for (int32_t m : {ps.marginLeft, ps.marginRight, ps.marginTop, ps.marginBottom}) archive.WriteI32(m);
+  for (uint8_t b : {ps.centerHorizontally, ps.centerVertically, ps.fitOnOnePage, ps.noPostScript}) {
+    archive.WriteU8(b);
+  }
+  archive.WriteI32(ps.scale);
+  SerializeGlobalBlock(archive, ps.devMode);
+  SerializeGlobalBlock(archive, ps.devNames);
+}
+
+void CTabloDoc::SavePageStream(CDocumentPage& page) {
+  if (SavingIntoSameStorage()) {
+    // Every other page keeps the stream it has.
+    if (page.loaded != 0 && page.dirty != 0) StorePage(page);
+    return;
+  }
+  if (page.loaded != 0) {
+    StorePage(page);
+    return;
+  }
+  // A page never loaded goes over byte for byte; one that failed to load
+  // keeps the data it could not read.
+  if (!pageStorage) throw OleException(kResultStorageFailure);
+  try {
+    RootStorage().CopyElementFrom(*pageStorage, page.streamName);
+  } catch (const StorageError&) {
+    throw OleException(kResultStorageFailure);
+  }
+}
+
+void CTabloDoc::LoadRecord(Archive& archive) {
+  try {
+    SerializeItems(archive, nullptr);
+    CDocumentPage* last = nullptr;
+    while (PersistentObject* read = archive.ReadObject(&CDocumentPage::kClass)) {
+      auto* page = static_cast<CDocumentPage*>(read);
+      if (InChain(firstPage, page)) FailRecord("a page listed twice");
+      if (SameStreamName(firstPage, *page)) FailRecord("two pages share one stream");
+      page->document = this;
+      InsertPageAfter(page, last);
+      last = page;
+    }
+    for (const ClientItem* item : Items()) {
+      const auto* drawingItem = dynamic_cast<const CTabloCntrItem*>(item);
+      if (drawingItem != nullptr && drawingItem->page != nullptr && !InChain(firstPage, drawingItem->page)) {
+        FailRecord("an item's page is not in the document");
+      }
+    }
+    nextPageNumber = archive.ReadU16();
+    nextItemNumber = static_cast<int16_t>(archive.ReadU16());
+    auto* current = static_cast<CDocumentPage*>(archive.ReadObject(&CDocumentPage::kClass));
+    if (current != nullptr && !InChain(firstPage, current)) FailRecord("the current page is not in the document");
+    currentPage = current;
+
+    gridFlags = archive.ReadU8();
+    LoadRect(archive, bounds);
+    gridSpacing = archive.ReadI32();
+    displayQuality = archive.ReadU8();
+    rulersShown = archive.ReadU8() != 0;
+    pageTabsShown = archive.ReadU8() != 0;
+    PrintSettings& ps = printSettings;
+    for (int32_t* m : {&ps.marginLeft, &ps.marginRight, &ps.marginTop, &ps.marginBottom}) {
+      *m = archive.ReadI32();
+    }
+    for (uint8_t* b : {&ps.centerHorizontally, &ps.centerVertically, &ps.fitOnOnePage, &ps.noPostScript}) {
+      *b = archive.ReadU8();
+    }
+    ps.scale = archive.ReadI32();
+    SerializeGlobalBlock(archive, ps.devMode);
+    SerializeGlobalBlock(archive, ps.devNames);
+  } catch (...) {
+    // What the file made and nothing took yet goes now; the rest goes with
+    // the document's contents.
+    const std::vector<ClientItem*>& items = Items();
+    for (PersistentObject* object : archive.LoadedObjects()) {
+      auto* page = dynamic_cast<CDocumentPage*>(object);
+      auto* item = dynamic_cast<ClientItem*>(object);
+      if (page != nullptr && !InChain(firstPage, page)) delete page;
+      if (item != nullptr && std::find(items.begin(), items.end(), item) == items.end()) delete item;
+    }
+    throw;
+  }
+  if (!IsDrawableBounds(bounds)) FailRecord("page area out of range");
+  if (displayQuality > kQualitySmoothText) FailRecord("unknown display quality");
+  if (printSettings.scale <= 0) FailRecord("print scale of 0 or less");
+  // A spacing of 0 or less cannot divide the page: no grid.
+  if (gridSpacing <= 0) {
+    gridFlags = 0;
+    gridSpacing = kDefaultGridSpacing;
+  }
+}
+
+void CTabloDoc::LoadVersion1(Archive& archive) {
+  const bool wasFlat = archive.ForceFlat();
+  archive.SetForceFlat(true);
+  auto* page = new CDocumentPage();
+  page->Init(*this);
+  firstPage = page;
+  g_flatArchivePage = page;
+  CPicObj* root = page->root;
+  CPicObj::ResetReadObjects(false);
+  try {
+    while (PersistentObject* read = archive.ReadObject(&CPicObj::kClass, true)) {
+      root->InsertChild(static_cast<CPicObj*>(read), InsertWhere::kFrontmost);
+    }
+  } catch (...) {
+    g_flatArchivePage = nullptr;
+    archive.SetForceFlat(wasFlat);
+    page->FreeContents();
+    CPicObj::ResetReadObjects(true);
+    throw;
+  }
+  g_flatArchivePage = nullptr;
+  archive.SetForceFlat(wasFlat);
+  CPicObj::ResetReadObjects(false);
+
+  // The page area fits the objects with a margin and starts at (0, 0).
+  Rect r;
+  Rect::SetEmpty(r);
+  root->GetBounds(r, false);
+  if (Rect::IsEmpty(r)) {
+    bounds = kSmallBounds;
+  } else {
+    const int64_t width = int64_t{r.xmax} - r.xmin + 2 * kSingleStreamMargin;
+    const int64_t height = int64_t{r.ymax} - r.ymin + 2 * kSingleStreamMargin;
+    if (width > Rect::kHugeMax || height > Rect::kHugeMax) FailRecord("objects spread too far");
+    Matrix shift;
+    Matrix::SetTranslation(kSingleStreamMargin - r.xmin, kSingleStreamMargin - r.ymin, shift);
+    for (CPicObj* child = root->backmost; child != nullptr; child = child->front) child->Transform(shift);
+    bounds = Rect{0, static_cast<int32_t>(width), 0, static_cast<int32_t>(height)};
+  }
+  root->CommitChanges(nullptr);
+}
+
+}  // namespace penmoor

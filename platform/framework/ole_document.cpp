@@ -1,0 +1,78 @@
+#include "platform/framework/ole_document.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/framework/archive.h"
+#include "platform/framework/exceptions.h"
+#include "platform/storage/storage_error.h"
+
+namespace penmoor {
+namespace {
+
+bool HasElement(Storage& storage, const std::string& name) {
+  for (const StorageElement& e : storage.List()) {
+    if (e.name == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+OleDocument::~OleDocument() { OleDocument::DeleteContents(); }
+
+void OleDocument::AddItem(ClientItem* item) { items_.push_back(item); }
+
+void OleDocument::DeleteItem(ClientItem* item) {
+  std::erase(items_, item);
+  Storage root = RootStorage();
+  const std::string name = item->StorageName();
+  delete item;
+  if (HasElement(root, name)) root.DestroyElement(name);
+}
+
+void OleDocument::AddServerItem(ServerItemLink& item) { serverItems_.push_back(&item); }
+
+void OleDocument::RemoveServerItem(ServerItemLink& item) { std::erase(serverItems_, &item); }
+
+void OleDocument::UpdateAllItems(ServerItemLink* sender, intptr_t hint, DrawAspect aspect) {
+  for (ServerItemLink* item : serverItems_) {
+    if (item != sender) item->OnUpdate(sender, hint, aspect);
+  }
+}
+
+void OleDocument::DeleteContents() {
+  for (ClientItem* item : items_) delete item;
+  items_.clear();
+}
+
+void OleDocument::SerializeItems(Archive& archive, Storage* source) {
+  if (archive.IsStoring()) {
+    Storage target = RootStorage();
+    for (ClientItem* item : items_) {
+      archive.WriteObject(item);
+      const std::string name = item->StorageName();
+      // An item whose data never reached the file has nothing to copy.
+      if (SavingIntoSameStorage() || source == nullptr || !HasElement(*source, name)) continue;
+      try {
+        target.CopyElementFrom(*source, name);
+      } catch (const StorageError&) {
+        throw OleException(kResultStorageFailure);
+      }
+    }
+    archive.WriteObject(nullptr);
+    return;
+  }
+
+  while (PersistentObject* read = archive.ReadObject(&ClientItem::kClass, true)) {
+    auto* item = static_cast<ClientItem*>(read);
+    const bool shared = std::any_of(items_.begin(), items_.end(), [&](const ClientItem* other) {
+      return other->storageNumber == item->storageNumber;
+    });
+    // Left to the reader's cleanup, which destroys what no owner took.
+    if (shared) throw ArchiveException(ArchiveException::Cause::kGeneric, "two items share one storage");
+    items_.push_back(item);
+  }
+}
+
+}  // namespace penmoor
