@@ -14,6 +14,7 @@
 // uint8 1 and then drawing objects until a null object, in a flat archive.
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "model/document/tablo_cntr_item.h"
@@ -50,6 +51,12 @@ bool SameStreamName(const CDocumentPage* first, const CDocumentPage& page) {
     if (std::string_view(p->streamName) == page.streamName) return true;
   }
   return false;
+}
+
+bool IsReservedName(const std::string_view name, const std::vector<ClientItem*>& items) {
+  if (name == kContentsStreamName) return true;
+  return std::any_of(items.begin(), items.end(),
+                     [&](const ClientItem* item) { return item->StorageName() == name; });
 }
 
 bool IsDrawableBounds(const Rect& r) {
@@ -133,6 +140,8 @@ void CTabloDoc::LoadRecord(Archive& archive) {
       auto* page = static_cast<CDocumentPage*>(read);
       if (InChain(firstPage, page)) FailRecord("a page listed twice");
       if (SameStreamName(firstPage, *page)) FailRecord("two pages share one stream");
+      // Its stream would be taken for the record or an item's data.
+      if (IsReservedName(page->streamName, Items())) FailRecord("a page named like another element");
       page->document = this;
       InsertPageAfter(page, last);
       last = page;
@@ -218,13 +227,15 @@ void CTabloDoc::LoadVersion1(Archive& archive) {
   if (Rect::IsEmpty(r)) {
     bounds = kSmallBounds;
   } else {
-    const int64_t width = int64_t{r.xmax} - r.xmin + 2 * kSingleStreamMargin;
-    const int64_t height = int64_t{r.ymax} - r.ymin + 2 * kSingleStreamMargin;
+    if (!IsDrawableBounds(r)) FailRecord("objects placed out of range");
+    const int32_t width = r.xmax - r.xmin + 2 * kSingleStreamMargin;
+    const int32_t height = r.ymax - r.ymin + 2 * kSingleStreamMargin;
+    // The page area must be one a saved drawing can hold.
     if (width > Rect::kHugeMax || height > Rect::kHugeMax) FailRecord("objects spread too far");
     Matrix shift;
     Matrix::SetTranslation(kSingleStreamMargin - r.xmin, kSingleStreamMargin - r.ymin, shift);
     for (CPicObj* child = root->backmost; child != nullptr; child = child->front) child->Transform(shift);
-    bounds = Rect{0, static_cast<int32_t>(width), 0, static_cast<int32_t>(height)};
+    bounds = Rect{0, width, 0, height};
   }
   root->CommitChanges(nullptr);
 }

@@ -47,7 +47,13 @@ void Rect::Offset(int32_t dx, int32_t dy, Rect& r) {
 
 void Rect::Inset(int32_t d, Rect& r) {
   if (IsEmpty(r)) return;
-  r = {r.xmin + d, r.xmax - d, r.ymin + d, r.ymax - d};
+  // Sides at the ends of the range (a stored shape placed far out) stay
+  // there instead of wrapping; kEmpty itself is never produced.
+  const auto side = [](int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, int64_t{kEmpty} + 1, INT32_MAX));
+  };
+  r = {side(int64_t{r.xmin} + d), side(int64_t{r.xmax} - d), side(int64_t{r.ymin} + d),
+       side(int64_t{r.ymax} - d)};
   EmptyIfInverted(r);
 }
 

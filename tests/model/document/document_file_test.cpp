@@ -350,7 +350,7 @@ TEST_F(DocumentFileTest, OnlyVersionsOneAndTenAreRead) {
 }
 
 // The older form: flat objects only, the page area fitted to them.
-Bytes Version1Record(const std::vector<Rect>& boxes) {
+Bytes Version1Record(const std::vector<Rect>& boxes, int32_t shift = 0) {
   MemoryStream stream;
   Archive archive(stream, Archive::Mode::kStore);
   archive.SetForceFlat(true);
@@ -364,6 +364,7 @@ Bytes Version1Record(const std::vector<Rect>& boxes) {
                             std::to_string(b.xmin) + "," + std::to_string(b.ymax) + " " +
                             std::to_string(b.xmin) + "," + std::to_string(b.ymin);
     shapes.emplace_back(ShapeWithStrokes({box}));
+    Matrix::SetTranslation(shift, shift, shapes.back()->matrix);
     archive.WriteObject(shapes.back().get());
   }
   archive.WriteObject(nullptr);
@@ -405,6 +406,15 @@ TEST_F(DocumentFileTest, TheOlderFormFitsThePageAreaToItsObjects) {
   EXPECT_EQ(ElementNames(path), "Contents;Page 1;");
 }
 
+TEST_F(DocumentFileTest, TheOlderFormRefusesObjectsPlacedOutOfRange) {
+  for (int32_t shift : {INT32_MIN, INT32_MAX - 2000, Rect::kHugeMax}) {
+    WriteFile(Version1Record({Rect{100, 600, 200, 900}}, shift));
+    CTabloDoc doc;
+    EXPECT_FALSE(doc.OpenDocumentFile(path)) << "shifted by " << shift;
+    EXPECT_EQ(doc.firstPage, nullptr);
+  }
+}
+
 TEST_F(DocumentFileTest, DamagedRecordsAreRefusedAndLeaveNothingBehind) {
   const Bytes page1 = [] {
     ByteWriter w;
@@ -444,6 +454,16 @@ TEST_F(DocumentFileTest, DamagedRecordsAreRefusedAndLeaveNothingBehind) {
        }, 0)},
       {"a page with an empty stream name",
        record([&](ByteWriter& w) { w.NewClass("CDocumentPage").U8(1).Name("").Name("x"); }, 0)},
+      {"a page named like the record",
+       record([&](ByteWriter& w) { w.NewClass("CDocumentPage").U8(1).Name("Contents").Name("x"); }, 0)},
+      {"a page named like an item's data",
+       [&] {
+         ByteWriter w;
+         // An item with storage 3, item number 1 and no page; the items end.
+         w.U8(10).NewClass("CTabloCntrItem", 0).I32(3).U16(1).U8(0).U16(1).U16(kNullObjectTag);
+         w.U16(kNullObjectTag).NewClass("CDocumentPage").U8(1).Name("Embedding 3").Name("x");
+         return RecordTail(w, 0).bytes;
+       }()},
       {"the page schema of another program",
        record([&](ByteWriter& w) { w.NewClass("CDocumentPage", 2).Append(page1); }, 0)},
       {"an item whose page is not listed",
