@@ -2,11 +2,10 @@
 // on the command line: a few small maps through the stream writer, so no
 // opaque binaries live in the tree and the seeds follow the format.
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "fuzz/seed_files.h"
 #include "model/planar/map_stream.h"
 #include "model/planar/planar_map.h"
 #include "model/planar/styles.h"
@@ -56,12 +55,8 @@ void LongStyles(PlanarMap& map) {
 
 int main(int argc, char** argv) {
   using namespace penmoor;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
-    return 2;
-  }
   const MapBuilder builders[] = {Empty, FilledSquare, CurvesAndJumps, LongStyles};
-  int index = 0;
+  std::vector<std::vector<uint8_t>> seeds;
   for (MapBuilder build : builders) {
     PlanarMap map;
     if (InitPlanarMap(map, nullptr) != 0) return 1;
@@ -69,14 +64,7 @@ int main(int argc, char** argv) {
     CommitEdit(map);
     MemoryArchive archive;
     WritePlanarMap(map, archive);
-    const std::string path = std::string(argv[1]) + "/seed-" + std::to_string(index++);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(archive.Bytes().data()),
-              static_cast<std::streamsize>(archive.Bytes().size()));
-    if (!out) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      return 1;
-    }
+    seeds.push_back(archive.Bytes());
   }
-  return 0;
+  return WriteSeedFiles(argc, argv, seeds);
 }

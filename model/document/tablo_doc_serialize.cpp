@@ -12,9 +12,10 @@
 //
 // Version 1, the older form (and the native data of an embedded copy), is
 // uint8 1 and then drawing objects until a null object, in a flat archive.
-#include <algorithm>
 #include <cstdint>
-#include <string_view>
+#include <optional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/document/tablo_cntr_item.h"
@@ -39,25 +40,31 @@ constexpr int32_t kSingleStreamMargin = 40;
   throw ArchiveException(ArchiveException::Cause::kGeneric, why);
 }
 
-bool InChain(const CDocumentPage* first, const CDocumentPage* page) {
-  for (const CDocumentPage* p = first; p != nullptr; p = p->nextPage) {
-    if (p == page) return true;
+// The pages a record lists so far, checked as they come: each page once,
+// each on a stream of its own that no other element of the file uses.
+class PageListCheck {
+ public:
+  explicit PageListCheck(const std::vector<ClientItem*>& items) {
+    for (const ClientItem* item : items) reservedNames_.insert(item->StorageName());
+    reservedNames_.insert(kContentsStreamName);
   }
-  return false;
-}
 
-bool SameStreamName(const CDocumentPage* first, const CDocumentPage& page) {
-  for (const CDocumentPage* p = first; p != nullptr; p = p->nextPage) {
-    if (std::string_view(p->streamName) == page.streamName) return true;
+  void Add(const CDocumentPage& page) {
+    if (!pages_.insert(&page).second) FailRecord("a page listed twice");
+    const std::string name = page.streamName;
+    // The storage cannot hold such a name.
+    if (name.find_first_of("/\\:!") != std::string::npos) FailRecord("a page stream name that cannot be used");
+    if (reservedNames_.contains(name)) FailRecord("a page named like another element of the file");
+    if (!names_.insert(name).second) FailRecord("two pages share one stream");
   }
-  return false;
-}
 
-bool IsReservedName(const std::string_view name, const std::vector<ClientItem*>& items) {
-  if (name == kContentsStreamName) return true;
-  return std::any_of(items.begin(), items.end(),
-                     [&](const ClientItem* item) { return item->StorageName() == name; });
-}
+  bool Listed(const CDocumentPage* page) const { return pages_.contains(page); }
+
+ private:
+  std::unordered_set<const CDocumentPage*> pages_;
+  std::unordered_set<std::string> names_;
+  std::unordered_set<std::string> reservedNames_;
+};
 
 bool IsDrawableBounds(const Rect& r) {
   return r.xmin <= r.xmax && r.ymin <= r.ymax && r.xmin >= Rect::kHugeMin && r.ymin >= Rect::kHugeMin &&
@@ -133,29 +140,28 @@ void CTabloDoc::SavePageStream(CDocumentPage& page) {
 }
 
 void CTabloDoc::LoadRecord(Archive& archive) {
+  std::optional<PageListCheck> listed;
   try {
     SerializeItems(archive, nullptr);
+    listed.emplace(Items());
     CDocumentPage* last = nullptr;
     while (PersistentObject* read = archive.ReadObject(&CDocumentPage::kClass)) {
       auto* page = static_cast<CDocumentPage*>(read);
-      if (InChain(firstPage, page)) FailRecord("a page listed twice");
-      if (SameStreamName(firstPage, *page)) FailRecord("two pages share one stream");
-      // Its stream would be taken for the record or an item's data.
-      if (IsReservedName(page->streamName, Items())) FailRecord("a page named like another element");
+      listed->Add(*page);
       page->document = this;
       InsertPageAfter(page, last);
       last = page;
     }
     for (const ClientItem* item : Items()) {
       const auto* drawingItem = dynamic_cast<const CTabloCntrItem*>(item);
-      if (drawingItem != nullptr && drawingItem->page != nullptr && !InChain(firstPage, drawingItem->page)) {
+      if (drawingItem != nullptr && drawingItem->page != nullptr && !listed->Listed(drawingItem->page)) {
         FailRecord("an item's page is not in the document");
       }
     }
     nextPageNumber = archive.ReadU16();
     nextItemNumber = static_cast<int16_t>(archive.ReadU16());
     auto* current = static_cast<CDocumentPage*>(archive.ReadObject(&CDocumentPage::kClass));
-    if (current != nullptr && !InChain(firstPage, current)) FailRecord("the current page is not in the document");
+    if (current != nullptr && !listed->Listed(current)) FailRecord("the current page is not in the document");
     currentPage = current;
 
     gridFlags = archive.ReadU8();
@@ -177,12 +183,12 @@ void CTabloDoc::LoadRecord(Archive& archive) {
   } catch (...) {
     // What the file made and nothing took yet goes now; the rest goes with
     // the document's contents.
-    const std::vector<ClientItem*>& items = Items();
+    std::unordered_set<const PersistentObject*> owned(Items().begin(), Items().end());
+    for (const CDocumentPage* p = firstPage; p != nullptr; p = p->nextPage) owned.insert(p);
     for (PersistentObject* object : archive.LoadedObjects()) {
-      auto* page = dynamic_cast<CDocumentPage*>(object);
-      auto* item = dynamic_cast<ClientItem*>(object);
-      if (page != nullptr && !InChain(firstPage, page)) delete page;
-      if (item != nullptr && std::find(items.begin(), items.end(), item) == items.end()) delete item;
+      const bool fileObject = dynamic_cast<CDocumentPage*>(object) != nullptr ||
+                              dynamic_cast<ClientItem*>(object) != nullptr;
+      if (fileObject && !owned.contains(object)) delete object;
     }
     throw;
   }

@@ -70,7 +70,7 @@ Point Difference(const Point& to, const Point& from) {
 
 class MapWriter {
  public:
-  MapWriter(PlanarMap& map, ByteArchive& archive) : map_(map), archive_(archive) {}
+  explicit MapWriter(ByteArchive& archive) : archive_(archive) {}
 
   void WriteEdges(const std::vector<HalfEdge*>& seeds) {
     walkedBack_ = NextVisitStamp();
@@ -158,7 +158,6 @@ class MapWriter {
     }
   }
 
-  PlanarMap& map_;
   ByteArchive& archive_;
   int32_t walkedBack_ = 0;
   int32_t written_ = 0;
@@ -179,7 +178,7 @@ int WritePlanarMap(PlanarMap& map, ByteArchive& archive) {
   archive.WriteU8(version);
   archive.WriteU32(map.edgeCount);
   WriteStyleTables(map, archive, version);
-  MapWriter(map, archive).WriteEdges(seeds);
+  MapWriter(archive).WriteEdges(seeds);
   return 0;
 }
 

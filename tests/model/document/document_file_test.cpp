@@ -456,6 +456,8 @@ TEST_F(DocumentFileTest, DamagedRecordsAreRefusedAndLeaveNothingBehind) {
        record([&](ByteWriter& w) { w.NewClass("CDocumentPage").U8(1).Name("").Name("x"); }, 0)},
       {"a page named like the record",
        record([&](ByteWriter& w) { w.NewClass("CDocumentPage").U8(1).Name("Contents").Name("x"); }, 0)},
+      {"a page named as no stream can be",
+       record([&](ByteWriter& w) { w.NewClass("CDocumentPage").U8(1).Name("Page/1").Name("x"); }, 0)},
       {"a page named like an item's data",
        [&] {
          ByteWriter w;
