@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/document/byte_string.h"
+#include "model/objects/byte_string.h"
 #include "model/document/document_page.h"
 #include "model/objects/pic_shape.h"
 #include "platform/framework/archive.h"

@@ -39,7 +39,7 @@ void CPicObj::GetBounds(Rect& bounds, bool geometryOnly) const {
 
 void CPicObj::Draw(CRenderer& renderer) const {
   for (const CPicObj* child = backmost; child != nullptr; child = child->front) {
-    if (renderer.IsPrinting() && renderer.PrintAborted()) return;
+    if (renderer.PrintJobAborted()) return;
     // The owning shape draws its background children with its own drawing.
     if ((child->flags & kObjBackground) == 0) child->Draw(renderer);
   }

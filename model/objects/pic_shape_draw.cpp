@@ -9,45 +9,43 @@ namespace {
 // Which selection the map shows: a floating shape shows all of itself
 // when selected in the edited group; otherwise only the edited group
 // shows its selected parts.
-uint32_t SelectionOptions(const CPicShape& shape, uint32_t options, const CPicObj* selectionGroup) {
-  if ((options & kRenderShowSelection) == 0) return options;
-  options &= ~kRenderShowSelection;
+void SetSelectionFlags(const CPicShape& shape, CRenderer& r) {
+  if ((r.flagsB & RenderFlagsB::ShowSelection) == 0) return;
+  r.flagsB &= ~RenderFlagsB::ShowSelection;
   if ((shape.flags & kObjFloating) != 0) {
-    options &= ~kRenderAllSelected;
-    if ((shape.flags & kObjSelected) != 0 && shape.parent == selectionGroup) {
-      options |= kRenderAllSelected;
+    r.flagsB &= ~RenderFlagsB::AllSelected;
+    if ((shape.flags & kObjSelected) != 0 && shape.parent == r.selectionGroup) {
+      r.flagsB |= RenderFlagsB::AllSelected;
     }
-  } else if (&shape == selectionGroup) {
-    options |= kRenderShowSelection;
+  } else if (&shape == r.selectionGroup) {
+    r.flagsB |= RenderFlagsB::ShowSelection;
   }
-  return options;
 }
 
 }  // namespace
 
 void CPicShape::Draw(CRenderer& r) const {
   if (r.skipObject == this) return;
-  const bool markGroup = (r.options & kRenderMarkGroups) != 0;
-  if (markGroup) r.MarkGroup(1);
-  if ((r.options & kRenderSkipBackground) == 0) {
+  const bool markGroup = (r.flagsC & RenderFlagsC::MarkGroups) != 0;
+  if (markGroup) r.MarkGroup(true);
+  if ((r.flagsC & RenderFlagsC::SkipBackground) == 0) {
     for (const CPicObj* child = backmost; child != nullptr; child = child->front) {
-      if (r.IsPrinting() && r.PrintAborted()) break;
+      if (r.PrintJobAborted()) break;
       if ((child->flags & kObjBackground) != 0) child->Draw(r);
     }
   }
   if (!boundsValid || Rect::Overlaps(fullBounds, r.drawingClip)) {
-    const uint32_t savedOptions = r.options;
-    r.SaveState();
+    RenderState state;  // also brings back the selection and change flags
+    r.SaveState(state);
     r.ConcatObjectMatrix(matrix);
     // A shape whose own bounds changed is drawn whole.
-    if ((flags & kObjBoundsChanged) != 0) r.options &= ~kRenderOnlyChanged;
-    r.options = SelectionOptions(*this, r.options, r.selectionGroup);
+    if ((flags & kObjBoundsChanged) != 0) r.flagsA &= ~RenderFlagsA::OnlyChanged;
+    SetSelectionFlags(*this, r);
     r.DrawShape(map);
-    r.RestoreState();
-    r.options = savedOptions;
+    r.RestoreState(state);
   }
   CPicObj::Draw(r);
-  if (markGroup) r.MarkGroup(0);
+  if (markGroup) r.MarkGroup(false);
 }
 
 }  // namespace penmoor

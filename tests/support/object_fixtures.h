@@ -3,6 +3,7 @@
 // them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,28 +54,45 @@ class CountedObject : public CPicObj {
   Rect own;
 };
 
-class LoggingRenderer : public CRenderer {
+// Switches one bit of a flag byte (or the print abort flag) by
+// assignment, so tests can write renderer.printing = true.
+class FlagSwitch {
  public:
-  bool IsPrinting() const override { return printing; }
-  bool PrintAborted() const override { return aborted; }
-  void DrawSelectionFrame(const Rect& bounds) override { frames.push_back(bounds); }
-  void MarkGroup(int open) override { drawn.push_back(open ? "(" : ")"); }
-  void SaveState() override { ++savedStates; }
-  void RestoreState() override { --savedStates; }
-  void ConcatObjectMatrix(const Matrix& m) override { objectMatrix = m; }
-  // Logs "map" with the options it was drawn under.
-  void DrawShape(PlanarMap&) override {
-    drawn.push_back("map");
-    shapeOptions.push_back(options);
+  FlagSwitch(bool& flag) : flag_(&flag) {}
+  FlagSwitch(uint8_t& byte, uint8_t bit) : byte_(&byte), bit_(bit) {}
+  FlagSwitch& operator=(bool on) {
+    if (flag_) {
+      *flag_ = on;
+    } else {
+      *byte_ = static_cast<uint8_t>(on ? *byte_ | bit_ : *byte_ & ~bit_);
+    }
+    return *this;
   }
 
-  bool printing = false;
-  bool aborted = false;
+ private:
+  bool* flag_ = nullptr;
+  uint8_t* byte_ = nullptr;
+  uint8_t bit_ = 0;
+};
+
+class LoggingRenderer : public CRenderer {
+ public:
+  LoggingRenderer() : CRenderer(nullptr, nullptr) {}
+  ~LoggingRenderer() override { g_printAborted = false; }
+
+  void DrawSelectionFrame(const Rect& bounds) override { frames.push_back(bounds); }
+  void MarkGroup(bool begin) override { drawn.push_back(begin ? "(" : ")"); }
+  // Logs "map" with the selection flags it was drawn under.
+  void DrawShape(PlanarMap&) override {
+    drawn.push_back("map");
+    shapeFlagsB.push_back(flagsB);
+  }
+
+  FlagSwitch printing{flagsB, RenderFlagsB::Printing};
+  FlagSwitch aborted{g_printAborted};  // the program-wide flag, cleared again on destruction
   std::vector<std::string> drawn;
   std::vector<Rect> frames;
-  std::vector<uint32_t> shapeOptions;
-  Matrix objectMatrix{};
-  int savedStates = 0;
+  std::vector<uint8_t> shapeFlagsB;
 };
 
 inline void CountedObject::Draw(CRenderer& renderer) const {

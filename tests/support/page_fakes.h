@@ -3,6 +3,7 @@
 // application that logs wait levels, settings and message boxes.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -69,5 +70,23 @@ class FakeApplication : public WaitCursor, public UndoLevelsSetting, public Page
   int32_t undoLevels = kDefaultUndoLevels;
   std::vector<std::pair<PageMessage, MessageIcon>> shown;
 };
+
+// One whole change, as a command makes it: a failure aborts it.
+template <class Edit>
+void RunChange(CDocumentPage& page, ChangeType type, Edit edit) {
+  page.BeginChange(type);
+  try {
+    edit();
+  } catch (...) {
+    page.AbortChange(std::current_exception());
+  }
+  page.EndChange();
+}
+
+inline int StepCount(const UndoRecord* list) {
+  int n = 0;
+  for (; list != nullptr; list = list->next) ++n;
+  return n;
+}
 
 }  // namespace penmoor

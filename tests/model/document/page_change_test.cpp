@@ -41,20 +41,9 @@ class PageChangeTest : public ::testing::Test {
   // One whole change, as a command would make it.
   template <class Edit>
   void Change(ChangeType type, Edit edit) {
-    page.BeginChange(type);
-    try {
-      edit();
-    } catch (...) {
-      page.AbortChange(std::current_exception());
-    }
-    page.EndChange();
+    RunChange(page, type, edit);
   }
-
-  static int Steps(const UndoRecord* list) {
-    int n = 0;
-    for (; list != nullptr; list = list->next) ++n;
-    return n;
-  }
+  static int Steps(const UndoRecord* list) { return StepCount(list); }
   std::vector<bool> Selected() const {
     return {(x->flags & kObjSelected) != 0, (y->flags & kObjSelected) != 0,
             (z->flags & kObjSelected) != 0};

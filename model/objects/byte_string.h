@@ -1,4 +1,4 @@
-// Byte-length strings of the document record: uint8 length, then that
+// Byte-length strings of stored records: uint8 length, then that
 // many bytes, no terminator.
 #pragma once
 

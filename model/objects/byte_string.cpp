@@ -1,4 +1,4 @@
-#include "model/document/byte_string.h"
+#include "model/objects/byte_string.h"
 
 #include <algorithm>
 #include <cstring>

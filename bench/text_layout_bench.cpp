@@ -1,0 +1,108 @@
+// Laying out and typing into a text of 65,000 characters: a fresh
+// layout of all of it, and one typed character at a time in the middle,
+// with and without the page change and undo step that typing makes.
+#include <benchmark/benchmark.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "model/document/document_page.h"
+#include "model/text/pic_text.h"
+#include "tests/support/page_fakes.h"
+
+namespace penmoor {
+namespace {
+
+constexpr int32_t kTextLength = 65000;
+
+// Paragraphs of ordinary words, so lines wrap and kerning pairs occur.
+std::string SampleBytes() {
+  const std::string words = "Waves of AVA type quickly over the lazy dog; ";
+  std::string bytes;
+  while (static_cast<int32_t>(bytes.size()) < kTextLength - 1) {
+    bytes += words;
+    if (bytes.size() % 700 < words.size()) bytes += '\r';
+  }
+  bytes.resize(kTextLength - 1);
+  return bytes;
+}
+
+CPicText* NewSampleText() {
+  auto* text = new CPicText();
+  text->SetWidth(7200);
+  text->InsertString(SampleBytes().c_str());
+  text->EnsureLayout();
+  return text;
+}
+
+void BM_LayoutWholeText(benchmark::State& state) {
+  std::unique_ptr<CPicText> text(NewSampleText());
+  for (auto _ : state) {
+    text->ExtendDirtyRange(0, text->CharCount());
+    text->EnsureLayout();
+  }
+  state.SetItemsProcessed(state.iterations() * text->CharCount());
+}
+BENCHMARK(BM_LayoutWholeText)->Unit(benchmark::kMillisecond);
+
+// Typing without a change open: insertion and the incremental layout.
+void BM_TypeCharacter(benchmark::State& state) {
+  std::unique_ptr<CPicText> text(NewSampleText());
+  const int32_t middle = text->CharCount() / 2;
+  int64_t typed = 0;
+  for (auto _ : state) {
+    if (text->CharCount() >= kMaxTextChars) {
+      state.PauseTiming();
+      text->SetSelection(middle, middle + static_cast<int32_t>(typed));
+      text->DeleteSelection();
+      text->EnsureLayout();
+      typed = 0;
+      state.ResumeTiming();
+    }
+    if (typed == 0) text->SetSelection(middle, middle);
+    text->InsertString("x");
+    text->EnsureLayout();
+    ++typed;
+  }
+}
+BENCHMARK(BM_TypeCharacter)->Unit(benchmark::kMicrosecond);
+
+// Typing as the view does it: each character a typing change of the
+// page, joined into one undo step that saves the text each time.
+void BM_TypeCharacterInPageChange(benchmark::State& state) {
+  FakeApplication app;
+  FakePageDocument doc;
+  CDocumentPage page;
+  page.Init(doc);
+  CPicText* text = NewSampleText();
+  page.root->InsertChild(text, InsertWhere::kFrontmost);
+  const int32_t middle = text->CharCount() / 2;
+  int64_t typed = 0;
+  for (auto _ : state) {
+    // The joined step grows by a copy of the text each character: start
+    // over now and then so memory stays bounded.
+    if (typed == 300 || text->CharCount() >= kMaxTextChars) {
+      state.PauseTiming();
+      page.TrimUndo(0);
+      text->SetSelection(middle, middle + static_cast<int32_t>(typed));
+      text->DeleteSelection();
+      text->EnsureLayout();
+      typed = 0;
+      state.ResumeTiming();
+    }
+    page.BeginChange(kChangeTyping);
+    try {
+      if (typed == 0) text->SetSelection(middle, middle);
+      text->InsertString("x");
+    } catch (...) {
+      page.AbortChange(std::current_exception());
+    }
+    page.EndChange();
+    ++typed;
+  }
+}
+BENCHMARK(BM_TypeCharacterInPageChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace penmoor

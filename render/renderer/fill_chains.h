@@ -1,0 +1,18 @@
+// The fills of a shape as the scan converter takes them: each run of
+// edges between the same two faces is one two-sided chain that names the
+// fill on either side.
+#pragma once
+
+#include "model/planar/planar_map.h"
+#include "render/renderer/renderer.h"
+
+namespace penmoor {
+
+// Sets each loop's render mark: non-zero for a visible face whose fill
+// the chains must draw. Faces with special fills are drawn here and
+// unmarked. False when the loops could not be built or walked.
+bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map);
+// One chain per run of edges between the same two loops.
+void SendFillChains(CRenderer& renderer, PlanarMap& map);
+
+}  // namespace penmoor

@@ -1,0 +1,41 @@
+// Hatch fills: short strokes or blobs laid out on a grid over the
+// visible part of a region and kept only inside it. Strokes are solid
+// lines 1 twip wide in the fill's first colour; the second colour, when
+// there is one, fills the region underneath.
+#pragma once
+
+#include "model/geometry/curve.h"
+#include "model/geometry/path.h"
+#include "model/planar/planar_map.h"
+#include "model/planar/styles.h"
+
+namespace penmoor {
+
+class BandedEdgeIndex;
+class CRenderer;
+class SegmentStroker;
+
+// Flags bit 0 of a hatch fill: strokes are kept whole or halved, never
+// cut at the boundary.
+inline constexpr uint8_t kHatchKeepWhole = 0x01;
+
+// The solid background under a hatch: the second colour (white when
+// there is none but the fill is drawn in a selected or dimmed mode).
+void FillHatchBackground(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill);
+// The line every hatch stroke is drawn with.
+LineStyle HatchLine(const FillStyle& fill);
+// Adds the parts of a stroke the fill's rule keeps inside the region.
+void KeepHatchStroke(const BandedEdgeIndex& index, const Curve& stroke, const FillStyle& fill,
+                     SegmentStroker& stroker);
+
+void FillRaggedCrossHatch(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill);
+void FillDiagonalLines(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill);
+void FillCrossHatchLines(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill);
+void FillStippleHatch(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill);
+
+// The first multiple of step at or below v.
+inline int32_t GridStart(int32_t v, int32_t step) {
+  return static_cast<int32_t>((v >= 0 ? v / step : -((-int64_t{v} + step - 1) / step)) * step);
+}
+
+}  // namespace penmoor

@@ -1,0 +1,63 @@
+// Stipple fill: blobs of varying size on a jittered grid, each drawn only
+// when it lies wholly inside the region, all stamped as one fill.
+#include "model/geometry/random16.h"
+#include "model/geometry/units.h"
+#include "render/renderer/banded_edge_index.h"
+#include "render/renderer/blob_path.h"
+#include "render/renderer/hatch_fill.h"
+#include "render/renderer/renderer.h"
+#include "render/renderer/stamper.h"
+
+namespace penmoor {
+namespace {
+
+// Twips: a grid of 120, points jittered by 60, dots of radius about 20.
+inline constexpr int32_t kGridSpacing = 120;
+inline constexpr int32_t kPointJitter = 60;
+inline constexpr int32_t kDotRadius = 20;
+inline constexpr int32_t kDotVariation = 20;
+inline constexpr int32_t kMinDotRadius = 6;
+// Blobs of radius 1.0 (16.16), so a scale of s makes the radius s twips.
+inline constexpr int kBlobCount = 4;
+inline constexpr int kBlobPoints = 4;
+inline constexpr int32_t kBlobJitter = 0x4000;
+// One fixed seed: every stipple fill uses the same four blob shapes.
+inline constexpr int32_t kBlobSeed = 123456;
+inline constexpr int32_t kBlobChoiceRange = 57;
+
+}  // namespace
+
+void FillStippleHatch(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill) {
+  FillHatchBackground(renderer, path, loop, fill);
+  BandedEdgeIndex index;
+  index.Init(loop, path, kGridSpacing, renderer.drawingClip, nullptr);
+  const Rect& area = index.Area();
+  if (Rect::IsEmpty(area)) return;
+  Random16 shapes;
+  Random16::SeedFromInt(shapes, kBlobSeed);
+  Path blobs[kBlobCount];
+  for (int k = kBlobCount - 1; k >= 0; --k) {
+    MakeBlobPath(blobs[k], shapes, kFixedOne, kBlobPoints, kBlobJitter);
+  }
+  Stamper stamper(renderer, fill);
+  for (int32_t y = GridStart(area.ymin, kGridSpacing); y <= area.ymax; y += kGridSpacing) {
+    for (int32_t x = GridStart(area.xmin, kGridSpacing); x <= area.xmax; x += kGridSpacing) {
+      Point p{x, y};
+      Random16 rng;
+      Random16::SeedFromPoint(rng, p);
+      Random16::JitterPoint(rng, p, kPointJitter);
+      if (!index.ContainsPoint(p)) continue;
+      const int32_t s = kDotRadius + Random16::NextSquared(rng, kDotVariation);
+      if (s < kMinDotRadius) continue;
+      const Path& blob = blobs[Random16::Next(rng, kBlobChoiceRange) & 3];
+      Matrix at;
+      Matrix::SetScale(s, s, at);
+      at.tx = p.x;
+      at.ty = p.y;
+      if (index.ClassifyPath(blob, at) == kInside) stamper.Stamp(blob, at);
+    }
+  }
+  stamper.End();
+}
+
+}  // namespace penmoor

@@ -1,0 +1,175 @@
+// Strokes of a shape in full drawing: the edges are gathered into chains
+// of one line (each chain walks on through a vertex where exactly one
+// other edge has the same line), sorted so that thin lines lie under
+// thick ones and selected lines on top, and stroked chain by chain.
+//
+//   ●━━━━━━●━━━━━━●━━━━━━●      one chain: every vertex passes the line on
+//                 ┃
+//   ●━━━━━━●━━━━━━●━━━━━━●      three chains: the fork stops them all
+//
+// In outline mode every edge is drawn as a thin outline instead.
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "model/geometry/units.h"
+#include "model/planar/edges.h"
+#include "model/planar/map_ops.h"
+#include "render/renderer/chain_path.h"
+#include "render/renderer/outline_strokes.h"
+#include "render/renderer/shape_ops.h"
+#include "render/renderer/shape_parts.h"
+#include "render/renderer/style_kinds.h"
+#include "render/scan/scan_converter.h"
+
+namespace penmoor {
+namespace {
+
+// Lines just outside the clip still reach into it with their width:
+// 200 twips of margin.
+inline constexpr int32_t kStrokeMargin = TwipsToMapUnits(200);
+
+struct StrokeChain {
+  HalfEdge* first;
+  int32_t stamp;     // every half-edge of the chain carries it
+  uint32_t sortKey;  // LineStyleSortKey
+};
+
+bool BreaksAtCorners(const LineStyle& line) { return (line.flags & kLineBreakAtCorners) != 0; }
+
+void StampEdge(HalfEdge* h, int32_t stamp) {
+  h->visit = stamp;
+  Twin(h)->visit = stamp;
+}
+
+// Walks the chain through the edge to its far end, then back from there
+// stamping the whole chain with a fresh stamp; the chain starts at that
+// far end.
+StrokeChain TraceChain(Edge& edge, const LineStyle& line, int32_t walkStamp) {
+  const bool smoothOnly = BreaksAtCorners(line);
+  HalfEdge* h = &edge.half[0];
+  StampEdge(h, walkStamp);
+  for (HalfEdge* n = FindContinuingEdge(h, smoothOnly); n && n->visit < walkStamp;
+       n = FindContinuingEdge(h, smoothOnly)) {
+    h = n;
+    StampEdge(h, walkStamp);
+  }
+  StrokeChain chain;
+  chain.first = Twin(h);
+  chain.stamp = NextVisitStamp();
+  for (HalfEdge* c = chain.first; c && c->visit <= walkStamp;
+       c = FindContinuingEdge(c, smoothOnly)) {
+    StampEdge(c, chain.stamp);
+  }
+  chain.sortKey = LineStyleSortKey(line, (edge.line & kStyleSelectedBit) != 0);
+  return chain;
+}
+
+// The chains of every visible line; a chain table that cannot grow
+// keeps the chains found so far.
+std::vector<StrokeChain> CollectChains(PlanarMap& map, const Rect& visible) {
+  std::vector<StrokeChain> chains;
+  const int32_t walkStamp = NextVisitStamp();
+  IndexScan scan;
+  StartIndexScan(scan, map.index, kQuadEdgeItems, &visible);
+  try {
+    while (Edge* edge = NextEdge(scan)) {
+      if (edge->half[0].visit >= walkStamp || !HasStyle(edge->line)) continue;
+      Rect hull;
+      Curve::HullBounds(edge->curve, hull);
+      if (!Rect::Overlaps(hull, visible)) continue;
+      LineStyle line;
+      GetLineStyle(map, edge->line, line);
+      chains.push_back(TraceChain(*edge, line, walkStamp));
+    }
+  } catch (const std::bad_alloc&) {
+    // Out of memory: stroke what was found.
+  }
+  return chains;
+}
+
+// The chain's half-edges in order.
+template <class Visit>
+void ForEachChainHalf(const StrokeChain& chain, bool smoothOnly, Visit visit) {
+  HalfEdge* h = chain.first;
+  do {
+    visit(*h);
+    h = FindContinuingEdge(h, smoothOnly);
+  } while (h && h != chain.first && h->visit == chain.stamp);  // a closed chain ends at its start
+}
+
+void StrokeThroughConverter(CScanConverter& converter, const StrokeChain& chain,
+                            const LineStyle& line) {
+  Curve c;
+  TwipsCurveOf(*chain.first, c);
+  const bool drawn = converter.BeginStroke(&line, c.start);
+  ForEachChainHalf(chain, BreaksAtCorners(line), [&](HalfEdge& h) {
+    if (!drawn) return;
+    TwipsCurveOf(h, c);
+    if (c.isLine) {
+      converter.StrokeLineTo(c.end);
+    } else {
+      converter.StrokeCurveTo(c.control, c.end);
+    }
+  });
+  if (drawn) converter.EndStroke();
+}
+
+void StrokeAsPaths(CRenderer& renderer, const StrokeChain& chain, const LineStyle& line) {
+  ChainPath path(renderer, line);
+  ForEachChainHalf(chain, BreaksAtCorners(line), [&](HalfEdge& h) {
+    Curve c;
+    TwipsCurveOf(h, c);
+    path.Add(c);
+  });
+  path.Finish();
+}
+
+void StrokeFullDrawing(PlanarMap& map, CRenderer& renderer) {
+  std::vector<StrokeChain> chains =
+      CollectChains(map, VisibleMapArea(renderer.drawingClip, kStrokeMargin));
+  std::stable_sort(chains.begin(), chains.end(), [](const StrokeChain& a, const StrokeChain& b) {
+    return a.sortKey < b.sortKey;
+  });
+  uint16_t previousLine = 0;
+  for (const StrokeChain& chain : chains) {
+    const uint16_t lineIndex = EdgeOf(chain.first)->line;
+    LineStyle line;
+    GetLineStyle(map, lineIndex, line);
+    AdjustLineForFlags(renderer, (lineIndex & kStyleSelectedBit) != 0, line);
+    if (renderer.scanConverter && !IsStyledLine(line)) {
+      // Chains of one line are one object: they join without seams.
+      if (lineIndex != previousLine) renderer.scanConverter->AdvancePass();
+      StrokeThroughConverter(*renderer.scanConverter, chain, line);
+    } else {
+      StrokeAsPaths(renderer, chain, line);
+    }
+    previousLine = lineIndex;
+  }
+}
+
+}  // namespace
+
+HalfEdge* FindContinuingEdge(HalfEdge* h, bool smoothOnly) {
+  HalfEdge* back = Twin(h);
+  const Vertex* end = back->vertex;
+  if (smoothOnly && !(end->flags & kVertexSmoothJoint)) return nullptr;
+  const uint16_t line = EdgeOf(h)->line;
+  HalfEdge* found = nullptr;
+  for (HalfEdge* o = end->firstHalf; o; o = o->next) {
+    if (o == back || EdgeOf(o)->line != line) continue;
+    if (found) return nullptr;  // a fork
+    found = o;
+  }
+  return found;
+}
+
+void StrokeShapeEdges(PlanarMap& map, CRenderer& renderer) {
+  if (renderer.flagsA & RenderFlagsA::FullDrawing) {
+    StrokeFullDrawing(map, renderer);
+  } else {
+    StrokeOutlines(map, renderer);
+  }
+}
+
+}  // namespace penmoor
