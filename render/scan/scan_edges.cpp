@@ -128,13 +128,11 @@ void AddEdge(ScanState& s, const Curve& given, int splits) {
 }  // namespace
 
 int32_t RowAtOrBelow(const ScanState& s, int64_t y) {
-  // The least k with (k + 1/2) << pitch >= y: ceil((2y - p) / 2p), p the
-  // row pitch in fine units.
-  const int64_t p = int64_t{1} << (s.pitchShift + kFineShift);
-  const int64_t numerator = 2 * y - p;
-  const int64_t denominator = 2 * p;
-  const int64_t floor = numerator >= 0 ? numerator / denominator : -((-numerator + denominator - 1) / denominator);
-  return static_cast<int32_t>(floor + (floor * denominator != numerator));
+  // The least k with (k + 1/2) p >= y, p the row pitch in fine units (a
+  // power of two): ceil((2y - p) / 2p), an arithmetic shift of the negation.
+  const int shift = s.pitchShift + kFineShift;
+  const int64_t numerator = 2 * y - (int64_t{1} << shift);
+  return static_cast<int32_t>(-((-numerator) >> (shift + 1)));
 }
 
 void MapPoint(const ScanState& s, const Point& p, Point& out) { Matrix::TransformPoint(s.deviceMatrix, p, out); }

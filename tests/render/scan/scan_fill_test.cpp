@@ -22,6 +22,11 @@ TEST(ScanFill, ShapesCoverThePixelsWhoseCentresTheyContain) {
        ".###..\n"
        ".###..\n"
        "......\n"},
+      {"one pixel", Rectangle(2, 1, 3, 2), EdgeKind::OneSided,
+       "......\n"
+       "..#...\n"
+       "......\n"
+       "......\n"},
       {"triangle", "0,0 6,0 0,4", EdgeKind::OneSided,
        "#####.\n"
        "####..\n"

@@ -178,7 +178,9 @@ TEST(ScanReference, AntiAliasedEdgesStayNearTheExactCoverage) {
     ASSERT_GT(edgePixels, 1000) << scene.name;
     const double mean = double(total) / double(edgePixels);
     EXPECT_LT(mean, 8.0) << scene.name;
-    std::printf("%s: worst %d, mean %.2f over %lld edge pixels\n", scene.name, worst, mean, (long long)edgePixels);
+    // Kept with the results (--gtest_output=xml) to follow the quality over time.
+    RecordProperty(std::string(scene.name) + "_worst", worst);
+    RecordProperty(std::string(scene.name) + "_mean_x100", static_cast<int>(mean * 100));
   }
 }
 
