@@ -21,6 +21,8 @@
 //   pic_text_undo.cpp      the text's undo action
 //   text_runs.cpp          the stored runs and the object's record
 //   pic_text_draw.cpp, pic_text_hit.cpp, text_highlight.cpp
+//   text_erase.cpp         erasing the characters under an eraser's stroke
+//   glyph_*.cpp            glyph outlines and the probes that test them
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,7 @@
 namespace penmoor {
 
 class ByteArchive;
+struct PlanarMap;
 
 enum class CaretMove : uint8_t {
   kUp = 0,
@@ -162,6 +165,12 @@ class CPicText : public CPicObj {
   // At most one action without and one with the text per step.
   void RecordUndo(bool withText);
   void BuildHighlightRegion(CRenderer& renderer, HighlightRegion& out) const;
+
+  // ---- Erasing. ----
+  // Deletes the characters under the filled faces of paint (an eraser's
+  // stroke in the parent's map units): those whose boxes lie inside, and
+  // of those whose boxes it crosses, the ones whose glyphs it covers.
+  void EraseUnder(PlanarMap& paint);
 
   int32_t CharCount() const { return static_cast<int32_t>(chars.size()); }
   int32_t LineCount() const { return static_cast<int32_t>(lines.size()); }

@@ -1,10 +1,13 @@
 // Drawing a text: its frame for drag feedback, or its box while edited
 // and its lines as runs of one style through the renderer's text
-// operation.
+// operation, or as glyph outlines filled by its scan converter when the
+// renderer asks for outline text.
 #include "model/geometry/fixed.h"
 #include "model/geometry/path.h"
 #include "model/planar/styles.h"
+#include "model/text/glyph_placement.h"
 #include "model/text/pic_text.h"
+#include "model/text/text_outlines.h"
 #include "render/renderer/renderer.h"
 
 namespace penmoor {
@@ -87,18 +90,13 @@ class LineDrawer {
   }
 
   void Flush(const TextLine& line, DrawRun& run) {
-    TextStyle style = text_.styles[run.style];
-    uint16_t scriptSize = 0;
     int16_t shift = 0;
-    if (style.GetScriptMetrics(scriptSize, shift)) {
-      style.size = static_cast<int16_t>(scriptSize);
-      style.avgCharWidth = static_cast<int16_t>(FixMul(kScriptScale, style.avgCharWidth, 16));
-    }
+    const TextStyle style = GlyphStyleOf(text_.styles[run.style], shift);
     const Point origin{SaturateInt32(run.startPen), line.baseline + shift};
-    if (!r_.DrawText(run.count, origin, run.bytes, run.advances, style) &&
-        (r_.flagsB & RenderFlagsB::Printing) == 0) {
-      DrawPlaceholder(line, run);
-    }
+    const bool drawn =
+        (WantsOutlineText(r_) && DrawTextOutlines(r_, run.count, origin, run.bytes, run.advances, style)) ||
+        r_.DrawText(run.count, origin, run.bytes, run.advances, style);
+    if (!drawn && (r_.flagsB & RenderFlagsB::Printing) == 0) DrawPlaceholder(line, run);
     run.count = 0;
   }
 

@@ -1,0 +1,54 @@
+// MdiChildFrame: a document window inside the main frame. It holds one
+// view and routes commands to it first, then to its own map. Closing the
+// last window of a modified document asks whether to save it.
+#pragma once
+
+#include <QMdiSubWindow>
+
+#include "platform/ui/command_target.h"
+#include "platform/ui/show_command.h"
+
+namespace penmoor {
+
+class Document;
+class MdiFrame;
+class MultiDocTemplate;
+class ViewHost;
+
+class MdiChildFrame : public QMdiSubWindow, public CommandTarget {
+ public:
+  MdiChildFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate);
+  ~MdiChildFrame() override;
+
+  MdiFrame& MainFrame() const { return mainFrame_; }
+  MultiDocTemplate& DocTemplate() const { return docTemplate_; }
+
+  // The frame owns the view from now on.
+  void SetView(ViewHost* view);
+  ViewHost* GetActiveView() const { return view_; }
+  Document* GetActiveDocument() const;
+
+  // Shows the frame as nCmdShow says and makes it the active child.
+  virtual void ActivateFrame(int nCmdShow = kShowDefault);
+  bool IsZoomed() const { return isMaximized(); }
+  // Titles the window after its document ("Drawing1", or "Drawing1:2"
+  // for the second window of it).
+  void OnUpdateFrameTitle();
+
+  // Closes the window without asking anything; the document's close path
+  // uses it. The frame is deleted once control returns to the event loop.
+  void DestroyFrame();
+
+  bool OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  MdiFrame& mainFrame_;
+  MultiDocTemplate& docTemplate_;
+  ViewHost* view_ = nullptr;
+  bool destroying_ = false;
+};
+
+}  // namespace penmoor

@@ -1,0 +1,35 @@
+// Turns menu and accelerator resources into Qt actions that route their
+// command ids. Before a menu opens, the update handlers of its items run;
+// a menu item or key runs its command only while the route enables it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ui/command_target.h"
+#include "platform/ui/menu_resource.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace penmoor {
+
+// The command id an action stands for; 0 for other actions.
+uint32_t CommandIdOf(const QAction& action);
+
+// Replaces the bar's menus with those of the resource.
+void BuildMenuBar(QMenuBar& bar, const MenuResource& menus, CommandTarget& route);
+// Runs the update handlers of every command item of the menu (not of its
+// submenus, which update when they open).
+void UpdateMenu(QMenu& menu, CommandTarget& route);
+// Brings an action's enabled, checked and text state up to date.
+void UpdateAction(QAction& action, CommandTarget& route);
+
+// Adds one action per accelerator to window (shortcuts of that window);
+// the actions are children of window and go when it does.
+void InstallAccelerators(QWidget& window, const AcceleratorTable& table, CommandTarget& route);
+// Removes the actions InstallAccelerators added.
+void RemoveAccelerators(QWidget& window);
+
+}  // namespace penmoor
