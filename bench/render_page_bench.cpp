@@ -37,8 +37,8 @@
 #include "render/renderer/color_ramp.h"
 #include "render/renderer/gradient_fill.h"
 #include "render/renderer/renderer.h"
-#include "render/scan/dib_section.h"
-#include "render/scan/scan_converter.h"
+#include "render/raster/dib_section.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 namespace {

@@ -12,8 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "render/scan/scan_converter.h"
-#include "tests/render/scan/cairo_reference.h"
+#include "render/raster/scan_converter.h"
+#include "tests/render/raster/cairo_reference.h"
 
 namespace penmoor {
 namespace {

@@ -5,7 +5,7 @@
 #include "model/planar/styles.h"
 #include "model/text/glyph_outliner.h"
 #include "model/text/glyph_placement.h"
-#include "render/scan/scan_converter.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 namespace {

@@ -15,7 +15,7 @@
 #include "model/planar/map_ops.h"
 #include "render/renderer/shape_parts.h"
 #include "render/renderer/style_kinds.h"
-#include "render/scan/scan_converter.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/planar/tool_ops.h"
 #include "render/renderer/region_outline.h"
 #include "render/renderer/shape_parts.h"
-#include "render/scan/scan_converter.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 namespace {

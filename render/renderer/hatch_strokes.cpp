@@ -5,7 +5,7 @@
 #include "render/renderer/hatch_fill.h"
 #include "render/renderer/renderer.h"
 #include "render/renderer/segment_stroker.h"
-#include "render/scan/color_record.h"
+#include "render/raster/color_record.h"
 
 namespace penmoor {
 namespace {

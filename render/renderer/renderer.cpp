@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "render/scan/scan_converter.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 namespace {

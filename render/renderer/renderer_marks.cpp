@@ -2,7 +2,7 @@
 // selection frame, shading and handles.
 #include "model/geometry/path.h"
 #include "render/renderer/renderer.h"
-#include "render/scan/color_record.h"
+#include "render/raster/color_record.h"
 
 namespace penmoor {
 namespace {

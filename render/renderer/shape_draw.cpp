@@ -5,7 +5,7 @@
 #include "render/renderer/fill_chains.h"
 #include "render/renderer/renderer.h"
 #include "render/renderer/shape_ops.h"
-#include "render/scan/scan_converter.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 

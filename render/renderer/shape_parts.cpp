@@ -6,8 +6,8 @@
 #include "model/geometry/units.h"
 #include "model/planar/edges.h"
 #include "model/planar/loops.h"
-#include "render/scan/color_record.h"
-#include "render/scan/scan_converter.h"
+#include "render/raster/color_record.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 namespace {

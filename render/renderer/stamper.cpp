@@ -3,7 +3,7 @@
 
 #include "render/renderer/renderer.h"
 #include "render/renderer/style_kinds.h"
-#include "render/scan/scan_converter.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 

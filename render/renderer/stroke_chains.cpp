@@ -20,7 +20,7 @@
 #include "render/renderer/shape_ops.h"
 #include "render/renderer/shape_parts.h"
 #include "render/renderer/style_kinds.h"
-#include "render/scan/scan_converter.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 namespace {

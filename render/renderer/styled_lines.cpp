@@ -5,7 +5,7 @@
 
 #include "render/renderer/renderer.h"
 #include "render/renderer/style_kinds.h"
-#include "render/scan/color_record.h"
+#include "render/raster/color_record.h"
 
 namespace penmoor {
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "render/scan/dib_section.h"
-#include "render/scan/scan_converter.h"
+#include "render/raster/dib_section.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 

@@ -13,7 +13,7 @@
 #include "model/planar/loops.h"
 #include "render/renderer/banded_edge_index.h"
 #include "render/renderer/segment_stroker.h"
-#include "render/scan/color_record.h"
+#include "render/raster/color_record.h"
 #include "tests/render/renderer/device_log.h"
 #include "tests/render/renderer/holed_face.h"
 #include "tests/render/renderer/recording_renderer.h"

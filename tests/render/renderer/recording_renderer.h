@@ -13,7 +13,7 @@
 #include "model/planar/planar_map.h"
 #include "render/renderer/render_device.h"
 #include "render/renderer/renderer.h"
-#include "render/scan/scan_converter.h"
+#include "render/raster/scan_converter.h"
 #include "tests/support/geometry_notation.h"
 
 namespace penmoor {

@@ -1,0 +1,102 @@
+// CScanConverter: the drawing's own polygon rasteriser. The renderer
+// sends every fill and solid stroke of a drawing pass as edges tagged with
+// colour records; Render then walks the target once, scanline by
+// scanline, and paints at each pixel only the topmost object there, so no
+// pixel is painted twice. Output goes straight into a DibSection,
+// optionally anti-aliased (8 sample rows per pixel, coverage along each
+// exact to 1/64 pixel).
+//
+// Units: points given to the fill, clip and stroke operations are drawing
+// units, mapped by the matrices of SetMatrix. Inside, everything is in
+// target units: device pixels, or 1/64 pixels when anti-aliasing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/geometry/matrix.h"
+#include "model/geometry/point.h"
+#include "model/geometry/rect.h"
+#include "model/planar/styles.h"
+#include "render/raster/color_record.h"
+#include "render/raster/dib_section.h"
+#include "render/raster/scan_image.h"
+
+namespace penmoor {
+
+class Path;
+struct ScanState;
+
+// How the edges of a chain change the records on their sides.
+enum class EdgeKind : int8_t {
+  TwoSided = 0,  // separates its left and right records; both toggle
+  OneSided = 1,  // only the left record toggles
+  NonZero = 2,   // the left record's winding moves by the edge's direction
+  Clip = 3,      // boundary of a clip region
+};
+
+class CScanConverter {
+ public:
+  // clipBox: the visible device rectangle in pixels [left, right) x
+  // [top, bottom). target: the pixels written, or null (nothing is painted).
+  CScanConverter(const RECT& clipBox, bool antiAlias, DibSection* target);
+  ~CScanConverter();
+  CScanConverter(const CScanConverter&) = delete;
+  CScanConverter& operator=(const CScanConverter&) = delete;
+
+  // device matrix = current then the sample scale; stroke widths go
+  // through lineWidth (the current matrix when null) then the sample scale.
+  void SetMatrix(const Matrix& current, const Matrix* lineWidth);
+
+  // Fill chains. Returns whether the chain adds edges.
+  bool BeginFill(const FillStyle* left, const FillStyle* right, const Point& start, EdgeKind kind);
+  void MoveTo(const Point& p);
+  void LineTo(const Point& p);
+  void CurveTo(const Point& control, const Point& end);
+
+  // Clip regions: the boundary follows as MoveTo/LineTo/CurveTo; every
+  // record made until EndClip paints only inside it.
+  void BeginClip();
+  void EndClip();
+
+  // Solid strokes, each filled as one non-zero polygon. BeginStroke
+  // returns whether the stroke draws.
+  bool BeginStroke(const LineStyle* line, const Point& start);
+  void StrokeLineTo(const Point& p);
+  void StrokeCurveTo(const Point& control, const Point& end);
+  void EndStroke();
+
+  // The whole path as one object: its fill, then its line.
+  void DrawPath(const Path& path, const LineStyle* line, const FillStyle* fill, EdgeKind fillKind);
+  // An image record over the image's frame; false when none could be made.
+  bool DrawBitmap(const ScanImage& image);
+
+  // The record of a colour (0xFF000000 | B << 16 | G << 8 | R) in the
+  // current pass and clip; null for colour 0.
+  ColorRecord* FindColor(uint32_t colour, RenderMode mode);
+
+  // Objects are ordered by pass: a later pass covers an earlier one.
+  void AdvancePass() { ++passCounter; }
+  bool HasPendingEdges() const;
+
+  // Paints all pending edges; Reset then drops edges and records.
+  void Render();
+  void Reset();
+
+  int64_t passCounter = 0;
+  // Set after each render (and by the renderer's flush): partly covered
+  // pixels then blend with the target instead of white.
+  bool drawnOver = false;
+  bool greyTarget = false;   // 8-bit target with a grey palette: no dithering
+  bool alphaTarget = false;  // 32-bit target carries alpha
+  bool alwaysDitherBitmaps = false;  // the "Always Dither Bitmaps" setting
+  Point patternPhase{0, 0};          // pixels
+  Point viewportOrigin{0, 0};        // device (0, 0) lies at this target pixel
+  // Pixels written by renders so far; tests check that none is written twice.
+  uint64_t pixelWrites = 0;
+
+ private:
+  std::unique_ptr<ScanState> state_;
+};
+
+}  // namespace penmoor

@@ -1,0 +1,188 @@
+// Quality against an independent rasteriser: seeded random scenes filled
+// by the scan converter and by cairo. Without anti-aliasing nearly every
+// pixel agrees; with it, every edge pixel stays near the exact coverage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+#include "tests/render/raster/cairo_reference.h"
+
+namespace penmoor::scantest {
+namespace {
+
+constexpr int32_t kW = 160;
+constexpr int32_t kH = 120;
+// Anti-aliased scenes are given in 1/64 pixel: the converter's own units.
+constexpr int32_t kAaUnit = 64;
+
+std::string Describe(const std::vector<ReferenceShape>& shapes) {
+  std::ostringstream os;
+  for (const ReferenceShape& s : shapes)
+    for (const Outline& o : s.outlines) {
+      os << "[" << o.start.x << "," << o.start.y;
+      for (const OutlinePiece& p : o.pieces) {
+        if (p.curve) os << " c " << p.control.x << "," << p.control.y;
+        os << " " << p.end.x << "," << p.end.y;
+      }
+      os << "] ";
+    }
+  return os.str();
+}
+
+struct SceneMaker {
+  std::mt19937 random;
+  int32_t unit;  // coordinate units per pixel
+
+  int32_t Coord(int32_t pixels) { return std::uniform_int_distribution<int32_t>(-10 * unit, pixels * unit + 10 * unit)(random); }
+  Point Anywhere() { return {Coord(kW), Coord(kH)}; }
+
+  Outline Polygon(int corners) {
+    Outline o{Anywhere(), {}};
+    for (int i = 1; i < corners; ++i) o.pieces.push_back({false, {}, Anywhere()});
+    return o;
+  }
+  // A closed blob of quadratic arcs around a centre.
+  Outline Blob(int arcs) {
+    std::uniform_real_distribution<double> radius(8.0 * unit, 50.0 * unit);
+    const Point centre = Anywhere();
+    std::vector<Point> ring;
+    for (int i = 0; i < 2 * arcs; ++i) {
+      const double a = M_PI * i / arcs, r = radius(random);
+      ring.push_back({centre.x + int32_t(r * std::cos(a)), centre.y + int32_t(r * std::sin(a))});
+    }
+    Outline o{ring[0], {}};
+    for (int i = 0; i < arcs; ++i) o.pieces.push_back({true, ring[2 * i + 1], ring[(2 * i + 2) % ring.size()]});
+    return o;
+  }
+  // A circle of 8 quadratic arcs (control points on the tangents).
+  Outline Circle() {
+    const Point c = Anywhere();
+    const double r = std::uniform_real_distribution<double>(3.0 * unit, 40.0 * unit)(random);
+    const double cr = r / std::cos(M_PI / 8);
+    Outline o{{c.x + int32_t(r), c.y}, {}};
+    for (int i = 0; i < 8; ++i) {
+      const double mid = M_PI / 4 * (i + 0.5), end = M_PI / 4 * (i + 1);
+      o.pieces.push_back({true,
+                          {c.x + int32_t(std::lround(cr * std::cos(mid))), c.y + int32_t(std::lround(cr * std::sin(mid)))},
+                          {c.x + int32_t(std::lround(r * std::cos(end))), c.y + int32_t(std::lround(r * std::sin(end)))}});
+    }
+    return o;
+  }
+  uint32_t AnyColour() {
+    std::uniform_int_distribution<uint32_t> c(0, 255);
+    return Colour(c(random), c(random), c(random));
+  }
+};
+
+uint32_t Channel(uint32_t pixel, int shift) { return pixel >> shift & 0xFF; }
+
+TEST(ScanReference, WithoutAntiAliasingPixelsAgreeWithCairo) {
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    SceneMaker m{std::mt19937(seed), 1};
+    std::vector<ReferenceShape> shapes;
+    for (int i = 0; i < 25; ++i) {
+      const EdgeKind kind = i % 2 ? EdgeKind::NonZero : EdgeKind::OneSided;
+      Outline o = i % 3 == 0 ? m.Polygon(3 + i % 5) : i % 3 == 1 ? m.Blob(3 + i % 4) : m.Circle();
+      shapes.push_back({{o}, m.AnyColour(), kind});
+    }
+    Target32 ours(kW, kH), theirs(kW, kH);
+    CScanConverter sc(BoxOf(kW, kH), false, &ours.dib);
+    ScanFill(sc, shapes);
+    sc.Render();
+    CairoFill(shapes, 1, false, theirs);
+    int same = 0;
+    for (int32_t y = 0; y < kH; ++y)
+      for (int32_t x = 0; x < kW; ++x) same += ours.At(x, y) == theirs.At(x, y);
+    EXPECT_GE(same, int(0.995 * kW * kH)) << "seed " << seed << ": " << Describe(shapes);
+  }
+}
+
+// Convex polygons: random angles around a centre, so no edge crosses
+// another and every pixel away from the corners sees a single edge.
+Outline ConvexPolygon(SceneMaker& m, int corners) {
+  std::uniform_real_distribution<double> angle(0, 2 * M_PI), radius(10.0 * kAaUnit, 60.0 * kAaUnit);
+  std::vector<double> angles;
+  for (int i = 0; i < corners; ++i) angles.push_back(angle(m.random));
+  std::sort(angles.begin(), angles.end());
+  const double r = radius(m.random);
+  const Point c{kW / 2 * kAaUnit, kH / 2 * kAaUnit};
+  auto at = [&](double a) { return Point{c.x + int32_t(r * std::cos(a)), c.y + int32_t(r * std::sin(a))}; };
+  Outline o{at(angles[0]), {}};
+  for (int i = 1; i < corners; ++i) o.pieces.push_back({false, {}, at(angles[i])});
+  return o;
+}
+
+// Pixels within 1.5 pixels of a corner, where the outline is no edge.
+bool NearCorner(const Outline& o, int32_t x, int32_t y) {
+  auto near = [&](Point p) {
+    return std::hypot((x + 0.5) * kAaUnit - p.x, (y + 0.5) * kAaUnit - p.y) < 1.5 * kAaUnit;
+  };
+  if (near(o.start)) return true;
+  for (const OutlinePiece& p : o.pieces)
+    if (near(p.end)) return true;
+  return false;
+}
+
+struct AaScene {
+  const char* name;
+  Outline (*make)(SceneMaker&, int i);
+};
+
+TEST(ScanReference, AntiAliasedEdgesStayNearTheExactCoverage) {
+  const AaScene scenes[] = {
+      {"straight", [](SceneMaker& m, int i) { return ConvexPolygon(m, 3 + i % 6); }},
+      // Circles of quadratic arcs, whose joints are smooth.
+      {"curved", [](SceneMaker& m, int) {
+         Outline o = m.Circle();
+         const Point shift{kW / 2 * kAaUnit - o.start.x + 20 * kAaUnit, kH / 2 * kAaUnit - o.start.y};
+         o.start = o.start + shift;
+         for (OutlinePiece& p : o.pieces) p.control = p.control + shift, p.end = p.end + shift;
+         return o;
+       }},
+  };
+  for (const AaScene& scene : scenes) {
+    int worst = 0;
+    int64_t total = 0, edgePixels = 0;
+    for (int i = 0; i < 40; ++i) {
+      SceneMaker m{std::mt19937(uint32_t(i + 1)), kAaUnit};
+      const Outline outline = scene.make(m, i);
+      const std::vector<ReferenceShape> shapes{{{outline}, kBlack, EdgeKind::NonZero}};
+      Target32 ours(kW, kH), theirs(kW, kH);
+      CScanConverter sc(BoxOf(kW, kH), true, &ours.dib);
+      Matrix unit;
+      Matrix::SetScale(0x10000 / kAaUnit, 0x10000 / kAaUnit, unit);
+      sc.SetMatrix(unit, nullptr);
+      ScanFill(sc, shapes);
+      sc.Render();
+      CairoFill(shapes, kAaUnit, true, theirs);
+      for (int32_t y = 0; y < kH; ++y)
+        for (int32_t x = 0; x < kW; ++x) {
+          const int a = int(Channel(ours.At(x, y), 0)), b = int(Channel(theirs.At(x, y), 0));
+          const bool edge = (a > 0 && a < 255) || (b > 0 && b < 255);
+          if (!edge) {
+            EXPECT_EQ(a, b) << scene.name << " " << i << " at " << x << "," << y;
+            continue;
+          }
+          if (scene.make != scenes[1].make && NearCorner(outline, x, y)) continue;
+          const int d = std::abs(a - b);
+          EXPECT_LE(d, 32) << scene.name << " " << i << " at " << x << "," << y << ": " << Describe(shapes);
+          worst = std::max(worst, d);
+          total += d;
+          ++edgePixels;
+        }
+    }
+    ASSERT_GT(edgePixels, 1000) << scene.name;
+    const double mean = double(total) / double(edgePixels);
+    EXPECT_LT(mean, 8.0) << scene.name;
+    // Kept with the results (--gtest_output=xml) to follow the quality over time.
+    RecordProperty(std::string(scene.name) + "_worst", worst);
+    RecordProperty(std::string(scene.name) + "_mean_x100", static_cast<int>(mean * 100));
+  }
+}
+
+}  // namespace
+}  // namespace penmoor::scantest
