@@ -63,6 +63,7 @@ bool TabletDevice::HasPressure() const {
 
 uint32_t TabletDevice::Info(uint32_t category, uint32_t index, void* out) const {
   if (!Present()) return 0;
+  // The probe answers with the size of the largest answer, as any non-zero will do.
   if (category == kTabletProbe) return index == 0 ? sizeof(LOGCONTEXTA) : 0;
   if (category == WTI_DEFSYSCTX) {
     LOGCONTEXTA context;

@@ -82,7 +82,7 @@ uint32_t CursorOfTabletEvent(const QTabletEvent& event) {
 
 TabletPacket PacketOfTabletEvent(const QTabletEvent& event, const LOGCONTEXTA& context) {
   TabletPacket packet;
-  packet.time = static_cast<uint32_t>(event.timestamp());
+  packet.time = static_cast<uint32_t>(event.timestamp());  // wraps like a tick count
   packet.cursor = CursorOfTabletEvent(event);
   packet.buttons = ButtonBits(event);
   SetPosition(packet, event.globalPosition(), context);
