@@ -48,10 +48,10 @@ inline constexpr uint32_t ID_OLE_VERB_FIRST = 57872;
 inline constexpr uint32_t ID_INDICATOR_CAPS = 59137;
 inline constexpr uint32_t ID_INDICATOR_NUM = 59138;
 
-inline constexpr uint32_t AFX_IDW_STATUS_BAR = 59393;
-inline constexpr uint32_t AFX_IDW_DOCKBAR_TOP = 59419;
-inline constexpr uint32_t AFX_IDW_DOCKBAR_LEFT = 59420;
-inline constexpr uint32_t AFX_IDW_DOCKBAR_RIGHT = 59421;
-inline constexpr uint32_t AFX_IDW_DOCKBAR_BOTTOM = 59422;
+// The four dock bars, as stored toolbar placements name them.
+inline constexpr uint32_t kDockBarTop = 59419;
+inline constexpr uint32_t kDockBarLeft = 59420;
+inline constexpr uint32_t kDockBarRight = 59421;
+inline constexpr uint32_t kDockBarBottom = 59422;
 
 }  // namespace penmoor

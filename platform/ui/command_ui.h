@@ -33,7 +33,7 @@ class CommandState : public CommandUI {
   void SetCheck(int check = kChecked) override { this->check = check; }
   void SetText(const std::string& text) override { this->text = text; }
 
-  bool enabled = false;
+  bool enabled = true;
   int check = kUnchecked;
   std::string text;
 };

@@ -1,7 +1,7 @@
 // MdiFrame: the main window of a program with several documents: a menu
 // bar, a status bar and the MDI area that holds the document windows.
 // Commands go to the active document window first, then to the frame's
-// own map, then to the application. The menus and keys are those of the
+// own map (the Window commands), then to the application. The menus and keys are those of the
 // active document window's template, or the frame's own without one.
 #pragma once
 
@@ -31,9 +31,11 @@ class MdiFrame : public QMainWindow, public CommandTarget {
   void MDIActivate(MdiChildFrame& child);
   std::vector<MdiChildFrame*> ChildFrames() const;
   void AddChildFrame(MdiChildFrame& child);
+  // A document window is going; the menus follow the next one.
+  void ChildFrameClosing(MdiChildFrame& child);
 
   // The menus and keys shown while no document window is open.
-  void SetDefaultMenu(const MenuResource& menu, const AcceleratorTable& accelerators);
+  void SetDefaultMenu(MenuResource menu, AcceleratorTable accelerators);
   // Shows the menus of the active document window's template.
   void OnUpdateFrameMenu();
   // The program's name in the window title.
@@ -52,6 +54,9 @@ class MdiFrame : public QMainWindow, public CommandTarget {
 
   bool OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) override;
 
+  // Window New: another window on the active window's document.
+  void OnWindowNew();
+
  protected:
   // The close command (window button or File Exit): true lets the window
   // close. The application saves and closes its documents first.
@@ -64,11 +69,12 @@ class MdiFrame : public QMainWindow, public CommandTarget {
   QMdiArea* mdiArea_;
   WindowTimers timers_;
   std::string appTitle_;
-  const MenuResource* defaultMenu_ = nullptr;
-  const AcceleratorTable* defaultAccelerators_ = nullptr;
+  MenuResource defaultMenu_;
+  AcceleratorTable defaultAccelerators_;
   const MenuResource* shownMenu_ = nullptr;
   std::vector<QAction*> idleActions_;
   MdiChildFrame* lastActive_ = nullptr;
+  bool destroying_ = false;
 };
 
 }  // namespace penmoor

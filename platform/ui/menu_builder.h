@@ -11,12 +11,16 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QObject;
 class QWidget;
 
 namespace penmoor {
 
 // The command id an action stands for; 0 for other actions.
 uint32_t CommandIdOf(const QAction& action);
+// An action for command id, a child of parent, that runs the command
+// along route when triggered and the route enables it.
+QAction* NewCommandAction(QObject* parent, uint32_t id, CommandTarget& route);
 
 // Replaces the bar's menus with those of the resource.
 void BuildMenuBar(QMenuBar& bar, const MenuResource& menus, CommandTarget& route);

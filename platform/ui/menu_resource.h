@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace penmoor {
@@ -34,9 +35,5 @@ inline MenuItem Separator() { return {}; }
 inline MenuItem Popup(std::string text, std::vector<MenuItem> items) {
   return {0, std::move(text), std::move(items)};
 }
-
-// The first item with that id, searching popups depth first; null when
-// none.
-const MenuItem* FindMenuItem(const std::vector<MenuItem>& items, uint32_t id);
 
 }  // namespace penmoor

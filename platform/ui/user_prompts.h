@@ -19,8 +19,6 @@ struct FileDialogRequest {
   std::string filter;
   // The name the save dialog proposes.
   std::string suggestedName;
-  // Added to a chosen name without one, e.g. ".pmr".
-  std::string defaultExtension;
 };
 
 class UserPrompts {

@@ -1,0 +1,63 @@
+#include "editing/tools/panel_layout.h"
+
+#include <algorithm>
+
+#include "editing/tools/panel_toolbar.h"
+
+namespace penmoor {
+
+namespace {
+
+// Room around the controls, and the overlap of adjacent buttons so that
+// their borders share one line.
+constexpr int kBarMargin = 2;
+constexpr int kButtonOverlap = 1;
+// A combo box is its item plus its frame high.
+constexpr int kComboFrame = 6;
+// Brush boxes show a sample brush; wide enough for the largest one.
+constexpr int kBrushBoxWidth = 48;
+
+QSize ControlSize(const PanelControlSpec& spec, const BarMetrics& metrics, bool horizontal) {
+  if (!spec.IsComboBox()) return metrics.button;
+  const int height = metrics.itemHeight + kComboFrame;
+  if (!horizontal) return {metrics.breadth - 2 * kBarMargin, height};
+  return {spec.horizontalWidth != 0 ? spec.horizontalWidth : kBrushBoxWidth, height};
+}
+
+PanelControl* FindOrCreate(PanelToolBar& toolbar, CTool& owner, const PanelControlSpec& spec,
+                           bool recreate) {
+  if (recreate && spec.IsComboBox()) toolbar.DestroyControl(owner, spec.Key());
+  if (PanelControl* control = toolbar.FindControl(owner, spec.Key())) return control;
+  return toolbar.CreateControl(spec, owner);
+}
+
+}  // namespace
+
+int LayoutPanelControls(PanelToolBar& toolbar, CTool& owner,
+                        const std::vector<PanelControlSpec>& controls, bool recreate) {
+  const bool horizontal = IsHorizontalBar(toolbar.AlignmentStyle());
+  const BarMetrics metrics = toolbar.Metrics();
+  int next = metrics.panelStart;  // where the next row or column starts
+  QRect previous;
+  int edge = 0;
+  for (const PanelControlSpec& spec : controls) {
+    PanelControl* control = FindOrCreate(toolbar, owner, spec, recreate);
+    if (control == nullptr) return -1;
+    const QSize size = ControlSize(spec, metrics, horizontal);
+    QPoint origin;
+    if (spec.besidePrevious) {
+      origin = {previous.x() + previous.width() - kButtonOverlap, previous.y()};
+    } else {
+      origin = horizontal ? QPoint(next, kBarMargin) : QPoint(kBarMargin, next);
+    }
+    const QRect rect(origin, size);
+    control->SetGeometry(rect);
+    const int end = horizontal ? rect.x() + rect.width() : rect.y() + rect.height();
+    next = std::max(next, end + metrics.gap);
+    edge = end;
+    previous = rect;
+  }
+  return edge;
+}
+
+}  // namespace penmoor

@@ -1,0 +1,57 @@
+// The command ids the tools serve, the option panels of the drawing
+// toolbar and the cursor resources the tools show.
+#pragma once
+
+#include <cstdint>
+
+namespace penmoor {
+
+// Tool commands of the menus and the drawing toolbar.
+inline constexpr uint32_t kCmdArrow = 32781;
+inline constexpr uint32_t kCmdPencil = 32782;
+inline constexpr uint32_t kCmdInkBottle = 32798;
+inline constexpr uint32_t kCmdBrush = 32783;
+inline constexpr uint32_t kCmdPaintBucket = 61228;
+inline constexpr uint32_t kCmdEraser = 32784;
+inline constexpr uint32_t kCmdFaucet = 32853;
+inline constexpr uint32_t kCmdTextTool = 32785;
+inline constexpr uint32_t kCmdLasso = 32869;
+inline constexpr uint32_t kCmdMagnifier = 32868;
+inline constexpr uint32_t kCmdDropper = 32911;
+inline constexpr uint32_t kCmdEnlarge = 32871;
+inline constexpr uint32_t kCmdReduce = 32872;
+inline constexpr uint32_t kCmdUsePressure = 32915;
+
+// Option panels of the drawing toolbar, one per tool.
+enum PanelNumber : int32_t {
+  kNoPanel = 0,
+  kArrowPanel = 2,
+  kPencilPanel = 3,
+  kBrushPanel = 4,
+  kEraserPanel = 5,
+  kTextPanel = 6,
+  kLassoPanel = 7,
+  kMagnifierPanel = 8,
+  kDropperPanel = 9,
+};
+
+// Cursor resources.
+inline constexpr int32_t kCursorArrowNothing = 154;
+inline constexpr int32_t kCursorDropperNothing = 125;
+inline constexpr int32_t kCursorPencil = 1206;
+inline constexpr int32_t kCursorShapes = 1100;
+inline constexpr int32_t kCursorInkBottle = 32636;
+inline constexpr int32_t kCursorPaintBucket = 1205;
+inline constexpr int32_t kCursorFaucet = 32635;
+inline constexpr int32_t kCursorPressureBrush = 482;
+inline constexpr int32_t kCursorPressureEraser = 32639;
+inline constexpr int32_t kCursorText = 32632;
+inline constexpr int32_t kCursorLasso = 32633;
+inline constexpr int32_t kCursorEnlarge = 1207;
+inline constexpr int32_t kCursorReduce = 1220;
+
+// Colours: 0xFF000000 | B << 16 | G << 8 | R.
+inline constexpr uint32_t kBlack = 0xFF000000;
+inline constexpr uint32_t kRed = 0xFF0000FF;
+
+}  // namespace penmoor

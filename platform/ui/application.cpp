@@ -1,0 +1,164 @@
+// The program object: start, event loop with idle passes, file commands
+// of the application, end.
+#include "platform/ui/application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "platform/ui/command_ids.h"
+#include "platform/ui/framework_strings.h"
+#include "platform/ui/mdi_child_frame.h"
+#include "platform/ui/mdi_frame.h"
+#include "platform/ui/string_table.h"
+#include "platform/ui/user_prompts.h"
+
+namespace penmoor {
+namespace {
+
+Application* g_application = nullptr;
+
+// Input that may change what update handlers show asks for an idle pass.
+class InputWatch : public QObject {
+ public:
+  explicit InputWatch(Application& app) : app_(app) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::WindowActivate:
+      case QEvent::FocusIn:
+        app_.RequestIdle();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Application& app_;
+};
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error)) return true;
+  return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+// Enough passes for every stage of the idle work; a handler that always
+// asks for more must not hold the event loop.
+constexpr long kMaxIdlePasses = 16;
+
+}  // namespace
+
+Application::Application() {
+  g_application = this;
+  RegisterFrameworkStrings();
+  MessageMap().On(ID_FILE_NEW, [this] { OnFileNew(); });
+  MessageMap().On(ID_FILE_OPEN, [this] { OnFileOpen(); });
+  MessageMap().On(ID_APP_EXIT, [this] {
+    if (mainWnd_ != nullptr) mainWnd_->close();
+  });
+  if (QCoreApplication::instance() != nullptr) {
+    inputWatch_ = std::make_unique<InputWatch>(*this);
+    QCoreApplication::instance()->installEventFilter(inputWatch_.get());
+  }
+}
+
+Application::~Application() {
+  mainWnd_.reset();
+  templates_.clear();
+  if (g_application == this) g_application = nullptr;
+}
+
+Application* Application::Get() { return g_application; }
+
+bool Application::OnIdle(long count) {
+  if (count == 0 && mainWnd_ != nullptr) mainWnd_->OnIdleUpdateCmdUI();
+  return false;
+}
+
+void Application::RunIdle() {
+  if (!idlePending_) return;
+  idlePending_ = false;
+  for (long count = 0; count < kMaxIdlePasses && OnIdle(count); ++count) {
+  }
+}
+
+int Application::Run() {
+  if (!InitInstance()) return ExitInstance();
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   inputWatch_.get(), [this] { RunIdle(); });
+  running_ = true;
+  QApplication::exec();
+  running_ = false;
+  return ExitInstance();
+}
+
+void Application::AddDocTemplate(std::unique_ptr<MultiDocTemplate> docTemplate) {
+  templates_.push_back(std::move(docTemplate));
+}
+
+void Application::SetMainWnd(std::unique_ptr<MdiFrame> frame) { mainWnd_ = std::move(frame); }
+
+Document* Application::OpenDocumentFile(const std::string& path) {
+  for (const auto& docTemplate : templates_) {
+    for (Document* document : docTemplate->Documents()) {
+      if (document->GetPathName().empty() || !SameFile(document->GetPathName(), path)) continue;
+      const std::vector<MdiChildFrame*> frames = docTemplate->FramesOf(*document);
+      if (!frames.empty()) frames.front()->ActivateFrame();
+      return document;
+    }
+  }
+  if (templates_.empty()) return nullptr;
+  RequestIdle();
+  return templates_.front()->OpenDocumentFile(&path);
+}
+
+void Application::OnFileNew() {
+  if (templates_.empty()) return;
+  RequestIdle();
+  templates_.front()->OpenDocumentFile(nullptr);
+}
+
+void Application::OnFileOpen() {
+  if (templates_.empty()) return;
+  FileDialogRequest request;
+  request.title = LoadString(kStrOpenTitle);
+  const std::string filter = templates_.front()->GetDocString(DocString::kFilterName);
+  request.filter = filter.empty() ? LoadString(kStrAllFilter) : filter + ";;" + LoadString(kStrAllFilter);
+  const std::optional<std::string> path = CurrentUserPrompts().AskOpenFileName(request);
+  if (path.has_value()) OpenDocumentFile(*path);
+}
+
+bool Application::SaveAllModified() {
+  for (const auto& docTemplate : templates_) {
+    if (!docTemplate->SaveAllModified()) return false;
+  }
+  return true;
+}
+
+void Application::CloseAllDocuments() {
+  for (const auto& docTemplate : templates_) docTemplate->CloseAllDocuments();
+}
+
+bool Application::OnMainWindowClose() {
+  if (!SaveAllModified()) return false;
+  CloseAllDocuments();
+  if (running_) QCoreApplication::quit();
+  return true;
+}
+
+}  // namespace penmoor

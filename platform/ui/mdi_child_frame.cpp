@@ -1,0 +1,81 @@
+// A document window: its view, activation, title and close.
+#include "platform/ui/mdi_child_frame.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/framework/document.h"
+#include "platform/ui/mdi_frame.h"
+#include "platform/ui/multi_doc_template.h"
+#include "platform/ui/view_host.h"
+
+namespace penmoor {
+
+MdiChildFrame::MdiChildFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate)
+    : mainFrame_(mainFrame), docTemplate_(docTemplate) {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+MdiChildFrame::~MdiChildFrame() {
+  if (view_ != nullptr) view_->DetachDocument();
+  docTemplate_.FrameClosing(*this);
+  mainFrame_.ChildFrameClosing(*this);
+}
+
+void MdiChildFrame::SetView(ViewHost* view) {
+  view_ = view;
+  setWidget(view);
+}
+
+Document* MdiChildFrame::GetActiveDocument() const { return view_ != nullptr ? view_->GetDocument() : nullptr; }
+
+void MdiChildFrame::ActivateFrame(int nCmdShow) {
+  switch (nCmdShow) {
+    case kShowMaximized: showMaximized(); break;
+    case kShowMinimized: showMinimized(); break;
+    case kShowNormal: showNormal(); break;
+    case kShowHide: hide(); return;
+    default: show(); break;
+  }
+  mainFrame_.MDIActivate(*this);
+}
+
+void MdiChildFrame::OnUpdateFrameTitle() {
+  Document* document = GetActiveDocument();
+  if (document == nullptr) return;
+  const std::vector<MdiChildFrame*> frames = docTemplate_.FramesOf(*document);
+  std::string title = document->GetTitle();
+  if (frames.size() > 1) {
+    const auto at = std::find(frames.begin(), frames.end(), this) - frames.begin();
+    title += ":" + std::to_string(at + 1);
+  }
+  setWindowTitle(QString::fromStdString(title));
+}
+
+void MdiChildFrame::DestroyFrame() {
+  if (destroying_) return;
+  destroying_ = true;
+  if (view_ != nullptr) view_->DetachDocument();
+  docTemplate_.FrameClosing(*this);
+  mainFrame_.ChildFrameClosing(*this);
+  close();
+}
+
+bool MdiChildFrame::OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) {
+  if (view_ != nullptr && view_->OnCmdMsg(id, code, ui)) return true;
+  return CommandTarget::OnCmdMsg(id, code, ui);
+}
+
+void MdiChildFrame::closeEvent(QCloseEvent* event) {
+  // The window button: the last window of a document closes the document.
+  if (!destroying_ && !docTemplate_.CanCloseFrame(*this)) {
+    event->ignore();
+    return;
+  }
+  DestroyFrame();
+  QMdiSubWindow::closeEvent(event);
+}
+
+}  // namespace penmoor

@@ -1,0 +1,162 @@
+// The main window: its document windows, menus, title and close.
+#include "platform/ui/mdi_frame.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <algorithm>
+#include <utility>
+
+#include "platform/framework/document.h"
+#include "platform/ui/application.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/mdi_child_frame.h"
+#include "platform/ui/menu_builder.h"
+#include "platform/ui/multi_doc_template.h"
+#include "platform/ui/view_host.h"
+
+namespace penmoor {
+
+MdiFrame::MdiFrame() : mdiArea_(new QMdiArea(this)), timers_([this](uint32_t id) { OnTimer(id); }) {
+  // A new window is maximised when the program decides so, not because
+  // the active one happens to be.
+  mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  setCentralWidget(mdiArea_);
+  QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* w) { OnSubWindowActivated(w); });
+  MessageMap().On(ID_WINDOW_NEW, [this] { OnWindowNew(); });
+  MessageMap().On(ID_WINDOW_CASCADE, [this] { mdiArea_->cascadeSubWindows(); });
+  MessageMap().On(ID_WINDOW_ARRANGE_ALL, [this] { mdiArea_->tileSubWindows(); });
+}
+
+void MdiFrame::OnWindowNew() {
+  MdiChildFrame* active = MDIGetActive();
+  Document* document = active != nullptr ? active->GetActiveDocument() : nullptr;
+  if (document == nullptr) return;
+  if (MdiChildFrame* frame = active->DocTemplate().CreateNewFrame(*document)) {
+    active->DocTemplate().InitialUpdateFrame(*frame);
+  }
+}
+
+MdiFrame::~MdiFrame() {
+  // The document windows go first, while the frame they report to is
+  // whole; those closed but not yet deleted are found too.
+  destroying_ = true;
+  QObject::disconnect(mdiArea_, nullptr, nullptr, nullptr);
+  for (MdiChildFrame* child : findChildren<MdiChildFrame*>()) delete child;
+}
+
+MdiChildFrame* MdiFrame::MDIGetActive() const {
+  return dynamic_cast<MdiChildFrame*>(mdiArea_->currentSubWindow());
+}
+
+void MdiFrame::MDIActivate(MdiChildFrame& child) {
+  mdiArea_->setActiveSubWindow(&child);
+  // Offscreen or while the program is not the active one, Qt may not
+  // report the activation; the menus follow all the same.
+  OnSubWindowActivated(&child);
+}
+
+std::vector<MdiChildFrame*> MdiFrame::ChildFrames() const {
+  std::vector<MdiChildFrame*> children;
+  for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+    if (auto* child = dynamic_cast<MdiChildFrame*>(window)) children.push_back(child);
+  }
+  return children;
+}
+
+void MdiFrame::AddChildFrame(MdiChildFrame& child) { mdiArea_->addSubWindow(&child); }
+
+void MdiFrame::ChildFrameClosing(MdiChildFrame& child) {
+  if (lastActive_ == &child) lastActive_ = nullptr;
+  if (destroying_ || !mdiArea_->subWindowList().contains(&child)) return;
+  mdiArea_->removeSubWindow(&child);
+  // Kept as a hidden child until its deletion, so it never outlives the
+  // frame.
+  child.setParent(this);
+  const std::vector<MdiChildFrame*> rest = ChildFrames();
+  if (MDIGetActive() == nullptr && !rest.empty()) {
+    MDIActivate(*rest.back());
+  } else {
+    OnSubWindowActivated(MDIGetActive());
+  }
+}
+
+void MdiFrame::SetDefaultMenu(MenuResource menu, AcceleratorTable accelerators) {
+  defaultMenu_ = std::move(menu);
+  defaultAccelerators_ = std::move(accelerators);
+  shownMenu_ = nullptr;
+  OnUpdateFrameMenu();
+}
+
+void MdiFrame::OnUpdateFrameMenu() {
+  const MenuResource* menu = &defaultMenu_;
+  const AcceleratorTable* accelerators = &defaultAccelerators_;
+  if (MdiChildFrame* active = MDIGetActive()) {
+    menu = &active->DocTemplate().Menu();
+    accelerators = &active->DocTemplate().Accelerators();
+  }
+  if (menu == shownMenu_) return;
+  shownMenu_ = menu;
+  BuildMenuBar(*menuBar(), *menu, *this);
+  RemoveAccelerators(*this);
+  InstallAccelerators(*this, *accelerators, *this);
+}
+
+void MdiFrame::SetAppTitle(std::string title) {
+  appTitle_ = std::move(title);
+  OnUpdateFrameTitle();
+}
+
+void MdiFrame::OnUpdateFrameTitle() {
+  for (MdiChildFrame* child : ChildFrames()) child->OnUpdateFrameTitle();
+  std::string title = appTitle_;
+  MdiChildFrame* active = MDIGetActive();
+  if (active != nullptr && active->isMaximized()) {
+    title += " - [" + active->windowTitle().toStdString() + "]";
+  }
+  setWindowTitle(QString::fromStdString(title));
+}
+
+void MdiFrame::OnIdleUpdateCmdUI() {
+  OnUpdateFrameTitle();
+  for (QAction* action : idleActions_) UpdateAction(*action, *this);
+}
+
+void MdiFrame::AddIdleUpdatedAction(QAction& action) { idleActions_.push_back(&action); }
+
+void MdiFrame::RemoveIdleUpdatedAction(QAction& action) { std::erase(idleActions_, &action); }
+
+bool MdiFrame::OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) {
+  if (MdiChildFrame* active = MDIGetActive(); active != nullptr && active->OnCmdMsg(id, code, ui)) return true;
+  if (CommandTarget::OnCmdMsg(id, code, ui)) return true;
+  Application* app = Application::Get();
+  return app != nullptr && app->OnCmdMsg(id, code, ui);
+}
+
+bool MdiFrame::OnClose() {
+  Application* app = Application::Get();
+  return app == nullptr || app->OnMainWindowClose();
+}
+
+void MdiFrame::closeEvent(QCloseEvent* event) {
+  if (OnClose()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void MdiFrame::OnSubWindowActivated(QMdiSubWindow* window) {
+  auto* active = dynamic_cast<MdiChildFrame*>(window);
+  if (active != nullptr && active == lastActive_) return;
+  if (lastActive_ != nullptr && lastActive_->GetActiveView() != nullptr) {
+    lastActive_->GetActiveView()->OnActivateView(false);
+  }
+  lastActive_ = active;
+  if (active != nullptr && active->GetActiveView() != nullptr) active->GetActiveView()->OnActivateView(true);
+  OnUpdateFrameMenu();
+  OnUpdateFrameTitle();
+  if (Application* app = Application::Get()) app->RequestIdle();
+}
+
+}  // namespace penmoor

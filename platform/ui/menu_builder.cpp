@@ -1,0 +1,101 @@
+// Qt menus and shortcut actions from menu and accelerator resources.
+#include "platform/ui/menu_builder.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace penmoor {
+namespace {
+
+constexpr const char* kCommandIdProperty = "penmoorCommandId";
+constexpr const char* kAcceleratorProperty = "penmoorAccelerator";
+
+// An update handler's view of one action.
+class ActionCommandUI : public CommandUI {
+ public:
+  ActionCommandUI(QAction& action, uint32_t id) : CommandUI(id), action_(action) {}
+  void Enable(bool enable) override { action_.setEnabled(enable); }
+  void SetCheck(int check) override {
+    action_.setCheckable(true);
+    action_.setChecked(check != kUnchecked);
+  }
+  // A new text keeps the shortcut shown after the tab.
+  void SetText(const std::string& text) override {
+    const QString old = action_.text();
+    const qsizetype tab = old.indexOf('\t');
+    action_.setText(QString::fromStdString(text) + (tab < 0 ? QString() : old.mid(tab)));
+  }
+
+ private:
+  QAction& action_;
+};
+
+void AddItems(QMenu& menu, const std::vector<MenuItem>& items, CommandTarget& route) {
+  for (const MenuItem& item : items) {
+    if (item.IsSeparator()) {
+      menu.addSeparator();
+    } else if (item.IsPopup()) {
+      QMenu* popup = menu.addMenu(QString::fromStdString(item.text));
+      AddItems(*popup, item.items, route);
+    } else {
+      QAction* action = NewCommandAction(&menu, item.id, route);
+      action->setText(QString::fromStdString(item.text));
+      menu.addAction(action);
+    }
+  }
+  QObject::connect(&menu, &QMenu::aboutToShow, [&menu, &route] { UpdateMenu(menu, route); });
+}
+
+}  // namespace
+
+uint32_t CommandIdOf(const QAction& action) { return action.property(kCommandIdProperty).toUInt(); }
+
+QAction* NewCommandAction(QObject* parent, uint32_t id, CommandTarget& route) {
+  auto* action = new QAction(parent);
+  action->setProperty(kCommandIdProperty, id);
+  QObject::connect(action, &QAction::triggered, [&route, id] { ExecuteCommand(route, id); });
+  return action;
+}
+
+void BuildMenuBar(QMenuBar& bar, const MenuResource& menus, CommandTarget& route) {
+  for (QAction* action : bar.actions()) delete action->menu();
+  bar.clear();
+  for (const MenuItem& popup : menus) {
+    QMenu* menu = bar.addMenu(QString::fromStdString(popup.text));
+    AddItems(*menu, popup.items, route);
+  }
+}
+
+void UpdateAction(QAction& action, CommandTarget& route) {
+  const uint32_t id = CommandIdOf(action);
+  if (id == 0) return;
+  ActionCommandUI ui(action, id);
+  UpdateCommandUI(route, ui);
+}
+
+void UpdateMenu(QMenu& menu, CommandTarget& route) {
+  for (QAction* action : menu.actions()) {
+    if (action->menu() == nullptr) UpdateAction(*action, route);
+  }
+}
+
+void InstallAccelerators(QWidget& window, const AcceleratorTable& table, CommandTarget& route) {
+  for (const Accelerator& accelerator : table) {
+    QAction* action = NewCommandAction(&window, accelerator.id, route);
+    action->setProperty(kAcceleratorProperty, true);
+    action->setShortcut(QKeySequence(QString::fromStdString(accelerator.keys), QKeySequence::PortableText));
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+  }
+}
+
+void RemoveAccelerators(QWidget& window) {
+  for (QAction* action : window.actions()) {
+    if (action->property(kAcceleratorProperty).toBool()) delete action;
+  }
+}
+
+}  // namespace penmoor

@@ -1,0 +1,86 @@
+// Message boxes and file dialogs, by default on Qt's dialogs.
+#include "platform/ui/user_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/ui/string_table.h"
+
+namespace penmoor {
+namespace {
+
+QMessageBox::Icon ToQt(MessageBoxIcon icon) {
+  switch (icon) {
+    case MessageBoxIcon::kInformation: return QMessageBox::Information;
+    case MessageBoxIcon::kQuestion: return QMessageBox::Question;
+    case MessageBoxIcon::kExclamation: return QMessageBox::Warning;
+    case MessageBoxIcon::kStop: return QMessageBox::Critical;
+    case MessageBoxIcon::kNone: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQt(MessageBoxButtons buttons) {
+  switch (buttons) {
+    case MessageBoxButtons::kOkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageBoxButtons::kYesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageBoxButtons::kYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageBoxButtons::kOk: break;
+  }
+  return QMessageBox::Ok;
+}
+
+MessageBoxResult FromQt(int button) {
+  switch (button) {
+    case QMessageBox::Yes: return MessageBoxResult::kYes;
+    case QMessageBox::No: return MessageBoxResult::kNo;
+    case QMessageBox::Cancel: return MessageBoxResult::kCancel;
+    default: return MessageBoxResult::kOk;
+  }
+}
+
+std::optional<std::string> Chosen(const QString& name) {
+  if (name.isEmpty()) return std::nullopt;
+  return name.toStdString();
+}
+
+class QtPrompts : public UserPrompts {
+ public:
+  MessageBoxResult ShowMessage(const std::string& text, MessageBoxIcon icon,
+                               MessageBoxButtons buttons) override {
+    QMessageBox box(ToQt(icon), QApplication::applicationDisplayName(), QString::fromStdString(text),
+                    ToQt(buttons), QApplication::activeWindow());
+    return FromQt(box.exec());
+  }
+  std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override {
+    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(request.title),
+                                               QString(), QString::fromStdString(request.filter)));
+  }
+  std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override {
+    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(request.title),
+                                               QString::fromStdString(request.suggestedName),
+                                               QString::fromStdString(request.filter)));
+  }
+};
+
+UserPrompts* g_prompts = nullptr;
+
+}  // namespace
+
+void SetUserPrompts(UserPrompts* prompts) { g_prompts = prompts; }
+
+UserPrompts& CurrentUserPrompts() {
+  static QtPrompts qtPrompts;
+  return g_prompts != nullptr ? *g_prompts : qtPrompts;
+}
+
+MessageBoxResult ShowMessageBox(uint32_t textId, MessageBoxIcon icon, MessageBoxButtons buttons) {
+  return ShowMessageText(LoadString(textId), icon, buttons);
+}
+
+MessageBoxResult ShowMessageText(const std::string& text, MessageBoxIcon icon, MessageBoxButtons buttons) {
+  return CurrentUserPrompts().ShowMessage(text, icon, buttons);
+}
+
+}  // namespace penmoor

@@ -1,0 +1,31 @@
+#include "shell/app/current_tool_host.h"
+
+#include <utility>
+
+namespace penmoor {
+
+namespace {
+
+constexpr int32_t kDrawingToolBar = 1;
+
+}  // namespace
+
+CurrentToolHost::~CurrentToolHost() {
+  if (g_toolHost == this) g_toolHost = nullptr;
+}
+
+PanelToolBar* CurrentToolHost::GetActiveToolBar(int32_t which) {
+  if (which != kDrawingToolBar) return nullptr;
+  ToolFrame* frame = std::exchange(colorPopupFrame_, nullptr);
+  if (frame == nullptr) frame = currentMainWindow_;
+  return frame != nullptr ? frame->DrawingToolBar() : nullptr;
+}
+
+void CurrentToolHost::RemoveFrame(ToolFrame& frame) {
+  std::erase(frames_, &frame);
+  if (mainWindow_ == &frame) mainWindow_ = nullptr;
+  if (currentMainWindow_ == &frame) currentMainWindow_ = nullptr;
+  if (colorPopupFrame_ == &frame) colorPopupFrame_ = nullptr;
+}
+
+}  // namespace penmoor

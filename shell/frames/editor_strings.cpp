@@ -1,0 +1,49 @@
+// The editor's texts.
+#include "shell/frames/editor_strings.h"
+
+#include <algorithm>
+
+#include "platform/ui/string_table.h"
+
+namespace penmoor {
+namespace {
+
+constexpr StringEntry kEntries[] = {
+    {kStrAppTitle, "Penmoor"},
+    {kStrDrawingDocStrings,
+     "\nDrawing\nPenmoor Drawing\nDrawings (*.pmr)\n.pmr\nPenmoor.Drawing\nPenmoor Drawing\nPMR \nPenmoor Drawing"},
+    {kStrServerDocStrings, "Penmoor Drawing\nEditable Penmoor drawing."},
+    {kStrOleInitFailed, "OLE 2.0 initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {kStrOpenAsMotifryTitle, "Open as Motifry"},
+    {kStrNoLessons, "No Lessons Installed"},
+    {kStrDrawingBarTitle, "Drawing"},
+    {kStrStandardBarTitle, "Standard"},
+    {kStrIndicatorCaps, "CAP"},
+    {kStrIndicatorNum, "NUM"},
+    {kStrNoMemory,
+     "There is not enough memory to complete the operation.\n\nTo increase available memory, close open documents "
+     "or quit and use the Get Info command in the Finder to allocate more memory to Penmoor."},
+    {kStrNoMemoryForPage,
+     "There is not enough memory to open this page. Your document is not damaged and may be safely saved.\n\nTo "
+     "increase available memory, close open documents or quit and use the Get Info command in the Finder to "
+     "allocate more memory to Penmoor."},
+    {kStrPageLoadFailed, "Could not load page into memory. Your document may be damaged."},
+    {kStrOperationFailed, "Could not complete operation because of an unknown error."},
+    {kStrMotifryFolderMissing,
+     "The Motifry files must be placed in a folder named \"Motifry\" that is contained in the same folder as the "
+     "Penmoor application."},
+    {kStrLessonsFolder, "Lessons"},
+    {kStrMotifryFolder, "Motifry"},
+    {kStrNoMotifry, "No Motifry Installed"},
+};
+
+}  // namespace
+
+void RegisterEditorStrings() { RegisterStrings(kEntries); }
+
+const char* EditorStringText(EditorString id) {
+  const auto* it = std::find_if(std::begin(kEntries), std::end(kEntries), [id](const StringEntry& e) { return e.id == id; });
+  return it == std::end(kEntries) ? "" : it->text;
+}
+
+}  // namespace penmoor

@@ -1,0 +1,34 @@
+// The editor's string table: ids of the texts the shell loads, and the
+// call that registers all of them.
+#pragma once
+
+#include <cstdint>
+
+namespace penmoor {
+
+enum EditorString : uint32_t {
+  kStrAppTitle = 2,
+  kStrDrawingDocStrings = 3,
+  kStrServerDocStrings = 4,
+  kStrOleInitFailed = 100,
+  kStrOpenAsMotifryTitle = 110,
+  kStrNoLessons = 118,
+  kStrDrawingBarTitle = 32804,
+  kStrStandardBarTitle = 32805,
+  kStrIndicatorCaps = 59137,
+  kStrIndicatorNum = 59138,
+  kStrNoMemory = 61411,
+  kStrNoMemoryForPage = 61412,
+  kStrPageLoadFailed = 61413,
+  kStrOperationFailed = 61416,
+  kStrMotifryFolderMissing = 61422,
+  kStrLessonsFolder = 61434,
+  kStrMotifryFolder = 61438,
+  kStrNoMotifry = 61439,
+};
+
+void RegisterEditorStrings();
+// The editor's text for id, for resources built before the table is.
+const char* EditorStringText(EditorString id);
+
+}  // namespace penmoor

@@ -1,0 +1,52 @@
+// The drawing template and its clip-art bracket.
+#include "shell/frames/tablo_doc_template.h"
+
+#include <memory>
+#include <utility>
+
+#include "model/document/tablo_doc.h"
+#include "shell/frames/drawing_view_placeholder.h"
+#include "shell/frames/editor_menus.h"
+#include "shell/frames/editor_strings.h"
+#include "shell/frames/tb_child_frame.h"
+
+namespace penmoor {
+namespace {
+
+MdiChildFrame* NewDrawingFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate) {
+  return new CTbChildFrame(mainFrame, docTemplate);
+}
+
+}  // namespace
+
+CTabloDocTemplate::CTabloDocTemplate()
+    : MultiDocTemplate({EditorStringText(kStrDrawingDocStrings), EditorMenu(kResourceDrawing),
+                        EditorAccelerators(kResourceDrawing)},
+                       [] { return std::make_unique<CTabloDoc>(); }, NewDrawingFrame, NewDrawingView),
+      clipFrameClass_(NewDrawingFrame),
+      clipViewClass_(NewDrawingView) {}
+
+void CTabloDocTemplate::SetClipArtClasses(FrameClass frameClass, ViewClass viewClass) {
+  clipFrameClass_ = std::move(frameClass);
+  clipViewClass_ = std::move(viewClass);
+}
+
+void CTabloDocTemplate::BeginClipArt() {
+  if (InClipArt()) return;
+  savedFrameClass_ = std::exchange(frameClass_, clipFrameClass_);
+  savedViewClass_ = std::exchange(viewClass_, clipViewClass_);
+}
+
+void CTabloDocTemplate::EndClipArt() {
+  if (!InClipArt()) return;
+  frameClass_ = *std::exchange(savedFrameClass_, std::nullopt);
+  viewClass_ = *std::exchange(savedViewClass_, std::nullopt);
+}
+
+Document* CTabloDocTemplate::CreateNewDocument() {
+  Document* document = MultiDocTemplate::CreateNewDocument();
+  if (InClipArt()) static_cast<CTabloDoc*>(document)->clipArt = 1;
+  return document;
+}
+
+}  // namespace penmoor

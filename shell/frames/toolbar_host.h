@@ -1,0 +1,42 @@
+// What the main frame asks of its toolbars: the standard toolbar with
+// its zoom box and the drawing toolbar with the tool buttons and option
+// panels. The toolbar code installs an implementation; until then the
+// frame has no toolbars and these calls do nothing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "shell/frames/bar_placement.h"
+
+namespace penmoor {
+
+enum class Toolbar : uint8_t { kStandard, kDrawing };
+
+class ToolbarHost {
+ public:
+  virtual ~ToolbarHost() = default;
+
+  // Creates the bar and puts it where the plan says; false when it could
+  // not be made.
+  virtual bool CreateBar(Toolbar bar, const BarPlan& plan, bool shown) {
+    (void)bar, (void)plan, (void)shown;
+    return false;
+  }
+  virtual bool HasBar(Toolbar bar) const {
+    (void)bar;
+    return false;
+  }
+  // Shows (without activating) or hides the bar, or its floating frame.
+  virtual void ShowBar(Toolbar bar, bool show) { (void)bar, (void)show; }
+  // The bar's place now, for the profile; nothing without a bar.
+  virtual std::optional<BarPlacement> CurrentPlacement(Toolbar bar) const {
+    (void)bar;
+    return std::nullopt;
+  }
+  // Switches the drawing toolbar to an option panel.
+  virtual void SelectOptionPanel(int32_t panelKind, bool activate) { (void)panelKind, (void)activate; }
+};
+
+}  // namespace penmoor

@@ -1,0 +1,106 @@
+// A drawing toolbar, frames and a tool host that record what the tools
+// do to them.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "editing/tools/panel_toolbar.h"
+#include "editing/tools/tool.h"
+#include "editing/tools/tool_host.h"
+
+namespace penmoor::tooltest {
+
+class FakeControl : public PanelControl {
+ public:
+  explicit FakeControl(const PanelControlSpec& spec) : spec(spec), value(spec.value) {}
+  QRect Geometry() const override { return rect; }
+  void SetGeometry(const QRect& r) override { rect = r; }
+  int32_t Value() const override { return value; }
+  void SetValue(int32_t v) override { value = v; }
+
+  PanelControlSpec spec;
+  QRect rect;
+  int32_t value;
+};
+
+class FakeToolBar : public PanelToolBar {
+ public:
+  explicit FakeToolBar(bool horizontal) : alignment(horizontal ? CBRS_ALIGN_TOP : 0x1000) {
+    metrics.button = {24, 22};
+    metrics.gap = 4;
+    metrics.itemHeight = 16;
+    metrics.breadth = 60;
+    metrics.panelStart = 300;
+  }
+
+  uint32_t AlignmentStyle() const override { return alignment; }
+  BarMetrics Metrics() const override { return metrics; }
+  PanelControl* FindControl(const CTool& owner, uint32_t key) override {
+    auto it = controls.find({&owner, key});
+    return it == controls.end() ? nullptr : it->second.get();
+  }
+  PanelControl* CreateControl(const PanelControlSpec& spec, CTool& owner) override {
+    if (failCreation) return nullptr;
+    ++created;
+    auto& slot = controls[{&owner, spec.Key()}];
+    slot = std::make_unique<FakeControl>(spec);
+    return slot.get();
+  }
+  void DestroyControl(const CTool& owner, uint32_t key) override {
+    destroyed += static_cast<int>(controls.erase({&owner, key}));
+  }
+
+  FakeControl& Control(const CTool& owner, uint32_t key) {
+    return static_cast<FakeControl&>(*FindControl(owner, key));
+  }
+
+  uint32_t alignment;
+  BarMetrics metrics;
+  bool failCreation = false;
+  int created = 0;
+  int destroyed = 0;
+  std::map<std::pair<const CTool*, uint32_t>, std::unique_ptr<FakeControl>> controls;
+};
+
+class FakeFrame : public ToolFrame {
+ public:
+  explicit FakeFrame(bool inPlace = false, bool visible = true)
+      : inPlace(inPlace), visible(visible), toolbar(false) {}
+  bool IsVisible() const override { return visible; }
+  bool IsInPlace() const override { return inPlace; }
+  void ShowPanel(int32_t panel) override { shownPanels.push_back(panel); }
+  PanelToolBar* DrawingToolBar() override { return &toolbar; }
+
+  bool inPlace;
+  bool visible;
+  FakeToolBar toolbar;
+  std::vector<int32_t> shownPanels;
+};
+
+class FakeHost : public ToolHost {
+ public:
+  FakeHost() { g_toolHost = this; }
+  FakeHost(const FakeHost&) = delete;
+  FakeHost& operator=(const FakeHost&) = delete;
+  ~FakeHost() { g_toolHost = nullptr; }
+
+  void SetToolCursor(int32_t id) override { cursors.push_back(id); }
+  uint32_t FirstListColor() const override { return firstColor; }
+  ToolFrame* MainWindow() override { return main; }
+  ToolFrame* CurrentMainWindow() override { return current; }
+  std::vector<ToolFrame*> FrameList() override { return frames; }
+  PanelToolBar* GetActiveToolBar(int32_t) override {
+    return current != nullptr ? current->DrawingToolBar() : nullptr;
+  }
+
+  std::vector<int32_t> cursors;
+  uint32_t firstColor = 0xFF00FF00;
+  ToolFrame* main = nullptr;
+  ToolFrame* current = nullptr;
+  std::vector<ToolFrame*> frames;
+};
+
+}  // namespace penmoor::tooltest
