@@ -10,13 +10,13 @@ bool CArrowTool::OnSetCursor(CTabloView*, Point) {
   return true;
 }
 
-std::vector<PanelControlSpec> CArrowTool::PanelControls() const {
+std::vector<PanelControlDesc> CArrowTool::PanelControls() const {
   auto button = [](uint32_t id, int32_t reports, ButtonStyle style, int32_t large, int32_t small,
                    bool beside) {
-    PanelControlSpec spec{PanelControlKind::kIconButton, id, reports, style};
-    spec.images = LargeSmallImages(large, small);
-    spec.besidePrevious = beside;
-    return spec;
+    PanelControlDesc desc{PanelControlKind::kIconButton, id, reports, style};
+    desc.images = LargeSmallImages(large, small);
+    desc.besidePrevious = beside;
+    return desc;
   };
   return {
       button(32935, 179, ButtonStyle::kCheck, 458, 464, false),  // Snap

@@ -10,7 +10,7 @@ class CArrowTool : public CTool {
   bool OnSetCursor(CTabloView* view, Point docPoint) override;
   // Its buttons show the view's and the Assistant's state, not its own.
   void UpdatePanelControls(PanelToolBar&, int32_t) override {}
-  std::vector<PanelControlSpec> PanelControls() const override;
+  std::vector<PanelControlDesc> PanelControls() const override;
 };
 
 }  // namespace penmoor

@@ -16,24 +16,24 @@ constexpr uint32_t kEraserModePopup = 32980;
 constexpr uint32_t kFaucetButton = 32853;
 constexpr uint32_t kEraserShape = 32974;
 
-constexpr BrushSpec kInitialBrush{0, 20, 20, 0, 0};
+constexpr BrushDesc kInitialBrush{0, 20, 20, 0, 0};
 constexpr int32_t kInitialGapSize = 8;
 
-PanelControlSpec Box(PanelControlKind kind, uint32_t id, std::vector<ComboItem> items,
+PanelControlDesc Box(PanelControlKind kind, uint32_t id, std::vector<ComboItem> items,
                      int32_t selected) {
-  PanelControlSpec spec{kind, id};
-  spec.items = std::move(items);
-  spec.value = selected;
-  return spec;
+  PanelControlDesc desc{kind, id};
+  desc.items = std::move(items);
+  desc.value = selected;
+  return desc;
 }
 
-PanelControlSpec Popup(uint32_t id, int32_t large, int32_t small, std::vector<PaletteCell> cells,
+PanelControlDesc Popup(uint32_t id, int32_t large, int32_t small, std::vector<PaletteCell> cells,
                        int32_t value) {
-  PanelControlSpec spec{PanelControlKind::kStylePopup, id};
-  spec.paletteBitmap = {large, small};
-  spec.cells = std::move(cells);
-  spec.value = value;
-  return spec;
+  PanelControlDesc desc{PanelControlKind::kStylePopup, id};
+  desc.paletteBitmap = {large, small};
+  desc.cells = std::move(cells);
+  desc.value = value;
+  return desc;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ bool CBrushTool::OnSetCursor(CTabloView*, Point) {
   return true;
 }
 
-std::vector<PanelControlSpec> CBrushTool::PanelControls() const {
+std::vector<PanelControlDesc> CBrushTool::PanelControls() const {
   switch (kind_) {
     case BrushKind::kBrush:
       return BrushPanel();
@@ -78,13 +78,13 @@ std::vector<PanelControlSpec> CBrushTool::PanelControls() const {
   return {};
 }
 
-std::vector<PanelControlSpec> CBrushTool::BrushPanel() const {
-  PanelControlSpec colour{PanelControlKind::kColorPopup, kFillColor};
+std::vector<PanelControlDesc> CBrushTool::BrushPanel() const {
+  PanelControlDesc colour{PanelControlKind::kColorPopup, kFillColor};
   colour.value = static_cast<int32_t>(fillColour_);
-  PanelControlSpec pressure{PanelControlKind::kIconButton, 0, kUsePressureReports,
+  PanelControlDesc pressure{PanelControlKind::kIconButton, 0, kUsePressureReports,
                             ButtonStyle::kCheck};
   pressure.value = usePressure_ ? 1 : 0;
-  PanelControlSpec gaps = Popup(kGapSizePopup, 353, 352,
+  PanelControlDesc gaps = Popup(kGapSizePopup, 353, 352,
                                 {{150, 61247, 0}, {151, 61236, 1}, {149, 61238, 6}, {148, 61237, 10}},
                                 gapSize_);
   gaps.hidden = true;
@@ -100,8 +100,8 @@ std::vector<PanelControlSpec> CBrushTool::BrushPanel() const {
   };
 }
 
-std::vector<PanelControlSpec> CBrushTool::EraserPanel() const {
-  PanelControlSpec faucet{PanelControlKind::kIconButton, kFaucetButton, 0, ButtonStyle::kCheck};
+std::vector<PanelControlDesc> CBrushTool::EraserPanel() const {
+  PanelControlDesc faucet{PanelControlKind::kIconButton, kFaucetButton, 0, ButtonStyle::kCheck};
   faucet.images = {250, 104, 192, 249};
   faucet.value = mode_ == kBrushBucketMode ? 1 : 0;
   return {

@@ -23,7 +23,7 @@ class CBrushTool : public CTool {
   bool OnSetCursor(CTabloView* view, Point docPoint) override;
   uint32_t SetColor(uint32_t colour) override { return fillColour_ = colour; }
   uint32_t& GetColor(uint32_t& out) override { return out = fillColour_; }
-  std::vector<PanelControlSpec> PanelControls() const override;
+  std::vector<PanelControlDesc> PanelControls() const override;
 
   BrushKind Kind() const { return kind_; }
   bool IsEraser() const { return kind_ != BrushKind::kBrush; }
@@ -33,17 +33,17 @@ class CBrushTool : public CTool {
   void RestoreLastMode() { mode_ = lastMode_; }
   bool UsesPressure() const { return usePressure_; }
   void SetUsePressure(bool use) { usePressure_ = use; }
-  const BrushSpec& Brush() const { return brush_; }
+  const BrushDesc& Brush() const { return brush_; }
   int32_t GapSize() const { return gapSize_; }
   const Matrix& BrushMatrix() const { return brushMatrix_; }
 
  private:
-  std::vector<PanelControlSpec> BrushPanel() const;
-  std::vector<PanelControlSpec> EraserPanel() const;
+  std::vector<PanelControlDesc> BrushPanel() const;
+  std::vector<PanelControlDesc> EraserPanel() const;
 
   BrushKind kind_ = BrushKind::kBrush;
   uint32_t fillColour_;
-  BrushSpec brush_;
+  BrushDesc brush_;
   int32_t gapSize_;
   Matrix brushMatrix_{};
   uint8_t mode_ = 0;

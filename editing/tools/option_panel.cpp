@@ -14,8 +14,8 @@ int32_t OptionPanel::Value(uint32_t key) const {
   if (toolbar_ != nullptr) {
     if (const PanelControl* control = toolbar_->FindControl(*tool_, key)) return control->Value();
   }
-  for (const PanelControlSpec& spec : tool_->PanelControls()) {
-    if (spec.Key() == key) return spec.value;
+  for (const PanelControlDesc& desc : tool_->PanelControls()) {
+    if (desc.Key() == key) return desc.value;
   }
   return 0;
 }

@@ -55,7 +55,7 @@ ComboItem BrushItem(int32_t shape, int32_t width, int32_t height, int32_t slant,
 
 }  // namespace
 
-bool PanelControlSpec::IsComboBox() const {
+bool PanelControlDesc::IsComboBox() const {
   return kind == PanelControlKind::kPencilCombo || kind == PanelControlKind::kBrushSizeBox ||
          kind == PanelControlKind::kBrushTypeBox;
 }

@@ -40,7 +40,7 @@ struct PaletteCell {
 };
 
 // Brush shapes: 0 ellipse, 1 rectangle, 2 slanted bar.
-struct BrushSpec {
+struct BrushDesc {
   int32_t shape;
   int32_t width;   // pixels
   int32_t height;  // pixels
@@ -54,12 +54,12 @@ struct ComboItem {
   int32_t textId = 0;
   int32_t shortTextId = 0;  // the text in a vertical bar; 0 = textId
   LineStyle line{};
-  BrushSpec brush{};
+  BrushDesc brush{};
 };
 
 inline constexpr int32_t kCustomItemWidth = -1;
 
-struct PanelControlSpec {
+struct PanelControlDesc {
   PanelControlKind kind;
   uint32_t controlId;   // also the id the frame's command routing sees
   int32_t reports = 0;  // command code a click reports; 0 = controlId

@@ -17,35 +17,35 @@ constexpr int kComboFrame = 6;
 // Brush boxes show a sample brush; wide enough for the largest one.
 constexpr int kBrushBoxWidth = 48;
 
-QSize ControlSize(const PanelControlSpec& spec, const BarMetrics& metrics, bool horizontal) {
-  if (!spec.IsComboBox()) return metrics.button;
+QSize ControlSize(const PanelControlDesc& desc, const BarMetrics& metrics, bool horizontal) {
+  if (!desc.IsComboBox()) return metrics.button;
   const int height = metrics.itemHeight + kComboFrame;
   if (!horizontal) return {metrics.breadth - 2 * kBarMargin, height};
-  return {spec.horizontalWidth != 0 ? spec.horizontalWidth : kBrushBoxWidth, height};
+  return {desc.horizontalWidth != 0 ? desc.horizontalWidth : kBrushBoxWidth, height};
 }
 
-PanelControl* FindOrCreate(PanelToolBar& toolbar, CTool& owner, const PanelControlSpec& spec,
+PanelControl* FindOrCreate(PanelToolBar& toolbar, CTool& owner, const PanelControlDesc& desc,
                            bool recreate) {
-  if (recreate && spec.IsComboBox()) toolbar.DestroyControl(owner, spec.Key());
-  if (PanelControl* control = toolbar.FindControl(owner, spec.Key())) return control;
-  return toolbar.CreateControl(spec, owner);
+  if (recreate && desc.IsComboBox()) toolbar.DestroyControl(owner, desc.Key());
+  if (PanelControl* control = toolbar.FindControl(owner, desc.Key())) return control;
+  return toolbar.CreateControl(desc, owner);
 }
 
 }  // namespace
 
 int LayoutPanelControls(PanelToolBar& toolbar, CTool& owner,
-                        const std::vector<PanelControlSpec>& controls, bool recreate) {
+                        const std::vector<PanelControlDesc>& controls, bool recreate) {
   const bool horizontal = IsHorizontalBar(toolbar.AlignmentStyle());
   const BarMetrics metrics = toolbar.Metrics();
   int next = metrics.panelStart;  // where the next row or column starts
   QRect previous;
   int edge = 0;
-  for (const PanelControlSpec& spec : controls) {
-    PanelControl* control = FindOrCreate(toolbar, owner, spec, recreate);
+  for (const PanelControlDesc& desc : controls) {
+    PanelControl* control = FindOrCreate(toolbar, owner, desc, recreate);
     if (control == nullptr) return -1;
-    const QSize size = ControlSize(spec, metrics, horizontal);
+    const QSize size = ControlSize(desc, metrics, horizontal);
     QPoint origin;
-    if (spec.besidePrevious) {
+    if (desc.besidePrevious) {
       origin = {previous.x() + previous.width() - kButtonOverlap, previous.y()};
     } else {
       origin = horizontal ? QPoint(next, kBarMargin) : QPoint(kBarMargin, next);

@@ -16,6 +16,6 @@ class PanelToolBar;
 // boxes are made again) and places all of them. The right or bottom edge
 // of the last control, 0 without controls, -1 when making one failed.
 int LayoutPanelControls(PanelToolBar& toolbar, CTool& owner,
-                        const std::vector<PanelControlSpec>& controls, bool recreate);
+                        const std::vector<PanelControlDesc>& controls, bool recreate);
 
 }  // namespace penmoor

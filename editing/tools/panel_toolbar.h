@@ -49,10 +49,10 @@ class PanelToolBar {
  public:
   virtual uint32_t AlignmentStyle() const = 0;
   virtual BarMetrics Metrics() const = 0;
-  // The control of that key (PanelControlSpec::Key) made for owner.
+  // The control of that key (PanelControlDesc::Key) made for owner.
   virtual PanelControl* FindControl(const CTool& owner, uint32_t key) = 0;
   // Makes the control with owner as its owner; null when that fails.
-  virtual PanelControl* CreateControl(const PanelControlSpec& spec, CTool& owner) = 0;
+  virtual PanelControl* CreateControl(const PanelControlDesc& desc, CTool& owner) = 0;
   virtual void DestroyControl(const CTool& owner, uint32_t key) = 0;
 
  protected:

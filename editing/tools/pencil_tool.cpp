@@ -15,11 +15,11 @@ constexpr int16_t kInitialWidth = 20;  // twips: 1 pt
 // Room a horizontal bar gives each of the two line boxes.
 constexpr int32_t kLineBoxWidth = 100;
 
-PanelControlSpec LineBox(uint32_t id, std::vector<ComboItem> items) {
-  PanelControlSpec spec{PanelControlKind::kPencilCombo, id};
-  spec.items = std::move(items);
-  spec.horizontalWidth = kLineBoxWidth;
-  return spec;
+PanelControlDesc LineBox(uint32_t id, std::vector<ComboItem> items) {
+  PanelControlDesc desc{PanelControlKind::kPencilCombo, id};
+  desc.items = std::move(items);
+  desc.horizontalWidth = kLineBoxWidth;
+  return desc;
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ bool CPencilTool::OnSetCursor(CTabloView*, Point) {
   return true;
 }
 
-std::vector<PanelControlSpec> CPencilTool::PanelControls() const {
-  PanelControlSpec mode{PanelControlKind::kStylePopup, kModePopup};
+std::vector<PanelControlDesc> CPencilTool::PanelControls() const {
+  PanelControlDesc mode{PanelControlKind::kStylePopup, kModePopup};
   mode.paletteBitmap = {346, 347};
   mode.cells = {
       {166, 32801, kPencilStraighten}, {165, 32802, kPencilSmooth}, {161, 32803, kPencilInk},
@@ -56,7 +56,7 @@ std::vector<PanelControlSpec> CPencilTool::PanelControls() const {
       {162, 32914, kPencilLine},
   };
   mode.value = lastMode_;
-  PanelControlSpec colour{PanelControlKind::kColorPopup, kLineColor};
+  PanelControlDesc colour{PanelControlKind::kColorPopup, kLineColor};
   colour.value = static_cast<int32_t>(line_.colour);
   return {mode, colour, LineBox(kLineThickness, LineThicknessItems()),
           LineBox(kLineStyleBox, LineStyleItems())};

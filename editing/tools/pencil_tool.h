@@ -28,7 +28,7 @@ class CPencilTool : public CTool {
   int LayoutPanel(PanelToolBar& toolbar, bool recreate) override;
   uint32_t SetColor(uint32_t colour) override { return line_.colour = colour; }
   uint32_t& GetColor(uint32_t& out) override { return out = line_.colour; }
-  std::vector<PanelControlSpec> PanelControls() const override;
+  std::vector<PanelControlDesc> PanelControls() const override;
 
   uint8_t Mode() const { return mode_; }
   // Any mode but the Ink Bottle's is remembered for RestoreLastMode.

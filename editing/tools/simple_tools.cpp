@@ -27,13 +27,13 @@ void CMagnifierTool::OnPanelCommand(uint32_t key) {
   if (key == kReduceReports) enlarge_ = false;
 }
 
-std::vector<PanelControlSpec> CMagnifierTool::PanelControls() const {
-  PanelControlSpec enlarge{PanelControlKind::kIconButton, kEnlargeButton, kEnlargeReports,
+std::vector<PanelControlDesc> CMagnifierTool::PanelControls() const {
+  PanelControlDesc enlarge{PanelControlKind::kIconButton, kEnlargeButton, kEnlargeReports,
                            ButtonStyle::kRadio};
   enlarge.images = {26576, 26574, 26577, 26575};
   enlarge.radioGroupLeader = true;
   enlarge.value = enlarge_ ? 1 : 0;
-  PanelControlSpec reduce{PanelControlKind::kIconButton, kReduceButton, kReduceReports,
+  PanelControlDesc reduce{PanelControlKind::kIconButton, kReduceButton, kReduceReports,
                           ButtonStyle::kRadio};
   reduce.images = {26580, 26578, 26581, 26579};
   reduce.besidePrevious = true;

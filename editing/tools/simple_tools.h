@@ -21,7 +21,7 @@ class CMagnifierTool : public CTool {
  public:
   bool OnSetCursor(CTabloView* view, Point docPoint) override;
   void OnPanelCommand(uint32_t key) override;
-  std::vector<PanelControlSpec> PanelControls() const override;
+  std::vector<PanelControlDesc> PanelControls() const override;
 
   bool Enlarges() const { return enlarge_; }
   void SetEnlarge(bool enlarge) { enlarge_ = enlarge; }

@@ -68,9 +68,9 @@ void CTool::UpdatePanel(int32_t flag) {
 
 // Combo boxes keep the user's selection; the other controls show state.
 void CTool::UpdatePanelControls(PanelToolBar& toolbar, int32_t) {
-  for (const PanelControlSpec& spec : PanelControls()) {
-    if (spec.IsComboBox()) continue;
-    if (PanelControl* control = toolbar.FindControl(*this, spec.Key())) control->SetValue(spec.value);
+  for (const PanelControlDesc& desc : PanelControls()) {
+    if (desc.IsComboBox()) continue;
+    if (PanelControl* control = toolbar.FindControl(*this, desc.Key())) control->SetValue(desc.value);
   }
 }
 

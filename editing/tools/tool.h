@@ -40,7 +40,7 @@ class CTool {
   // The right (horizontal bar) or bottom (vertical bar) edge of the last
   // control; 0 without controls, -1 when making a control failed.
   virtual int LayoutPanel(PanelToolBar& toolbar, bool recreate);
-  // A command of a panel control, by its key (PanelControlSpec::Key).
+  // A command of a panel control, by its key (PanelControlDesc::Key).
   virtual void OnPanelCommand(uint32_t /*key*/) {}
   // Refreshes the panel's controls in the active drawing toolbar.
   virtual void UpdatePanel(int32_t flag);
@@ -60,7 +60,7 @@ class CTool {
   int32_t CursorId() const { return cursorId_; }
   int32_t PanelNumber() const { return panelNumber_; }
   // The panel's controls in order, showing the tool's current state.
-  virtual std::vector<PanelControlSpec> PanelControls() const { return {}; }
+  virtual std::vector<PanelControlDesc> PanelControls() const { return {}; }
 
  private:
   int32_t cursorId_;

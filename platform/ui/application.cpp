@@ -66,9 +66,9 @@ constexpr long kMaxIdlePasses = 16;
 Application::Application() {
   g_application = this;
   RegisterFrameworkStrings();
-  MessageMap().On(ID_FILE_NEW, [this] { OnFileNew(); });
-  MessageMap().On(ID_FILE_OPEN, [this] { OnFileOpen(); });
-  MessageMap().On(ID_APP_EXIT, [this] {
+  MessageMap().On(kCmdFileNew, [this] { OnFileNew(); });
+  MessageMap().On(kCmdFileOpen, [this] { OnFileOpen(); });
+  MessageMap().On(kCmdAppExit, [this] {
     if (mainWnd_ != nullptr) mainWnd_->close();
   });
   if (QCoreApplication::instance() != nullptr) {

@@ -15,9 +15,9 @@ namespace penmoor {
 
 DocumentCommands::DocumentCommands(Document& document, MultiDocTemplate& docTemplate)
     : document_(document), docTemplate_(docTemplate) {
-  MessageMap().On(ID_FILE_SAVE, [this] { DoFileSave(); });
-  MessageMap().On(ID_FILE_SAVE_AS, [this] { DoSaveAs(); });
-  MessageMap().On(ID_FILE_CLOSE, [this] { OnFileClose(); });
+  MessageMap().On(kCmdFileSave, [this] { DoFileSave(); });
+  MessageMap().On(kCmdFileSaveAs, [this] { DoSaveAs(); });
+  MessageMap().On(kCmdFileClose, [this] { OnFileClose(); });
 }
 
 bool DocumentCommands::DoFileSave() {

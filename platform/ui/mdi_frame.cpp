@@ -23,9 +23,9 @@ MdiFrame::MdiFrame() : mdiArea_(new QMdiArea(this)), timers_([this](uint32_t id)
   mdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   setCentralWidget(mdiArea_);
   QObject::connect(mdiArea_, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* w) { OnSubWindowActivated(w); });
-  MessageMap().On(ID_WINDOW_NEW, [this] { OnWindowNew(); });
-  MessageMap().On(ID_WINDOW_CASCADE, [this] { mdiArea_->cascadeSubWindows(); });
-  MessageMap().On(ID_WINDOW_ARRANGE_ALL, [this] { mdiArea_->tileSubWindows(); });
+  MessageMap().On(kCmdWindowNew, [this] { OnWindowNew(); });
+  MessageMap().On(kCmdWindowCascade, [this] { mdiArea_->cascadeSubWindows(); });
+  MessageMap().On(kCmdWindowArrangeAll, [this] { mdiArea_->tileSubWindows(); });
 }
 
 void MdiFrame::OnWindowNew() {

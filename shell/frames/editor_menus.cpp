@@ -24,26 +24,26 @@ MenuItem Item(uint32_t id, const char* text) { return {id, text, {}}; }
 
 // Items that carry no text of their own: the list fills them when the
 // menu opens.
-MenuItem RecentFiles() { return Item(ID_FILE_MRU_FIRST, "Recent File"); }
+MenuItem RecentFiles() { return Item(kCmdFileMruFirst, "Recent File"); }
 MenuItem OpenAsMotifry() { return Item(kCmdOpenAsMotifry, "Open as &Motifry..."); }
-MenuItem Exit() { return Item(ID_APP_EXIT, "E&xit"); }
+MenuItem Exit() { return Item(kCmdAppExit, "E&xit"); }
 
 enum class FileKind { kDrawing, kEmbedded };
 
 MenuItem FileMenu(FileKind kind) {
   std::vector<MenuItem> items = {
-      Item(ID_FILE_NEW, "&New\tCtrl+N"), Item(ID_FILE_OPEN, "&Open...\tCtrl+O"), OpenAsMotifry(),
-      Item(ID_FILE_CLOSE, "&Close"), Separator()};
+      Item(kCmdFileNew, "&New\tCtrl+N"), Item(kCmdFileOpen, "&Open...\tCtrl+O"), OpenAsMotifry(),
+      Item(kCmdFileClose, "&Close"), Separator()};
   if (kind == FileKind::kDrawing) {
-    items.push_back(Item(ID_FILE_SAVE, "&Save\tCtrl+S"));
-    items.push_back(Item(ID_FILE_SAVE_AS, "Save &As..."));
+    items.push_back(Item(kCmdFileSave, "&Save\tCtrl+S"));
+    items.push_back(Item(kCmdFileSaveAs, "Save &As..."));
   } else {
-    items.push_back(Item(ID_FILE_UPDATE, "&Update"));
-    items.push_back(Item(ID_FILE_SAVE_COPY_AS, "Save Copy &As..."));
+    items.push_back(Item(kCmdFileUpdate, "&Update"));
+    items.push_back(Item(kCmdFileSaveCopyAs, "Save Copy &As..."));
   }
   const std::vector<MenuItem> rest = {
-      Separator(), Item(ID_FILE_PAGE_SETUP, "Page Set&up..."), Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
-      Item(ID_FILE_PRINT, "&Print...\tCtrl+P"), Separator(), Item(ID_FILE_SEND_MAIL, "Sen&d..."), Separator(),
+      Separator(), Item(kCmdFilePageSetup, "Page Set&up..."), Item(kCmdFilePrintPreview, "Print Pre&view"),
+      Item(kCmdFilePrint, "&Print...\tCtrl+P"), Separator(), Item(kCmdFileSendMail, "Sen&d..."), Separator(),
       Item(kCmdImport, "&Import..."), Item(kCmdExport, "&Export..."), Separator(), RecentFiles(), Separator(),
       Exit()};
   items.insert(items.end(), rest.begin(), rest.end());
@@ -51,13 +51,13 @@ MenuItem FileMenu(FileKind kind) {
 }
 
 MenuItem EditMenu() {
-  return Popup("&Edit", {Item(ID_EDIT_UNDO, "&Undo\tCtrl+Z"), Item(ID_EDIT_REDO, "&Redo\tCtrl+Y"), Separator(),
-                         Item(ID_EDIT_CUT, "Cu&t\tCtrl+X"), Item(ID_EDIT_COPY, "&Copy\tCtrl+C"),
-                         Item(ID_EDIT_PASTE, "&Paste\tCtrl+V"), Item(ID_EDIT_PASTE_SPECIAL, "Paste &Special..."),
-                         Item(ID_EDIT_CLEAR, "C&lear\tDelete"), Item(kCmdDuplicate, "&Duplicate\tCtrl+D"),
-                         Item(ID_EDIT_SELECT_ALL, "Select &All\tCtrl+A"), Item(kCmdDeselectAll, "D&eselect All"),
-                         Separator(), Item(ID_OLE_INSERT_NEW, "&Insert Object..."),
-                         Item(ID_OLE_EDIT_LINKS, "Lin&ks..."), Item(ID_OLE_VERB_FIRST, "&Object")});
+  return Popup("&Edit", {Item(kCmdEditUndo, "&Undo\tCtrl+Z"), Item(kCmdEditRedo, "&Redo\tCtrl+Y"), Separator(),
+                         Item(kCmdEditCut, "Cu&t\tCtrl+X"), Item(kCmdEditCopy, "&Copy\tCtrl+C"),
+                         Item(kCmdEditPaste, "&Paste\tCtrl+V"), Item(kCmdEditPasteSpecial, "Paste &Special..."),
+                         Item(kCmdEditClear, "C&lear\tDelete"), Item(kCmdDuplicate, "&Duplicate\tCtrl+D"),
+                         Item(kCmdEditSelectAll, "Select &All\tCtrl+A"), Item(kCmdDeselectAll, "D&eselect All"),
+                         Separator(), Item(kCmdOleInsertNew, "&Insert Object..."),
+                         Item(kCmdOleEditLinks, "Lin&ks..."), Item(kCmdOleVerbFirst, "&Object")});
 }
 
 MenuItem ViewMenu(bool withZoom) {
@@ -109,8 +109,8 @@ MenuItem MotifryMenu() {
 }
 
 MenuItem WindowMenu() {
-  return Popup("&Window", {Item(ID_WINDOW_NEW, "&New Window"), Item(ID_WINDOW_ARRANGE_ALL, "&Arrange All"),
-                           Item(ID_WINDOW_CASCADE, "&Cascade")});
+  return Popup("&Window", {Item(kCmdWindowNew, "&New Window"), Item(kCmdWindowArrangeAll, "&Arrange All"),
+                           Item(kCmdWindowCascade, "&Cascade")});
 }
 
 MenuItem HelpMenu() {
@@ -118,11 +118,11 @@ MenuItem HelpMenu() {
                          Item(kCmdLearning, "&Learning Penmoor..."),
                          Item(kCmdTechnicalSupport, "&Technical Support..."), Separator(),
                          Item(kCmdOfficeCompatible, "&Office Compatible..."), Separator(),
-                         Item(ID_APP_ABOUT, "&About Penmoor")});
+                         Item(kCmdAppAbout, "&About Penmoor")});
 }
 
 MenuResource MainFrameMenu() {
-  return {Popup("&File", {Item(ID_FILE_NEW, "&New\tCtrl+N"), Item(ID_FILE_OPEN, "&Open...\tCtrl+O"),
+  return {Popup("&File", {Item(kCmdFileNew, "&New\tCtrl+N"), Item(kCmdFileOpen, "&Open...\tCtrl+O"),
                           OpenAsMotifry(), Separator(), RecentFiles(), Separator(), Exit()}),
           Popup("&View", {Item(kCmdToolbars, "&Toolbars...")}), MotifryMenu(), HelpMenu()};
 }
@@ -138,26 +138,26 @@ MenuResource ServerInPlaceMenu() {
 }
 
 MenuResource ContainerInPlaceMenu() {
-  return {Popup("&File", {Item(ID_FILE_NEW, "&New\tCtrl+N"), Item(ID_FILE_OPEN, "&Open...\tCtrl+O"),
-                          OpenAsMotifry(), Item(ID_FILE_CLOSE, "&Close"), Separator(),
-                          Item(ID_FILE_SAVE, "&Save\tCtrl+S"), Item(ID_FILE_SAVE_AS, "Save &As..."), Separator(),
-                          Item(ID_FILE_PAGE_SETUP, "Page Set&up..."), Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
-                          Item(ID_FILE_PRINT, "&Print...\tCtrl+P"), Separator(), Item(ID_FILE_SEND_MAIL, "Sen&d..."),
+  return {Popup("&File", {Item(kCmdFileNew, "&New\tCtrl+N"), Item(kCmdFileOpen, "&Open...\tCtrl+O"),
+                          OpenAsMotifry(), Item(kCmdFileClose, "&Close"), Separator(),
+                          Item(kCmdFileSave, "&Save\tCtrl+S"), Item(kCmdFileSaveAs, "Save &As..."), Separator(),
+                          Item(kCmdFilePageSetup, "Page Set&up..."), Item(kCmdFilePrintPreview, "Print Pre&view"),
+                          Item(kCmdFilePrint, "&Print...\tCtrl+P"), Separator(), Item(kCmdFileSendMail, "Sen&d..."),
                           Separator(), RecentFiles(), Separator(), Exit()}),
           WindowMenu()};
 }
 
 const AcceleratorTable kDrawingKeys = {
-    {"Ctrl+1", kCmdZoom100},       {"Ctrl+2", kCmdShowPage},         {"Ctrl+A", ID_EDIT_SELECT_ALL},
-    {"Ctrl+Shift+A", kCmdDeselectAll}, {"Ctrl+B", kCmdMoveToBack},   {"Ctrl+C", ID_EDIT_COPY},
+    {"Ctrl+1", kCmdZoom100},       {"Ctrl+2", kCmdShowPage},         {"Ctrl+A", kCmdEditSelectAll},
+    {"Ctrl+Shift+A", kCmdDeselectAll}, {"Ctrl+B", kCmdMoveToBack},   {"Ctrl+C", kCmdEditCopy},
     {"Ctrl+D", kCmdDuplicate},     {"Ctrl+F", kCmdMoveToFront},      {"Ctrl+G", kCmdCreateGroup},
-    {"Ctrl+K", kCmdBreakApart},    {"Ctrl+N", ID_FILE_NEW},          {"Ctrl+O", ID_FILE_OPEN},
-    {"Ctrl+P", ID_FILE_PRINT},     {"Ctrl+R", kCmdRulers},           {"Ctrl+S", ID_FILE_SAVE},
-    {"Ctrl+T", kCmdFont},          {"Ctrl+V", ID_EDIT_PASTE},        {"Alt+Backspace", ID_EDIT_UNDO},
-    {"Shift+Del", ID_EDIT_CUT},    {"F1", kCmdHelpTopics},           {"Shift+F1", ID_CONTEXT_HELP},
-    {"F6", ID_NEXT_PANE},          {"Shift+F6", ID_PREV_PANE},       {"Ctrl+Ins", ID_EDIT_COPY},
-    {"Shift+Ins", ID_EDIT_PASTE},  {"Ctrl+W", ID_FILE_CLOSE},        {"Ctrl+X", ID_EDIT_CUT},
-    {"Ctrl+Y", ID_EDIT_REDO},      {"Ctrl+Z", ID_EDIT_UNDO},
+    {"Ctrl+K", kCmdBreakApart},    {"Ctrl+N", kCmdFileNew},          {"Ctrl+O", kCmdFileOpen},
+    {"Ctrl+P", kCmdFilePrint},     {"Ctrl+R", kCmdRulers},           {"Ctrl+S", kCmdFileSave},
+    {"Ctrl+T", kCmdFont},          {"Ctrl+V", kCmdEditPaste},        {"Alt+Backspace", kCmdEditUndo},
+    {"Shift+Del", kCmdEditCut},    {"F1", kCmdHelpTopics},           {"Shift+F1", kCmdContextHelp},
+    {"F6", kCmdNextPane},          {"Shift+F6", kCmdPrevPane},       {"Ctrl+Ins", kCmdEditCopy},
+    {"Shift+Ins", kCmdEditPaste},  {"Ctrl+W", kCmdFileClose},        {"Ctrl+X", kCmdEditCut},
+    {"Ctrl+Y", kCmdEditRedo},      {"Ctrl+Z", kCmdEditUndo},
 };
 
 AcceleratorTable Without(AcceleratorTable table, std::initializer_list<const char*> keys) {
@@ -170,7 +170,7 @@ AcceleratorTable Without(AcceleratorTable table, std::initializer_list<const cha
 AcceleratorTable EmbeddedKeys() {
   AcceleratorTable table = Without(kDrawingKeys, {"Ctrl+W"});
   for (Accelerator& a : table) {
-    if (a.id == ID_FILE_SAVE) a.id = ID_FILE_UPDATE;
+    if (a.id == kCmdFileSave) a.id = kCmdFileUpdate;
   }
   table.push_back({"Esc", kCmdCancelInPlace});
   return table;
@@ -189,16 +189,16 @@ const Resources& AllResources() {
        {kResourceServerEmbedded, DrawingMenu(FileKind::kEmbedded)},
        {kResourceContainerInPlace, ContainerInPlaceMenu()}},
       {{kResourceMainFrame,
-        {{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_FILE_OPEN}, {"F1", kCmdHelpTopics}, {"Shift+F1", ID_CONTEXT_HELP},
-         {"F6", ID_NEXT_PANE}, {"Shift+F6", ID_PREV_PANE}}},
+        {{"Ctrl+N", kCmdFileNew}, {"Ctrl+O", kCmdFileOpen}, {"F1", kCmdHelpTopics}, {"Shift+F1", kCmdContextHelp},
+         {"F6", kCmdNextPane}, {"Shift+F6", kCmdPrevPane}}},
        {kResourceDrawing, kDrawingKeys},
        {kResourceServerInPlace,
         Without(kDrawingKeys, {"Ctrl+1", "Ctrl+2", "Ctrl+N", "Ctrl+O", "Ctrl+P", "Ctrl+S", "Ctrl+W", "F6", "Shift+F6"})},
        {kResourceServerEmbedded, EmbeddedKeys()},
        {kResourceContainerInPlace,
-        {{"Ctrl+N", ID_FILE_NEW}, {"Ctrl+O", ID_FILE_OPEN}, {"Ctrl+P", ID_FILE_PRINT}, {"Ctrl+S", ID_FILE_SAVE},
-         {"Esc", kCmdCancelInPlace}, {"F1", kCmdHelpTopics}, {"Shift+F1", ID_CONTEXT_HELP}, {"F6", ID_NEXT_PANE},
-         {"Shift+F6", ID_PREV_PANE}}}},
+        {{"Ctrl+N", kCmdFileNew}, {"Ctrl+O", kCmdFileOpen}, {"Ctrl+P", kCmdFilePrint}, {"Ctrl+S", kCmdFileSave},
+         {"Esc", kCmdCancelInPlace}, {"F1", kCmdHelpTopics}, {"Shift+F1", kCmdContextHelp}, {"F6", kCmdNextPane},
+         {"Shift+F6", kCmdPrevPane}}}},
   };
   return resources;
 }

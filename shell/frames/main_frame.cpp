@@ -65,7 +65,7 @@ void CMainFrame::CreateStatusBar() {
   bar->addPermanentWidget(numPane_);
 }
 
-QLabel& CMainFrame::IndicatorPane(uint32_t id) { return id == ID_INDICATOR_CAPS ? *capsPane_ : *numPane_; }
+QLabel& CMainFrame::IndicatorPane(uint32_t id) { return id == kCmdIndicatorCaps ? *capsPane_ : *numPane_; }
 
 void CMainFrame::CreateStandardBar(const Profile& profile) {
   const std::optional<std::string> stored = StoredString(profile, kMainToolbarPlacement);

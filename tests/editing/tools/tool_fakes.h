@@ -15,13 +15,13 @@ namespace penmoor::tooltest {
 
 class FakeControl : public PanelControl {
  public:
-  explicit FakeControl(const PanelControlSpec& spec) : spec(spec), value(spec.value) {}
+  explicit FakeControl(const PanelControlDesc& desc) : desc(desc), value(desc.value) {}
   QRect Geometry() const override { return rect; }
   void SetGeometry(const QRect& r) override { rect = r; }
   int32_t Value() const override { return value; }
   void SetValue(int32_t v) override { value = v; }
 
-  PanelControlSpec spec;
+  PanelControlDesc desc;
   QRect rect;
   int32_t value;
 };
@@ -42,11 +42,11 @@ class FakeToolBar : public PanelToolBar {
     auto it = controls.find({&owner, key});
     return it == controls.end() ? nullptr : it->second.get();
   }
-  PanelControl* CreateControl(const PanelControlSpec& spec, CTool& owner) override {
+  PanelControl* CreateControl(const PanelControlDesc& desc, CTool& owner) override {
     if (failCreation) return nullptr;
     ++created;
-    auto& slot = controls[{&owner, spec.Key()}];
-    slot = std::make_unique<FakeControl>(spec);
+    auto& slot = controls[{&owner, desc.Key()}];
+    slot = std::make_unique<FakeControl>(desc);
     return slot.get();
   }
   void DestroyControl(const CTool& owner, uint32_t key) override {

@@ -122,7 +122,7 @@ TEST(ToolPanels, RelayoutMovesControlsAndRecreateRebuildsOnlyTheComboBoxes) {
   tools.brush.LayoutPanel(bar, true);
   EXPECT_EQ(bar.destroyed, 2) << "the size and shape boxes";
   EXPECT_EQ(bar.created, 8);
-  EXPECT_TRUE(bar.Control(tools.brush, 32973).spec.hidden) << "gap size starts hidden";
+  EXPECT_TRUE(bar.Control(tools.brush, 32973).desc.hidden) << "gap size starts hidden";
 }
 
 TEST(ToolPanels, FailingToMakeAControlAnswersMinusOne) {

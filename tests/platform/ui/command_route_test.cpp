@@ -95,16 +95,16 @@ TEST_F(CommandRouteTest, ARangeHandlerGetsTheIdItRunsFor) {
 }
 
 TEST_F(CommandRouteTest, DocumentCommandsExistOnlyWhileADocumentWindowIsActive) {
-  CommandState save(ID_FILE_SAVE);
+  CommandState save(kCmdFileSave);
   UpdateCommandUI(app.Frame(), save);
   EXPECT_TRUE(save.enabled);
 
   app.CloseAllDocuments();
   DeliverDeferredDeletes();
-  CommandState saveWithoutDocument(ID_FILE_SAVE);
+  CommandState saveWithoutDocument(kCmdFileSave);
   UpdateCommandUI(app.Frame(), saveWithoutDocument);
   EXPECT_FALSE(saveWithoutDocument.enabled);
-  CommandState newFile(ID_FILE_NEW);
+  CommandState newFile(kCmdFileNew);
   UpdateCommandUI(app.Frame(), newFile);
   EXPECT_TRUE(newFile.enabled);
 }

@@ -29,12 +29,12 @@ class DocumentWindowsTest : public testing::Test {
   }
   // A saved file holding number, with no window left open.
   std::string SavedFile(const std::string& name, int32_t number) {
-    Run(ID_FILE_NEW);
+    Run(kCmdFileNew);
     ActiveDocument().number = number;
     ActiveDocument().SetModifiedFlag();
     prompts.fileNames.push_back(PathOf(name));
-    EXPECT_TRUE(Run(ID_FILE_SAVE));
-    Run(ID_FILE_CLOSE);
+    EXPECT_TRUE(Run(kCmdFileSave));
+    Run(kCmdFileClose);
     return PathOf(name);
   }
 
@@ -44,8 +44,8 @@ class DocumentWindowsTest : public testing::Test {
 };
 
 TEST_F(DocumentWindowsTest, EachNewDocumentGetsItsOwnTitledWindow) {
-  Run(ID_FILE_NEW);
-  Run(ID_FILE_NEW);
+  Run(kCmdFileNew);
+  Run(kCmdFileNew);
   ASSERT_EQ(Windows().size(), 2u);
   EXPECT_EQ(Windows()[0]->windowTitle(), "Number1");
   EXPECT_EQ(Windows()[1]->windowTitle(), "Number2");
@@ -64,7 +64,7 @@ TEST_F(DocumentWindowsTest, NewSaveCloseOpenRoundTripsTheDocument) {
   EXPECT_TRUE(prompts.messages.empty());
 
   prompts.fileNames.push_back(path);
-  Run(ID_FILE_OPEN);
+  Run(kCmdFileOpen);
   ASSERT_EQ(Windows().size(), 1u);
   EXPECT_EQ(ActiveDocument().number, 1234);
   EXPECT_EQ(ActiveDocument().GetPathName(), path);
@@ -72,19 +72,19 @@ TEST_F(DocumentWindowsTest, NewSaveCloseOpenRoundTripsTheDocument) {
 
   // Save of a named document writes under its name without asking.
   ActiveDocument().number = 99;
-  Run(ID_FILE_SAVE);
+  Run(kCmdFileSave);
   EXPECT_EQ(prompts.fileNames.size(), 0u);
-  Run(ID_FILE_CLOSE);
+  Run(kCmdFileClose);
   prompts.fileNames.push_back(path);
-  Run(ID_FILE_OPEN);
+  Run(kCmdFileOpen);
   EXPECT_EQ(ActiveDocument().number, 99);
 }
 
 TEST_F(DocumentWindowsTest, AFailedSaveIsReportedAndKeepsTheDocumentAsItWas) {
-  Run(ID_FILE_NEW);
+  Run(kCmdFileNew);
   ActiveDocument().SetModifiedFlag();
   prompts.fileNames.push_back(PathOf("no such folder/kept.num"));
-  Run(ID_FILE_SAVE_AS);
+  Run(kCmdFileSaveAs);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_NE(prompts.messages[0].find("kept.num"), std::string::npos) << prompts.messages[0];
   EXPECT_TRUE(ActiveDocument().IsModified());
@@ -108,25 +108,25 @@ TEST_F(DocumentWindowsTest, ClosingAModifiedDocumentAsksFirst) {
   int n = 0;
   for (const Case& c : cases) {
     const std::string path = PathOf("asked" + std::to_string(++n) + ".num");
-    Run(ID_FILE_NEW);
+    Run(kCmdFileNew);
     ActiveDocument().SetModifiedFlag();
     prompts.answers.push_back(c.answer);
     if (c.fileName) prompts.fileNames.push_back(path);
     prompts.messages.clear();
-    Run(ID_FILE_CLOSE);
+    Run(kCmdFileClose);
     ASSERT_EQ(prompts.messages.size(), 1u) << n;
     EXPECT_EQ(prompts.messages[0], "Save changes to Number" + std::to_string(n) + "?");
     EXPECT_EQ(Windows().size(), c.staysOpen ? 1u : 0u) << n;
     EXPECT_EQ(std::filesystem::exists(path), c.written) << n;
     if (c.staysOpen) {
       ActiveDocument().SetModifiedFlag(false);
-      Run(ID_FILE_CLOSE);
+      Run(kCmdFileClose);
     }
   }
 }
 
 TEST_F(DocumentWindowsTest, TheWindowButtonClosesTheDocumentWithItsLastWindow) {
-  Run(ID_FILE_NEW);
+  Run(kCmdFileNew);
   ActiveDocument().SetModifiedFlag();
   prompts.answers.push_back(MessageBoxResult::kCancel);
   EXPECT_FALSE(Windows()[0]->close());
@@ -140,9 +140,9 @@ TEST_F(DocumentWindowsTest, TheWindowButtonClosesTheDocumentWithItsLastWindow) {
 }
 
 TEST_F(DocumentWindowsTest, ASecondWindowOfADocumentClosesWithoutAsking) {
-  Run(ID_FILE_NEW);
+  Run(kCmdFileNew);
   ActiveDocument().SetModifiedFlag();
-  Run(ID_WINDOW_NEW);
+  Run(kCmdWindowNew);
   ASSERT_EQ(Windows().size(), 2u);
   EXPECT_EQ(Windows()[0]->windowTitle(), "Number1:1");
   EXPECT_EQ(Windows()[1]->windowTitle(), "Number1:2");
@@ -161,7 +161,7 @@ TEST_F(DocumentWindowsTest, ASecondWindowOfADocumentClosesWithoutAsking) {
 TEST_F(DocumentWindowsTest, OpeningAnOpenFileBringsItsWindowForward) {
   const std::string path = SavedFile("twice.num", 7);
   EXPECT_NE(app.OpenDocumentFile(path), nullptr);
-  Run(ID_FILE_NEW);
+  Run(kCmdFileNew);
   MdiChildFrame* first = Windows()[0];
   Document* again = app.OpenDocumentFile(dir.path().toStdString() + "/./twice.num");
   EXPECT_EQ(again, first->GetActiveDocument());
@@ -183,34 +183,34 @@ TEST_F(DocumentWindowsTest, AFileThatFailsToOpenIsReportedAndLeavesNoWindow) {
 }
 
 TEST_F(DocumentWindowsTest, ClosingTheMainWindowSavesOrKeepsTheDocuments) {
-  Run(ID_FILE_NEW);
-  Run(ID_FILE_NEW);
+  Run(kCmdFileNew);
+  Run(kCmdFileNew);
   ActiveDocument().SetModifiedFlag();
   prompts.answers.push_back(MessageBoxResult::kCancel);
   EXPECT_FALSE(app.GetMainWnd()->close());
   EXPECT_EQ(Windows().size(), 2u);
 
   prompts.answers.push_back(MessageBoxResult::kNo);
-  Run(ID_APP_EXIT);
+  Run(kCmdAppExit);
   EXPECT_TRUE(Windows().empty());
   EXPECT_FALSE(app.GetMainWnd()->isVisible());
 }
 
 TEST_F(DocumentWindowsTest, TheMenusAreTheActiveWindowsTemplatesOrTheFramesOwn) {
-  const MenuResource noDocument = {Popup("&File", {{ID_FILE_NEW, "&New", {}}})};
+  const MenuResource noDocument = {Popup("&File", {{kCmdFileNew, "&New", {}}})};
   app.GetMainWnd()->SetDefaultMenu(noDocument, {});
   QMenuBar& bar = *app.GetMainWnd()->menuBar();
   ASSERT_EQ(bar.actions().size(), 1);
 
   MultiDocTemplate::Resources withMenus = NumberResources();
-  withMenus.menu = {Popup("&File", {{ID_FILE_CLOSE, "&Close", {}}}), Popup("&Window", {{ID_WINDOW_NEW, "&New", {}}})};
+  withMenus.menu = {Popup("&File", {{kCmdFileClose, "&Close", {}}}), Popup("&Window", {{kCmdWindowNew, "&New", {}}})};
   app.AddDocTemplate(std::make_unique<MultiDocTemplate>(
       withMenus, [] { return std::make_unique<NumberDocument>(); },
       [](MdiFrame& main, MultiDocTemplate& t) { return new MdiChildFrame(main, t); },
       [] { return new BlankView(); }));
   app.DocTemplates().back()->OpenDocumentFile(nullptr);
   EXPECT_EQ(bar.actions().size(), 2);
-  Run(ID_FILE_CLOSE);
+  Run(kCmdFileClose);
   EXPECT_EQ(bar.actions().size(), 1);
 }
 

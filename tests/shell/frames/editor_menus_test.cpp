@@ -143,7 +143,7 @@ TEST(EditorMenusTest, TheDrawingKeysAreTheTable) {
 
   std::map<std::string, uint32_t> embedded = expected;
   embedded.erase("Ctrl+W");
-  embedded["Ctrl+S"] = ID_FILE_UPDATE;
+  embedded["Ctrl+S"] = kCmdFileUpdate;
   embedded["Esc"] = kCmdCancelInPlace;
   EXPECT_EQ(KeyMap(EditorAccelerators(kResourceServerEmbedded)), embedded);
 

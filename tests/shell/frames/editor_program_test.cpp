@@ -86,24 +86,24 @@ TEST_F(EditorProgramTest, TheFileMenuSavesClosesAndOpensADrawing) {
   ActiveDrawing().gridSpacing = 0x2D00000;
   ActiveDrawing().SetModifiedFlag();
   prompts.fileNames.push_back(PathOf("sketch"));  // the extension is added
-  EXPECT_TRUE(ChooseFileItem(ID_FILE_SAVE));
+  EXPECT_TRUE(ChooseFileItem(kCmdFileSave));
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(ActiveDrawing().GetPathName(), path);
   EXPECT_FALSE(ActiveDrawing().IsModified());
   EXPECT_EQ(prompts.requests.back().filter, "Drawings (*.pmr)");
 
-  EXPECT_TRUE(ChooseFileItem(ID_FILE_CLOSE));
+  EXPECT_TRUE(ChooseFileItem(kCmdFileClose));
   EXPECT_TRUE(Windows().empty());
   // Without drawings the frame shows its own menus.
   EXPECT_EQ(app.MainFrame().menuBar()->actions().size(), 4);
 
   prompts.fileNames.push_back(path);
-  EXPECT_TRUE(ChooseFileItem(ID_FILE_OPEN));
+  EXPECT_TRUE(ChooseFileItem(kCmdFileOpen));
   ASSERT_EQ(Windows().size(), 1u);
   EXPECT_EQ(ActiveDrawing().gridSpacing, 0x2D00000);
   EXPECT_EQ(Windows()[0]->windowTitle(), "sketch.pmr");
 
-  EXPECT_TRUE(ChooseFileItem(ID_FILE_NEW));
+  EXPECT_TRUE(ChooseFileItem(kCmdFileNew));
   EXPECT_EQ(Windows().size(), 2u);
   EXPECT_EQ(Windows()[1]->windowTitle(), "Drawing2");
   EXPECT_TRUE(prompts.messages.empty());

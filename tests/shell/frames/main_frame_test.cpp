@@ -118,8 +118,8 @@ TEST_F(MainFrameTest, AStandardBarHiddenAtExitIsNotMadeAtTheNextStart) {
 TEST_F(MainFrameTest, ThreeStatusPanesAndBarsThatFollowTheirFlags) {
   std::unique_ptr<CMainFrame> frame = Created();
   EXPECT_EQ(frame->objectName(), kMainFrameClassName);
-  EXPECT_EQ(frame->IndicatorPane(ID_INDICATOR_CAPS).text(), "CAP");
-  EXPECT_EQ(frame->IndicatorPane(ID_INDICATOR_NUM).text(), "NUM");
+  EXPECT_EQ(frame->IndicatorPane(kCmdIndicatorCaps).text(), "CAP");
+  EXPECT_EQ(frame->IndicatorPane(kCmdIndicatorNum).text(), "NUM");
   ASSERT_TRUE(bars->HasBar(Toolbar::kStandard));
 
   frame->OnSetPreviewMode(true);
