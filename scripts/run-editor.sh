@@ -7,4 +7,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -x "$root/build/penmoor" ]; then
   exec "$root/build/penmoor" "$@"
 fi
-echo "Everything is built; the editor itself is not part of the build yet (so far: the drawing model up to pages, the storage and archive layers, their tests and benchmarks)."
+echo "The build made no editor program ($root/build/penmoor)." >&2
+exit 1
