@@ -24,6 +24,7 @@
 #include "model/geometry/archive_form.h"
 #include "platform/framework/archive.h"
 #include "platform/framework/exceptions.h"
+#include "platform/storage/storage.h"
 #include "platform/storage/storage_error.h"
 
 namespace penmoor {
@@ -52,8 +53,7 @@ class PageListCheck {
   void Add(const CDocumentPage& page) {
     if (!pages_.insert(&page).second) FailRecord("a page listed twice");
     const std::string name = page.streamName;
-    // The storage cannot hold such a name.
-    if (name.find_first_of("/\\:!") != std::string::npos) FailRecord("a page stream name that cannot be used");
+    if (!IsValidElementName(name)) FailRecord("a page stream name that cannot be used");
     if (reservedNames_.contains(name)) FailRecord("a page named like another element of the file");
     if (!names_.insert(name).second) FailRecord("two pages share one stream");
   }

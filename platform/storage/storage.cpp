@@ -7,14 +7,16 @@
 #include "platform/storage/storage_nodes.h"
 
 namespace penmoor {
+
+bool IsValidElementName(const std::string& name) {
+  return !name.empty() && name.size() <= kMaxElementNameLength &&
+         name.find_first_of("/\\:!") == std::string::npos;
+}
+
 namespace {
 
-// Directory entries hold 32 UTF-16 units with the terminator.
-constexpr std::size_t kMaxNameLength = 31;
-
 void CheckName(const FileContext& file, const std::string& name) {
-  if (name.empty() || name.size() > kMaxNameLength ||
-      name.find_first_of("/\\:!") != std::string::npos) {
+  if (!IsValidElementName(name)) {
     throw StorageError(file.path, "invalid element name \"" + name + "\"");
   }
 }

@@ -3,6 +3,7 @@
 // ("Contents", "Page 1", "Embedding 1").
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ struct FileContext;
 struct StorageNode;
 
 enum class Access { kRead, kReadWrite };
+
+// Directory entries hold 32 UTF-16 units with the terminator.
+inline constexpr std::size_t kMaxElementNameLength = 31;
+
+// A name an element can have: 1 to 31 bytes, none of / \ : !
+bool IsValidElementName(const std::string& name);
 
 struct StorageElement {
   std::string name;
