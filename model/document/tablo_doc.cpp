@@ -150,12 +150,7 @@ void CTabloDoc::DiscardPageData(CDocumentPage& page) {
     if (drawingItem != nullptr && drawingItem->page == &page) DeleteItem(item);
   }
   Storage root = RootStorage();
-  for (const StorageElement& e : root.List()) {
-    if (!e.is_storage && e.name == page.streamName) {
-      root.DestroyElement(e.name);
-      break;
-    }
-  }
+  if (root.HasStream(page.streamName)) root.DestroyElement(page.streamName);
 }
 
 void CTabloDoc::ForgetCurrentPage(CDocumentPage& page) {

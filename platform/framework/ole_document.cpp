@@ -8,17 +8,6 @@
 #include "platform/storage/storage_error.h"
 
 namespace penmoor {
-namespace {
-
-bool HasElement(Storage& storage, const std::string& name) {
-  for (const StorageElement& e : storage.List()) {
-    if (e.name == name) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 OleDocument::~OleDocument() { OleDocument::DeleteContents(); }
 
 void OleDocument::AddItem(ClientItem* item) { items_.push_back(item); }
@@ -28,7 +17,7 @@ void OleDocument::DeleteItem(ClientItem* item) {
   Storage root = RootStorage();
   const std::string name = item->StorageName();
   delete item;
-  if (HasElement(root, name)) root.DestroyElement(name);
+  if (root.HasElement(name)) root.DestroyElement(name);
 }
 
 void OleDocument::AddServerItem(ServerItemLink& item) { serverItems_.push_back(&item); }
@@ -53,7 +42,7 @@ void OleDocument::SerializeItems(Archive& archive, Storage* source) {
       archive.WriteObject(item);
       const std::string name = item->StorageName();
       // An item whose data never reached the file has nothing to copy.
-      if (SavingIntoSameStorage() || source == nullptr || !HasElement(*source, name)) continue;
+      if (SavingIntoSameStorage() || source == nullptr || !source->HasElement(name)) continue;
       try {
         target.CopyElementFrom(*source, name);
       } catch (const StorageError&) {

@@ -81,6 +81,16 @@ std::vector<StorageElement> Storage::List() {
   return elements;
 }
 
+bool Storage::HasElement(const std::string& name) {
+  return ChildrenOf(*node_, *file_).contains(name);
+}
+
+bool Storage::HasStream(const std::string& name) {
+  auto& children = ChildrenOf(*node_, *file_);
+  const auto found = children.find(name);
+  return found != children.end() && std::holds_alternative<std::shared_ptr<StreamNode>>(found->second);
+}
+
 void Storage::CopyElementFrom(Storage& source, const std::string& name) {
   RequireWritable();
   auto& from = ChildrenOf(*source.node_, *source.file_);

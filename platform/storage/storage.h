@@ -41,6 +41,8 @@ class Storage {
   void DestroyElement(const std::string& name);
   // In name order.
   std::vector<StorageElement> List();
+  bool HasElement(const std::string& name);
+  bool HasStream(const std::string& name);
   // Copies the element byte for byte, replacing one of the same name; a
   // stream the source never read is still copied from its file on commit.
   void CopyElementFrom(Storage& source, const std::string& name);

@@ -206,5 +206,17 @@ TEST_F(CompoundFileTest, StreamSeekAndGrow) {
   EXPECT_THROW(file.Root().CreateStream("a name longer than thirty-one bytes"), StorageError);
 }
 
+TEST_F(CompoundFileTest, ElementsAreFoundByNameAndKind) {
+  WriteDrawing();
+  CompoundFile file = CompoundFile::Open(path_, Access::kRead);
+  Storage root = file.Root();
+  EXPECT_TRUE(root.HasElement("Page 1"));
+  EXPECT_TRUE(root.HasStream("Page 1"));
+  EXPECT_TRUE(root.HasElement("Embedding 1"));
+  EXPECT_FALSE(root.HasStream("Embedding 1")) << "a storage is no stream";
+  EXPECT_FALSE(root.HasElement("Page 3"));
+  EXPECT_FALSE(root.HasStream("Page 3"));
+}
+
 }  // namespace
 }  // namespace penmoor
