@@ -14,6 +14,10 @@ class DrawingView : public DocumentView {
   virtual void RefreshTransformHandles() = 0;
   // The page-tab bar shows the document's pages again.
   virtual void RefreshPageTabs() = 0;
+  // Shows that page of the document.
+  virtual void GoToPage(CDocumentPage& page) = 0;
+  // Scales and scrolls so the whole page fits the window.
+  virtual void ShowWholePage() = 0;
 
  protected:
   ~DrawingView() = default;

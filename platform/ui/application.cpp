@@ -98,7 +98,7 @@ void Application::RunIdle() {
 }
 
 int Application::Run() {
-  if (!InitInstance()) return ExitInstance();
+  if (!InitApplication() || !InitInstance()) return ExitInstance();
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                    inputWatch_.get(), [this] { RunIdle(); });
   running_ = true;
@@ -141,6 +141,23 @@ void Application::OnFileOpen() {
   request.filter = filter.empty() ? LoadString(kStrAllFilter) : filter + ";;" + LoadString(kStrAllFilter);
   const std::optional<std::string> path = CurrentUserPrompts().AskOpenFileName(request);
   if (path.has_value()) OpenDocumentFile(*path);
+}
+
+void Application::LoadRecentFileList(size_t count, const std::vector<std::string>& files) {
+  recentFiles_ = std::make_unique<RecentFileMenu>(count);
+  recentFiles_->SetFiles(files);
+  recentFiles_->Install();
+  const uint32_t last = kCmdFileMruFirst + static_cast<uint32_t>(count) - 1;
+  MessageMap().OnRange(kCmdFileMruFirst, last, [this](uint32_t id) { OnOpenRecentFile(id); });
+  MessageMap().OnUpdate(kCmdFileMruFirst, [this](CommandUI& ui) { recentFiles_->UpdateMenu(ui); });
+}
+
+void Application::OnOpenRecentFile(uint32_t id) {
+  const size_t index = id - kCmdFileMruFirst;
+  if (recentFiles_ == nullptr || index >= recentFiles_->Files().size()) return;
+  // Copied: opening puts the file first, which moves the list.
+  const std::string path = recentFiles_->Files()[index];
+  if (OpenDocumentFile(path) == nullptr) recentFiles_->Remove(index);
 }
 
 bool Application::SaveAllModified() {

@@ -8,12 +8,14 @@
 // it does not run again until something new happened.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/command_target.h"
 #include "platform/ui/multi_doc_template.h"
+#include "platform/ui/recent_file_menu.h"
 
 class QObject;
 
@@ -29,6 +31,8 @@ class Application : public CommandTarget {
   // The one application object; null when none exists.
   static Application* Get();
 
+  // Before anything is made; false ends the program at once.
+  virtual bool InitApplication() { return true; }
   // False ends the program before the event loop.
   virtual bool InitInstance() { return true; }
   // The program's exit code.
@@ -37,7 +41,11 @@ class Application : public CommandTarget {
   // for another pass.
   virtual bool OnIdle(long count);
 
-  // InitInstance, the event loop, ExitInstance; the exit code.
+  // An exception escaped an event handler; the event is dropped.
+  virtual void ProcessWndProcException(const std::exception& exception) { (void)exception; }
+
+  // InitApplication, InitInstance, the event loop, ExitInstance; the
+  // exit code.
   int Run();
   // The idle passes the event loop runs before it waits.
   void RunIdle();
@@ -57,6 +65,13 @@ class Application : public CommandTarget {
   void OnFileNew();
   // Asks for a file and opens it.
   void OnFileOpen();
+  // The File menu lists this many recent files, starting with these.
+  void LoadRecentFileList(size_t count, const std::vector<std::string>& files);
+  // Null until LoadRecentFileList.
+  RecentFileMenu* RecentFiles() const { return recentFiles_.get(); }
+  // Opens the recent file of that menu id; a file that fails to open
+  // leaves the list.
+  void OnOpenRecentFile(uint32_t id);
   // Asks to save every modified document; false when the user cancelled.
   virtual bool SaveAllModified();
   virtual void CloseAllDocuments();
@@ -68,6 +83,7 @@ class Application : public CommandTarget {
  private:
   std::vector<std::unique_ptr<MultiDocTemplate>> templates_;
   std::unique_ptr<MdiFrame> mainWnd_;
+  std::unique_ptr<RecentFileMenu> recentFiles_;
   std::unique_ptr<QObject> inputWatch_;
   bool idlePending_ = true;
   bool running_ = false;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace penmoor {
 
@@ -19,6 +20,9 @@ class CommandUI {
   virtual void Enable(bool enable = true) = 0;
   virtual void SetCheck(int check = kChecked) = 0;
   virtual void SetText(const std::string& text) = 0;
+  // A menu item that stands for a list: shows one item per text, with
+  // the ids Id(), Id() + 1, ... Nothing for buttons and keys.
+  virtual void ReplaceWithItems(const std::vector<std::string>& texts) { (void)texts; }
 
  private:
   uint32_t id_;

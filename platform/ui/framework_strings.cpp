@@ -11,6 +11,7 @@ void RegisterFrameworkStrings() {
       {kStrOpenTitle, "Open"},
       {kStrSaveAsTitle, "Save As"},
       {kStrAllFilter, "All Files (*)"},
+      {kStrRecentFile, "Recent File"},
   };
   RegisterStrings(kEntries);
 }

@@ -11,6 +11,7 @@ enum FrameworkString : uint32_t {
   kStrOpenTitle = 61441,
   kStrSaveAsTitle = 61442,
   kStrAllFilter = 61443,
+  kStrRecentFile = 61444,  // the File menu's place for recent files, while none
 };
 
 // Registers the framework's texts; the program's own, registered after,

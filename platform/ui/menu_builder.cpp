@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <vector>
 
 namespace penmoor {
 namespace {
@@ -13,10 +14,15 @@ namespace {
 constexpr const char* kCommandIdProperty = "penmoorCommandId";
 constexpr const char* kAcceleratorProperty = "penmoorAccelerator";
 
+constexpr const char* kExpansionProperty = "penmoorExpansionOf";
+
+bool IsExpansion(const QAction& action) { return action.property(kExpansionProperty).isValid(); }
+
 // An update handler's view of one action.
 class ActionCommandUI : public CommandUI {
  public:
-  ActionCommandUI(QAction& action, uint32_t id) : CommandUI(id), action_(action) {}
+  ActionCommandUI(QAction& action, uint32_t id, CommandTarget& route)
+      : CommandUI(id), action_(action), route_(route) {}
   void Enable(bool enable) override { action_.setEnabled(enable); }
   void SetCheck(int check) override {
     action_.setCheckable(true);
@@ -28,9 +34,29 @@ class ActionCommandUI : public CommandUI {
     const qsizetype tab = old.indexOf('\t');
     action_.setText(QString::fromStdString(text) + (tab < 0 ? QString() : old.mid(tab)));
   }
+  // The first text goes on the item itself; the items made for the
+  // others last time are replaced by new ones behind it.
+  void ReplaceWithItems(const std::vector<std::string>& texts) override {
+    auto* menu = qobject_cast<QMenu*>(action_.parent());
+    if (menu == nullptr || texts.empty()) return;
+    for (QAction* other : menu->actions()) {
+      if (other->property(kExpansionProperty).toUInt() == Id()) delete other;
+    }
+    action_.setText(QString::fromStdString(texts.front()));
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype next = actions.indexOf(&action_) + 1;
+    QAction* before = next < actions.size() ? actions.at(next) : nullptr;
+    for (size_t i = 1; i < texts.size(); ++i) {
+      QAction* item = NewCommandAction(menu, Id() + static_cast<uint32_t>(i), route_);
+      item->setProperty(kExpansionProperty, Id());
+      item->setText(QString::fromStdString(texts[i]));
+      menu->insertAction(before, item);
+    }
+  }
 
  private:
   QAction& action_;
+  CommandTarget& route_;
 };
 
 void AddItems(QMenu& menu, const std::vector<MenuItem>& items, CommandTarget& route) {
@@ -72,14 +98,18 @@ void BuildMenuBar(QMenuBar& bar, const MenuResource& menus, CommandTarget& route
 void UpdateAction(QAction& action, CommandTarget& route) {
   const uint32_t id = CommandIdOf(action);
   if (id == 0) return;
-  ActionCommandUI ui(action, id);
+  ActionCommandUI ui(action, id, route);
   UpdateCommandUI(route, ui);
 }
 
 void UpdateMenu(QMenu& menu, CommandTarget& route) {
+  // Items standing for a list come and go with their first item's
+  // update, so they are left out before any handler runs.
+  std::vector<QAction*> items;
   for (QAction* action : menu.actions()) {
-    if (action->menu() == nullptr) UpdateAction(*action, route);
+    if (action->menu() == nullptr && !IsExpansion(*action)) items.push_back(action);
   }
+  for (QAction* action : items) UpdateAction(*action, route);
 }
 
 void InstallAccelerators(QWidget& window, const AcceleratorTable& table, CommandTarget& route) {

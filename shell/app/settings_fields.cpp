@@ -59,13 +59,16 @@ ToolbarSettings DefaultToolbarSettings(int32_t screenHeight) {
 }
 
 ToolbarSettings ParseToolbarSettings(std::string_view text, int32_t screenHeight) {
+  if (text.empty()) return DefaultToolbarSettings(screenHeight);
   const std::vector<int32_t> v = ReadLeadingInts(text);
-  if (v.size() < kFourFields) return DefaultToolbarSettings(screenHeight);
+  if (v.size() < kFourFields) return {};
   return {v[0] > 0, v[1] > 0, v[2] > 0, v[3] > 0};
 }
 
 std::string FormatToolbarSettings(const ToolbarSettings& s) {
-  return JoinInts(SwitchValues(s.largeButtons, s.colorButtons, s.statusBar, s.drawingToolbarDocks));
+  std::string text;
+  for (bool on : {s.largeButtons, s.colorButtons, s.statusBar, s.drawingToolbarDocks}) text += on ? "1 " : "0 ";
+  return text;
 }
 
 OleToolbarSettings ParseOleToolbarSettings(std::string_view text) {

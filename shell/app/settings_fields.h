@@ -40,8 +40,11 @@ struct ToolbarSettings {
 inline constexpr int32_t kLargeButtonScreenHeight = 600;
 
 ToolbarSettings DefaultToolbarSettings(int32_t screenHeight);
-// At least four numbers (more are ignored); otherwise the defaults.
+// Nothing stored: the defaults for the screen. Four numbers (more are
+// ignored; above 0 means on): those. Anything else changes none of the
+// frame's switches, which all start on.
 ToolbarSettings ParseToolbarSettings(std::string_view text, int32_t screenHeight);
+// Each switch as "1 " or "0 ".
 std::string FormatToolbarSettings(const ToolbarSettings& settings);
 
 // The in-place frame's switches; all on by default.

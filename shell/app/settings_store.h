@@ -68,6 +68,8 @@ class ApplicationSettings final : public UndoLevelsSetting {
   // Writes what changed to the file; false when it could not be written.
   bool Flush() { return profile_.Flush(); }
   std::string ProfileFileName() const { return profile_.FileName(); }
+  // For values their own dialogs write when confirmed.
+  Profile& GetProfile() { return profile_; }
 
   int32_t UndoLevels() const override { return display.undoLevels; }
 

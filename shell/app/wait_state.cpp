@@ -36,7 +36,8 @@ void WaitState::ResumeWait() {
 }
 
 void WaitState::Reset() {
-  depth_ = 0;
+  // The hourglass must not outlive the operation that was dropped.
+  if (depth_ > 0) AdjustWait(-depth_);
   suspended_ = 0;
 }
 

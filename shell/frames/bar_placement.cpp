@@ -152,28 +152,4 @@ BarPlan PlanDrawingBar(const std::optional<BarPlacement>& stored, bool mayDock, 
   return Floating(left, top, OrientationOf(*stored));
 }
 
-ToolbarSettings ReadToolbarSettings(const std::optional<std::string>& value, int32_t screenHeight) {
-  // Large buttons fit only screens taller than this.
-  constexpr int32_t kSmallScreenHeight = 600;
-  ToolbarSettings settings;
-  if (!value) {
-    settings.largeButtons = screenHeight > kSmallScreenHeight;
-    return settings;
-  }
-  NumberScanner scan(*value);
-  bool flags[4];
-  for (bool& flag : flags) {
-    const std::optional<int32_t> number = scan.Int(false);
-    if (!number) return settings;
-    flag = *number > 0;
-  }
-  return {flags[0], flags[1], flags[2], flags[3]};
-}
-
-std::string FormatToolbarSettings(const ToolbarSettings& s) {
-  std::string text;
-  for (bool flag : {s.largeButtons, s.colorButtons, s.statusBarShown, s.drawingBarMayDock}) text += flag ? "1 " : "0 ";
-  return text;
-}
-
 }  // namespace penmoor

@@ -66,18 +66,4 @@ BarPlan PlanStandardBar(const std::optional<BarPlacement>& stored);
 BarPlan PlanDrawingBar(const std::optional<BarPlacement>& stored, bool mayDock, int32_t screenWidth,
                        int32_t screenHeight);
 
-// The flags of "Toolbar settings".
-struct ToolbarSettings {
-  bool largeButtons = true;
-  bool colorButtons = true;
-  bool statusBarShown = true;
-  bool drawingBarMayDock = true;
-};
-
-// Reads the four flags over the construction defaults; a missing value
-// gives large buttons only on screens taller than 600 pixels, and a
-// malformed one changes nothing.
-ToolbarSettings ReadToolbarSettings(const std::optional<std::string>& value, int32_t screenHeight);
-std::string FormatToolbarSettings(const ToolbarSettings& settings);
-
 }  // namespace penmoor

@@ -1,44 +1,91 @@
-// The stand-in drawing view: the page area and nothing else.
+// The stand-in drawing view: the current page, rendered whole.
 #include "shell/frames/drawing_view_placeholder.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
+#include "model/document/open_drawings.h"
+#include "model/document/page_application.h"
 #include "model/document/tablo_doc.h"
 
 namespace penmoor {
 namespace {
 
-// Twips per pixel on a 96 dpi screen: 1440 twips an inch.
-constexpr int kTwipsPerPixel = 15;
-// The grey border around the page, in pixels.
-constexpr int kPageMargin = 8;
+CDocumentPage* CurrentPageOf(const CTabloDoc& drawing) {
+  return drawing.currentPage != nullptr ? drawing.currentPage : drawing.firstPage;
+}
+
+// Whether the page is still one of the drawing's, and the drawing still
+// open: a closing drawing destroys its pages before its windows go, and
+// emptying a drawing destroys them before its views hear of it.
+bool StillHolds(const CTabloDoc* drawing, const CDocumentPage* page) {
+  const std::vector<CTabloDoc*>& open = OpenDrawings();
+  if (page == nullptr || std::find(open.begin(), open.end(), drawing) == open.end()) return false;
+  for (const CDocumentPage* p = drawing->firstPage; p != nullptr; p = p->nextPage) {
+    if (p == page) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
-void PlaceholderDrawingView::OnUpdate(DocumentView*, intptr_t) { update(); }
+PlaceholderDrawingView::~PlaceholderDrawingView() { ReleaseHeldPage(); }
+
+CTabloDoc* PlaceholderDrawingView::Drawing() const { return dynamic_cast<CTabloDoc*>(GetDocument()); }
+
+void PlaceholderDrawingView::OnUpdate(DocumentView*, intptr_t) {
+  HoldCurrentPage();
+  image_.reset();
+  update();
+}
 
 CDocumentPage* PlaceholderDrawingView::ShownPage() const {
-  auto* document = dynamic_cast<CTabloDoc*>(GetDocument());
-  if (document == nullptr) return nullptr;
-  return document->currentPage != nullptr ? document->currentPage : document->firstPage;
+  const CTabloDoc* drawing = Drawing();
+  return drawing != nullptr ? CurrentPageOf(*drawing) : nullptr;
+}
+
+void PlaceholderDrawingView::GoToPage(CDocumentPage& page) {
+  CTabloDoc* drawing = Drawing();
+  if (drawing == nullptr) return;
+  drawing->SetCurrentPage(&page);
+  OnUpdate(nullptr, 0);
+}
+
+void PlaceholderDrawingView::HoldCurrentPage() {
+  CTabloDoc* drawing = Drawing();
+  CDocumentPage* page = drawing != nullptr ? CurrentPageOf(*drawing) : nullptr;
+  if (drawing == heldBy_ && page == held_ && StillHolds(drawing, page)) return;
+  ReleaseHeldPage();
+  if (page == nullptr) return;
+  // A page that fails to load is shown empty, and reported once.
+  page->Acquire();
+  heldBy_ = drawing;
+  held_ = page;
+}
+
+void PlaceholderDrawingView::ReleaseHeldPage() {
+  CDocumentPage* page = std::exchange(held_, nullptr);
+  const CTabloDoc* drawing = std::exchange(heldBy_, nullptr);
+  if (!StillHolds(drawing, page)) return;
+  try {
+    page->Release();
+  } catch (...) {
+    // The page stays loaded and dirty, so the next save still writes it.
+    ShowPageMessage(kMsgOperationFailed, MessageIcon::kExclamation);
+  }
 }
 
 void PlaceholderDrawingView::paintEvent(QPaintEvent*) {
+  if (image_ == nullptr || image_->Width() != width() || image_->Height() != height()) {
+    Rect bounds;
+    Rect::SetEmpty(bounds);
+    if (const CTabloDoc* drawing = Drawing()) drawing->GetBounds(bounds);
+    const CPicObj* root = StillHolds(heldBy_, held_) ? held_->root : nullptr;
+    image_ = std::make_unique<PageImage>(width(), height(), bounds, root);
+  }
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::lightGray);
-  auto* document = dynamic_cast<CTabloDoc*>(GetDocument());
-  if (document == nullptr) return;
-  Rect bounds;
-  document->GetBounds(bounds);
-  if (Rect::IsEmpty(bounds)) return;
-  // Wide: a hand-edited file may hold any extent.
-  const auto pixels = [](int32_t from, int32_t to) {
-    return static_cast<int>((int64_t{to} - from) / kTwipsPerPixel);
-  };
-  const QRect page(kPageMargin, kPageMargin, pixels(bounds.xmin, bounds.xmax), pixels(bounds.ymin, bounds.ymax));
-  painter.fillRect(page, Qt::white);
-  painter.setPen(Qt::black);
-  painter.drawRect(page);
+  painter.drawImage(0, 0, image_->AsQImage());
 }
 
 ViewHost* NewDrawingView() { return new PlaceholderDrawingView(); }

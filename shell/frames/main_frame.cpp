@@ -8,8 +8,11 @@
 #include "platform/settings/profile.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/string_table.h"
+#include "shell/app/settings_fields.h"
 #include "shell/app/settings_keys.h"
+#include "shell/frames/editor_commands.h"
 #include "shell/frames/editor_strings.h"
+#include "shell/frames/toolbars_command.h"
 
 namespace penmoor {
 namespace {
@@ -25,11 +28,12 @@ std::optional<std::string> StoredString(const Profile& profile, const StringSett
 CMainFrame::CMainFrame(const Profile& profile, int32_t screenHeight, std::unique_ptr<ToolbarHost> toolbars)
     : toolbars_(toolbars ? std::move(toolbars) : std::make_unique<ToolbarHost>()) {
   setObjectName(kMainFrameClassName);
-  const ToolbarSettings settings = ReadToolbarSettings(StoredString(profile, kToolbarSettings), screenHeight);
+  const ToolbarSettings settings =
+      ParseToolbarSettings(StoredString(profile, kToolbarSettings).value_or(""), screenHeight);
   largeButtons = settings.largeButtons;
   colorButtons = settings.colorButtons;
-  statusBarShown = settings.statusBarShown;
-  drawingBarMayDock = settings.drawingBarMayDock;
+  statusBarShown = settings.statusBar;
+  drawingBarMayDock = settings.drawingToolbarDocks;
   g_mainWindowTimer = this;
 }
 
@@ -43,6 +47,8 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::OnCreate(const Profile& profile, int32_t screenWidth, int32_t screenHeight) {
+  screenWidth_ = screenWidth;
+  screenHeight_ = screenHeight;
   for (auto [setting, shown] : {std::pair{&kMainToolbarPlacement, &standardBarShown},
                                 std::pair{&kDrawingToolbarPlacement, &drawingBarShown}}) {
     if (const std::optional<std::string> stored = StoredString(profile, *setting)) {
@@ -52,7 +58,7 @@ bool CMainFrame::OnCreate(const Profile& profile, int32_t screenWidth, int32_t s
   CreateStatusBar();
   if (standardBarShown) CreateStandardBar(profile);
   statusBar()->setVisible(statusBarShown);
-  CreateDrawingBar(profile, screenWidth, screenHeight);
+  CreateDrawingBar(profile);
   return true;
 }
 
@@ -73,10 +79,10 @@ void CMainFrame::CreateStandardBar(const Profile& profile) {
   toolbars_->CreateBar(Toolbar::kStandard, plan, standardBarShown);
 }
 
-void CMainFrame::CreateDrawingBar(const Profile& profile, int32_t screenWidth, int32_t screenHeight) {
+void CMainFrame::CreateDrawingBar(const Profile& profile) {
   const std::optional<std::string> stored = StoredString(profile, kDrawingToolbarPlacement);
-  const BarPlan plan =
-      PlanDrawingBar(stored ? ParseBarPlacement(*stored) : std::nullopt, drawingBarMayDock, screenWidth, screenHeight);
+  const BarPlan plan = PlanDrawingBar(stored ? ParseBarPlacement(*stored) : std::nullopt, drawingBarMayDock,
+                                      screenWidth_, screenHeight_);
   toolbars_->CreateBar(Toolbar::kDrawing, plan, drawingBarShown);
 }
 
@@ -95,6 +101,24 @@ void CMainFrame::ShowFloatingBars(bool show) {
     const std::optional<BarPlacement> place = toolbars_->CurrentPlacement(bar);
     if (shown && place.has_value() && !place->docked) toolbars_->ShowBar(bar, show);
   }
+}
+
+void CMainFrame::ApplyBarFlags(const Profile& profile) {
+  statusBar()->setVisible(statusBarShown);
+  if (toolbars_->HasBar(Toolbar::kStandard)) {
+    toolbars_->ShowBar(Toolbar::kStandard, standardBarShown);
+  } else if (standardBarShown) {
+    CreateStandardBar(profile);
+  }
+  if (toolbars_->HasBar(Toolbar::kDrawing)) {
+    toolbars_->ShowBar(Toolbar::kDrawing, drawingBarShown);
+  } else {
+    CreateDrawingBar(profile);
+  }
+}
+
+void CMainFrame::AddToolbarsCommand(DisplaySettings& display, Profile& profile) {
+  MessageMap().On(kCmdToolbars, [this, &display, &profile] { RunToolbarsCommand(*this, display, profile); });
 }
 
 void CMainFrame::SelectOptionPanel(int32_t panelKind, bool activate) {

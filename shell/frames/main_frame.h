@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/tools/tool_host.h"
 #include "model/document/ole_update.h"
 #include "platform/ui/mdi_frame.h"
 #include "shell/frames/bar_placement.h"
@@ -20,11 +21,12 @@ class QLabel;
 namespace penmoor {
 
 class Profile;
+struct DisplaySettings;
 
 // The frame's object name, by which a second editor finds the first.
 inline constexpr char kMainFrameClassName[] = "PenmoorMDIFrame";
 
-class CMainFrame : public MdiFrame, public MainWindowTimer {
+class CMainFrame : public MdiFrame, public MainWindowTimer, public ToolFrame {
  public:
   // Reads "Toolbar settings"; screenHeight decides the default button
   // size. Installs itself as the main window's timer.
@@ -43,6 +45,13 @@ class CMainFrame : public MdiFrame, public MainWindowTimer {
   void ShowToolBars(bool show);
   // Shows or hides the floating toolbars whose flag is on.
   void ShowFloatingBars(bool show);
+  // Shows or hides the status bar and the toolbars per their flags; a
+  // toolbar not made yet is made: the drawing toolbar always, the
+  // standard toolbar when it is to be shown.
+  void ApplyBarFlags(const Profile& profile);
+  // The Toolbars command, always enabled; confirming it writes
+  // "Toolbar settings" to profile.
+  void AddToolbarsCommand(DisplaySettings& display, Profile& profile);
   void SelectOptionPanel(int32_t panelKind, bool activate);
   // Print preview hides the drawing toolbar; leaving it shows it again
   // when its flag is on.
@@ -54,6 +63,12 @@ class CMainFrame : public MdiFrame, public MainWindowTimer {
   void RemoveClipFrame(ClipArtFrame& frame);
   // The clip-art window showing document; null when none.
   ClipArtFrame* FindClipFrame(const Document& document) const;
+
+  // ToolFrame: the tools' view of the frame and its drawing toolbar.
+  bool IsVisible() const override { return isVisible(); }
+  bool IsInPlace() const override { return false; }
+  void ShowPanel(int32_t panel) override { SelectOptionPanel(panel, true); }
+  PanelToolBar* DrawingToolBar() override { return toolbars_->DrawingPanel(); }
 
   // MainWindowTimer.
   bool SetTimer(uint32_t id, uint32_t milliseconds) override;
@@ -70,9 +85,11 @@ class CMainFrame : public MdiFrame, public MainWindowTimer {
  private:
   void CreateStatusBar();
   void CreateStandardBar(const Profile& profile);
-  void CreateDrawingBar(const Profile& profile, int32_t screenWidth, int32_t screenHeight);
+  void CreateDrawingBar(const Profile& profile);
 
   std::unique_ptr<ToolbarHost> toolbars_;
+  // Pixels; where a floating drawing toolbar must come back on.
+  int32_t screenWidth_ = 0, screenHeight_ = 0;
   QLabel* capsPane_ = nullptr;
   QLabel* numPane_ = nullptr;
   std::vector<ClipArtFrame*> clipFrames_;

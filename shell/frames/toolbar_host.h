@@ -12,6 +12,8 @@
 
 namespace penmoor {
 
+class PanelToolBar;
+
 enum class Toolbar : uint8_t { kStandard, kDrawing };
 
 class ToolbarHost {
@@ -35,8 +37,12 @@ class ToolbarHost {
     (void)bar;
     return std::nullopt;
   }
+  // The drawing toolbar's option panels; null without a drawing toolbar.
+  virtual PanelToolBar* DrawingPanel() { return nullptr; }
   // Switches the drawing toolbar to an option panel.
   virtual void SelectOptionPanel(int32_t panelKind, bool activate) { (void)panelKind, (void)activate; }
+  // Whether the bars, those made and those made later, show tooltips.
+  virtual void SetToolTips(bool on) { (void)on; }
 };
 
 }  // namespace penmoor

@@ -17,11 +17,15 @@ class CountingView : public DrawingView {
   CDocumentPage* ShownPage() const override { return shown; }
   void RefreshTransformHandles() override { ++handleRefreshes; }
   void RefreshPageTabs() override { ++tabRefreshes; }
+  void GoToPage(CDocumentPage& page) override { pagesGoneTo.push_back(&page); }
+  void ShowWholePage() override { ++wholePageShows; }
 
   CDocumentPage* shown = nullptr;
   int updates = 0;
   int handleRefreshes = 0;
   int tabRefreshes = 0;
+  std::vector<CDocumentPage*> pagesGoneTo;
+  int wholePageShows = 0;
 };
 
 class CountingCopy : public ServerItemLink {

@@ -1,14 +1,15 @@
 // The editor's entry point.
-#include <QApplication>
 #include <string>
-#include <vector>
 
+#include "platform/ui/guarded_qt_application.h"
 #include "shell/app/program/tablo_app.h"
 
 int main(int argc, char** argv) {
-  QApplication qt(argc, argv);
-  std::vector<std::string> files;
-  for (const QString& argument : QApplication::arguments().mid(1)) files.push_back(argument.toStdString());
-  penmoor::CTabloApp app(std::move(files));
+  penmoor::GuardedQtApplication qt(argc, argv);
+  penmoor::StartOptions options;
+  for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+    options.arguments.push_back(argument.toStdString());
+  }
+  penmoor::CTabloApp app(std::move(options));
   return app.Run();
 }

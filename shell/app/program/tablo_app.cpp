@@ -1,64 +1,38 @@
-// The editor's start, idle record and end.
+// The application object's members, its idle record, and what happens
+// when an exception escapes an event handler.
 #include "shell/app/program/tablo_app.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QWidget>
+#include <new>
 
+#include "model/document/document_page.h"
+#include "model/document/tablo_cntr_item.h"
+#include "model/objects/pic_shape.h"
+#include "model/text/pic_text.h"
 #include "platform/ui/mdi_child_frame.h"
-#include "platform/ui/string_table.h"
 #include "platform/ui/user_prompts.h"
-#include "shell/frames/editor_menus.h"
+#include "shell/app/program/splash_window.h"
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/main_frame.h"
 #include "shell/frames/tablo_doc_template.h"
 
 namespace penmoor {
-namespace {
+const RuntimeClass* const kStoredClasses[kStoredClassCount] = {
+    &CPicShape::kClass, &CPicText::kClass, &CDocumentPage::kClass, &CTabloCntrItem::kClass};
 
-// The offscreen platform's screen when none is known.
-constexpr QSize kFallbackScreen(800, 600);
-
-QSize ScreenSize() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? screen->size() : kFallbackScreen;
-}
-
-}  // namespace
-
-CTabloApp::CTabloApp(std::vector<std::string> files) : files_(std::move(files)) {
+CTabloApp::CTabloApp(StartOptions options) : options_(std::move(options)) {
   g_childMaximizedState = this;
   g_pageMessageBox = this;
 }
 
 CTabloApp::~CTabloApp() {
+  // The windows go while the tools and settings they use are still here.
+  SetMainWnd(nullptr);
+  handOver_.reset();
+  splash_.reset();
   if (g_childMaximizedState == this) g_childMaximizedState = nullptr;
   if (g_pageMessageBox == this) g_pageMessageBox = nullptr;
-}
-
-bool CTabloApp::InitInstance() {
-  RegisterEditorStrings();
-  QGuiApplication::setApplicationDisplayName(QString::fromStdString(LoadString(kStrAppTitle)));
-
-  auto docTemplate = std::make_unique<CTabloDocTemplate>();
-  docTemplate_ = docTemplate.get();
-  AddDocTemplate(std::move(docTemplate));
-
-  const QSize screen = ScreenSize();
-  auto frame = std::make_unique<CMainFrame>(profile_, screen.height());
-  if (!frame->OnCreate(profile_, screen.width(), screen.height())) return false;
-  frame->SetDefaultMenu(EditorMenu(kResourceMainFrame), EditorAccelerators(kResourceMainFrame));
-  frame->SetAppTitle(LoadString(kStrAppTitle));
-  SetMainWnd(std::move(frame));
-  GetMainWnd()->show();
-
-  if (files_.empty()) OnFileNew();
-  for (const std::string& file : files_) OpenDocumentFile(file);
-  return true;
-}
-
-int CTabloApp::ExitInstance() {
-  profile_.Flush();
-  return Application::ExitInstance();
+  if (g_undoLevelsSetting == &settings_) g_undoLevelsSetting = nullptr;
 }
 
 bool CTabloApp::OnIdle(long count) {
@@ -66,7 +40,26 @@ bool CTabloApp::OnIdle(long count) {
   if (GetMainWnd() != nullptr) {
     if (MdiChildFrame* active = GetMainWnd()->MDIGetActive()) childrenMaximized_ = active->IsZoomed();
   }
+  ShowSplash(false);
   return false;
+}
+
+void CTabloApp::ProcessWndProcException(const std::exception& exception) {
+  wait_.Reset();
+  const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&exception) != nullptr;
+  ShowMessageBox(outOfMemory ? kStrNoMemory : static_cast<uint32_t>(kMsgOperationFailed),
+                 MessageBoxIcon::kExclamation);
+}
+
+void CTabloApp::ShowSplash(bool show) {
+  if (!show) {
+    splash_.reset();
+    return;
+  }
+  if (splash_ != nullptr) return;
+  splash_ = std::make_unique<CSplashWnd>();
+  splash_->show();
+  splash_->repaint();
 }
 
 CMainFrame& CTabloApp::MainFrame() const { return static_cast<CMainFrame&>(*GetMainWnd()); }

@@ -1,36 +1,84 @@
-// CTabloApp: the editor's application object. It registers the texts,
-// makes the drawing template and the main frame, opens the drawing the
-// command line names (or a new one), and records at idle whether the
-// active drawing window is maximised.
+// CTabloApp: the editor's application object. It owns what lives as long
+// as the editor runs: the settings, the nine tools and the current tool,
+// the cursor cache and the wait cursor, the drawing template, the main
+// frame and the channel on which a second editor hands over its command
+// line. It starts the editor (InitApplication, InitInstance), keeps the
+// maximised state of drawing windows at idle, and ends it (SaveAllModified,
+// ExitInstance) writing the settings back unless the instance must not.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editing/tools/tool_set.h"
 #include "model/document/page_application.h"
-#include "platform/settings/profile.h"
+#include "platform/framework/runtime_class.h"
 #include "platform/ui/application.h"
+#include "platform/ui/hand_over.h"
+#include "platform/ui/show_command.h"
+#include "shell/app/command_line.h"
+#include "shell/app/current_tool.h"
+#include "shell/app/current_tool_host.h"
+#include "shell/app/cursor_cache.h"
+#include "shell/app/cursor_cache_qt.h"
+#include "shell/app/settings_store.h"
+#include "shell/app/wait_state.h"
+#include "shell/frames/settings_dialogs.h"
 #include "shell/frames/tb_child_frame.h"
+
+class QWidget;
 
 namespace penmoor {
 
 class CMainFrame;
+class CTabloDoc;
 class CTabloDocTemplate;
+
+// How the editor was started.
+struct StartOptions {
+  CommandArguments arguments;
+  // Where the "Lessons" and "Motifry" folders are.
+  std::string programFolder = GetModuleFolder();
+  // The program file the desktop entry starts.
+  std::string programPath;
+  ShowCommand showCommand = kShowNormal;
+  std::string handOverChannel = HandOverChannelPath();
+};
+
+// The classes stored drawings are read into. Each registers itself where
+// it is defined; this list, kept in the program, links those definitions
+// in, so no stored object is unknown to the editor.
+inline constexpr size_t kStoredClassCount = 4;
+extern const RuntimeClass* const kStoredClasses[kStoredClassCount];
+
+// ProcessCommandLine's flag: restore the main window's stored placement.
+inline constexpr int kRestorePlacement = 2;
 
 class CTabloApp : public Application, public ChildMaximizedState, public PageMessageBox {
  public:
-  // files: the drawings to open at start; none opens a new drawing.
-  explicit CTabloApp(std::vector<std::string> files = {});
+  explicit CTabloApp(StartOptions options = {});
   ~CTabloApp() override;
 
+  bool InitApplication() override;
   bool InitInstance() override;
   int ExitInstance() override;
   bool OnIdle(long count) override;
+  bool SaveAllModified() override;
+  void ProcessWndProcException(const std::exception& exception) override;
+
+  // Opens what the command line asks for and shows the main window.
+  void ProcessCommandLine(CommandArguments arguments, ShowCommand showCommand, int flags);
+  void SaveSettings(bool withRecentFiles);
+  void ShowSplash(bool show);
 
   CTabloDocTemplate& DocTemplate() const { return *docTemplate_; }
   CMainFrame& MainFrame() const;
-  Profile& GetProfile() { return profile_; }
+  ApplicationSettings& Settings() { return settings_; }
+  CurrentTool& Current() { return *currentTool_; }
+  bool TabletPresent() const { return tabletPresent_; }
+  bool SplashShown() const { return splash_ != nullptr; }
+  const HandOverServer* HandOver() const { return handOver_.get(); }
 
   bool ChildrenMaximized() const override { return childrenMaximized_; }
   void SetChildrenMaximized(bool maximized) { childrenMaximized_ = maximized; }
@@ -39,10 +87,31 @@ class CTabloApp : public Application, public ChildMaximizedState, public PageMes
   void Show(PageMessage message, MessageIcon icon) override;
 
  private:
-  std::vector<std::string> files_;
-  Profile profile_;
+  bool HandOverToRunningEditor();
+  bool RegisterWithDesktop();
+  void CreateTools();
+  std::vector<CTabloDoc*> OpenDrawings() const;
+  bool CreateMainFrame();
+  void ListenForHandOvers();
+  void RestorePlacement();
+  void ShowMainWindow(ShowCommand showCommand);
+
+  StartOptions options_;
+  ApplicationSettings settings_;
+  ProgramCursors cursorResources_;
+  ApplicationCursorDisplay cursorDisplay_;
+  CursorCache cursors_{cursorResources_, cursorDisplay_};
+  WaitState wait_{cursorDisplay_};
+  CurrentToolHost toolHost_{cursors_};
+  QtSettingsDialogs settingsDialogs_;
+  std::unique_ptr<ToolSet> tools_;
+  std::unique_ptr<CurrentTool> currentTool_;
+  std::unique_ptr<HandOverServer> handOver_;
+  std::unique_ptr<QWidget> splash_;
   CTabloDocTemplate* docTemplate_ = nullptr;
   bool childrenMaximized_ = false;
+  bool tabletPresent_ = false;
+  int exitCode_ = 0;
 };
 
 }  // namespace penmoor

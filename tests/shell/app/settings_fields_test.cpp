@@ -31,18 +31,26 @@ struct ToolbarCase {
 };
 
 TEST(SettingsFields, ToolbarSettingsNeedAtLeastFourNumbers) {
-  const ToolbarSettings defaults = DefaultToolbarSettings(768);
-  const ToolbarCase cases[] = {
-      {"0 1 0 1", {false, true, false, true}},
-      {"0 1 0 1 9", {false, true, false, true}},  // what follows the fourth is not read
-      {"2 -1 5 0", {true, false, true, false}},   // above 0 means on
-      {"0 0 0", defaults},
-      {"", defaults},
+  const ToolbarSettings allOn{true, true, true, true};
+  struct Case {
+    std::string_view stored;
+    int32_t screenHeight;
+    ToolbarSettings settings;
   };
-  for (const ToolbarCase& c : cases) {
-    EXPECT_EQ(ParseToolbarSettings(c.stored, 768), c.settings) << c.stored;
+  const Case cases[] = {
+      {"", 768, allOn},                                // nothing stored: the screen's defaults
+      {"", 600, {false, true, true, true}},
+      {"0 1 0 1 ", 768, {false, true, false, true}},
+      {"1 1 1 0", 600, {true, true, true, false}},
+      {"0 1 0 1 9", 768, {false, true, false, true}},  // what follows the fourth is not read
+      {"2 -1 5 0", 768, {true, false, true, false}},   // above 0 means on
+      {"2 -1 1 010", 768, {true, false, true, true}},  // decimal: 010 is ten
+      {"0 0 0", 600, allOn},                           // malformed: no switch changes
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseToolbarSettings(c.stored, c.screenHeight), c.settings) << c.stored;
   }
-  EXPECT_EQ(FormatToolbarSettings({false, true, false, true}), "0 1 0 1");
+  EXPECT_EQ(FormatToolbarSettings({false, true, false, true}), "0 1 0 1 ");
 }
 
 TEST(SettingsFields, LargeButtonsByDefaultOnlyOnScreensTallerThan600) {

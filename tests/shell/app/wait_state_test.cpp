@@ -75,6 +75,14 @@ TEST_F(WaitStateTest, ResetClearsLevelsAndSuspension) {
   wait_.Reset();
   EXPECT_EQ(wait_.Depth(), 0);
   EXPECT_FALSE(wait_.IsSuspended());
+
+  // A reset during a wait brings back the cursor from before it.
+  display_.Show(QCursor(Qt::CrossCursor));
+  wait_.BeginWait();
+  wait_.BeginWait();
+  wait_.Reset();
+  EXPECT_EQ(wait_.Depth(), 0);
+  EXPECT_EQ(display_.LastShape(), Qt::CrossCursor);
 }
 
 TEST_F(WaitStateTest, InstalledItServesTheDocumentModelsWaitScopes) {

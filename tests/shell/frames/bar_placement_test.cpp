@@ -104,26 +104,5 @@ TEST(BarPlacementTest, ADrawingBarThatMayNotDockFloats) {
   EXPECT_EQ(PlanStandardBar(std::nullopt).dockBarId, kDockBarTop);
 }
 
-TEST(BarPlacementTest, ToolbarSettingsReadFourFlagsOverTheDefaults) {
-  struct Case {
-    std::optional<std::string> value;
-    int32_t screenHeight;
-    ToolbarSettings read;
-  };
-  const Case cases[] = {
-      {std::nullopt, 768, {true, true, true, true}},
-      {std::nullopt, 600, {false, true, true, true}},
-      {"0 1 0 1 ", 768, {false, true, false, true}},
-      {"1 1 1 0", 600, {true, true, true, false}},
-      {"2 -1 1 010", 768, {true, false, true, true}},  // "%d": 010 is ten
-      {"1 0 0", 600, {true, true, true, true}},       // malformed: nothing changes
-  };
-  for (const Case& c : cases) {
-    const ToolbarSettings got = ReadToolbarSettings(c.value, c.screenHeight);
-    EXPECT_EQ(FormatToolbarSettings(got), FormatToolbarSettings(c.read)) << c.value.value_or("(missing)");
-  }
-  EXPECT_EQ(FormatToolbarSettings({true, false, true, false}), "1 0 1 0 ");
-}
-
 }  // namespace
 }  // namespace penmoor

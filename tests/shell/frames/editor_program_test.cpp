@@ -14,6 +14,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/menu_builder.h"
 #include "shell/app/program/tablo_app.h"
+#include "shell/app/settings_keys.h"
 #include "shell/frames/drawing_view_placeholder.h"
 #include "shell/frames/main_frame.h"
 #include "shell/frames/tablo_doc_template.h"
@@ -25,7 +26,13 @@ namespace {
 
 class EditorProgramTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(app.InitInstance()); }
+  // Not a first start (that would show the lesson), and nothing
+  // maximised.
+  void SetUp() override {
+    app.Settings().Write(kFirstTime, 0);
+    app.Settings().Write(kMaximize, 0);
+    ASSERT_TRUE(app.InitInstance());
+  }
   void TearDown() override {
     app.CloseAllDocuments();
     DeliverDeferredDeletes();

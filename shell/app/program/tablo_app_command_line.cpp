@@ -1,0 +1,115 @@
+// What a command line opens: a new drawing, files, clip art or a lesson,
+// at a page when one is named; and where the main window shows.
+#include <QGuiApplication>
+#include <QScreen>
+#include <filesystem>
+#include <string_view>
+
+#include "model/document/drawing_view.h"
+#include "model/document/tablo_doc.h"
+#include "shell/app/program/tablo_app.h"
+#include "shell/app/program/window_placement.h"
+#include "shell/frames/main_frame.h"
+#include "shell/frames/tablo_doc_template.h"
+
+namespace penmoor {
+namespace {
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+           return lower(x) == lower(y);
+         });
+}
+
+CDocumentPage* PageNamed(const CTabloDoc& drawing, std::string_view name) {
+  for (CDocumentPage* page = drawing.firstPage; page != nullptr; page = page->nextPage) {
+    if (SameNameIgnoringCase(page->displayName, name)) return page;
+  }
+  return nullptr;
+}
+
+DrawingView* FirstDrawingView(const Document& document) {
+  for (DocumentView* view : document.Views()) {
+    if (auto* drawingView = dynamic_cast<DrawingView*>(view)) return drawingView;
+  }
+  return nullptr;
+}
+
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
+void CTabloApp::ProcessCommandLine(CommandArguments arguments, ShowCommand showCommand, int flags) {
+  if ((flags & kRestorePlacement) != 0) RestorePlacement();
+  const CommandLineRequest request = ParseCommandLine(std::move(arguments), options_.programFolder);
+  if (request.NewDrawing()) {
+    OnFileNew();
+    ShowMainWindow(showCommand);
+    return;
+  }
+  if (request.lesson) {
+    childrenMaximized_ = true;
+    showCommand = kShowMaximized;
+  } else if (request.clipArt) {
+    showCommand = GetMainWnd()->isMinimized() ? kShowNormal : kShowDefault;
+  }
+
+  DrawingView* lessonView = nullptr;
+  for (const std::string& path : request.paths) {
+    if (request.clipArt && !request.lesson) DocTemplate().BeginClipArt();
+    Document* document = OpenDocumentFile(Absolute(path));
+    if (request.clipArt && !request.lesson) DocTemplate().EndClipArt();
+    if (document == nullptr) continue;
+    DrawingView* view = FirstDrawingView(*document);
+    // A lesson is read, not edited in place: saving asks for a new name.
+    if (request.lesson) {
+      if (RecentFileMenu* recent = RecentFiles()) recent->Forget(document->GetPathName());
+      document->SetPathName(nullptr);
+      lessonView = view;
+    }
+    auto* drawing = dynamic_cast<CTabloDoc*>(document);
+    if (request.pageName.has_value() && drawing != nullptr && view != nullptr) {
+      if (CDocumentPage* page = PageNamed(*drawing, *request.pageName)) view->GoToPage(*page);
+    }
+  }
+  ShowMainWindow(showCommand);
+  if (lessonView != nullptr) lessonView->ShowWholePage();
+}
+
+void CTabloApp::RestorePlacement() {
+  const std::optional<WindowRect> stored = settings_.StoredWindowRect();
+  if (!stored.has_value()) return;
+  const QRect rect(QPoint(stored->left, stored->top), QPoint(stored->right - 1, stored->bottom - 1));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  GetMainWnd()->setGeometry(KeepOnScreen(rect, screen != nullptr ? screen->availableGeometry() : QRect()));
+}
+
+void CTabloApp::ShowMainWindow(ShowCommand showCommand) {
+  MdiFrame& frame = *GetMainWnd();
+  switch (showCommand) {
+    case kShowHide:
+      frame.hide();
+      break;
+    case kShowMinimized:
+      frame.showMinimized();
+      break;
+    case kShowMaximized:
+      frame.showMaximized();
+      break;
+    case kShowNormal:
+      frame.showNormal();
+      break;
+    case kShowDefault:
+      frame.show();
+      break;
+  }
+  frame.raise();
+  frame.activateWindow();
+}
+
+}  // namespace penmoor

@@ -1,0 +1,299 @@
+// The editor's start and end as a user meets them: the first start's
+// lesson, the settings written at exit, the window placement, the
+// desktop registration, a second editor handing over its command line,
+// and the recent files of the File menu.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <new>
+
+#include "model/document/tablo_doc.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/hand_over.h"
+#include "platform/ui/mdi_child_frame.h"
+#include "platform/ui/menu_builder.h"
+#include "shell/app/program/tablo_app.h"
+#include "shell/app/program/window_placement.h"
+#include "shell/app/settings_keys.h"
+#include "shell/frames/main_frame.h"
+#include "tests/platform/settings/profile_home.h"
+#include "tests/platform/ui/scripted_prompts.h"
+#include "tests/platform/ui/ui_fakes.h"
+
+namespace penmoor {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs the event loop until done() holds; false when it never did.
+template <typename Done>
+bool RunEventsUntil(Done done) {
+  QDeadlineTimer deadline(10000);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  }
+  return true;
+}
+
+class EditorStartTest : public ProfileTest {
+ protected:
+  // A start as the program makes it, beside the build's lessons.
+  std::unique_ptr<CTabloApp> Start(CommandArguments arguments = {}) {
+    StartOptions options;
+    options.arguments = std::move(arguments);
+    options.programFolder = PENMOOR_PROGRAM_FOLDER;
+    options.programPath = PENMOOR_PROGRAM;
+    auto app = std::make_unique<CTabloApp>(std::move(options));
+    started_ = app->InitApplication() && app->InitInstance();
+    return app;
+  }
+  // The main window closes and the program ends.
+  static int Exit(CTabloApp& app) {
+    EXPECT_TRUE(app.OnMainWindowClose());
+    DeliverDeferredDeletes();
+    return app.ExitInstance();
+  }
+
+  static std::vector<MdiChildFrame*> Windows(CTabloApp& app) { return app.MainFrame().ChildFrames(); }
+  static CTabloDoc& ActiveDrawing(CTabloApp& app) {
+    return static_cast<CTabloDoc&>(*app.MainFrame().MDIGetActive()->GetActiveDocument());
+  }
+  static std::string ShownPageName(CTabloApp& app) {
+    CTabloDoc& drawing = ActiveDrawing(app);
+    return drawing.currentPage != nullptr ? drawing.currentPage->displayName : drawing.firstPage->displayName;
+  }
+  std::string PathOf(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+  QTemporaryDir dir;
+  ScriptedPrompts prompts;
+  bool started_ = false;
+};
+
+TEST_F(EditorStartTest, TheFirstStartShowsTheLessonAtItsCoverAndTheNextANewDrawing) {
+  {
+    auto app = Start();
+    ASSERT_TRUE(started_);
+    ASSERT_EQ(Windows(*app).size(), 1u);
+    EXPECT_EQ(Windows(*app)[0]->windowTitle(), "Quick Start.pmr");
+    EXPECT_TRUE(ActiveDrawing(*app).GetPathName().empty());  // saving asks for a name
+    EXPECT_TRUE(Windows(*app)[0]->isMaximized());
+    EXPECT_TRUE(app->MainFrame().isMaximized());
+    EXPECT_EQ(ShownPageName(*app), "Cover");
+    EXPECT_TRUE(app->RecentFiles()->Files().empty());
+    EXPECT_FALSE(app->SplashShown());
+    EXPECT_NE(ProfileText().find("First%20time=0"), std::string::npos);
+    Exit(*app);
+  }
+  auto app = Start();
+  ASSERT_EQ(Windows(*app).size(), 1u);
+  EXPECT_EQ(Windows(*app)[0]->windowTitle(), "Drawing1");
+  EXPECT_EQ(prompts.messages, std::vector<std::string>{});
+  Exit(*app);
+}
+
+TEST_F(EditorStartTest, AFileNamedAtTheFirstStartOpensAndTheLessonWaits) {
+  {
+    CTabloDoc drawing;
+    ASSERT_TRUE(drawing.OnNewDocument());
+    ASSERT_TRUE(drawing.DoSave(PathOf("mine.pmr")));
+  }
+  auto app = Start({PathOf("mine.pmr")});
+  ASSERT_EQ(Windows(*app).size(), 1u);
+  EXPECT_EQ(Windows(*app)[0]->windowTitle(), "mine.pmr");
+  EXPECT_EQ(ProfileText().find("First%20time"), std::string::npos);
+  Exit(*app);
+}
+
+TEST_F(EditorStartTest, ThePageSwitchIgnoresCaseAndAnUnknownPageChangesNothing) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\n");
+  auto app = Start({"Quick Start.pmr", "-Lesson", "/Page=COVER"});
+  EXPECT_EQ(ShownPageName(*app), "Cover");
+  // A lesson has no file name of its own, so each opening is a new copy.
+  app->ProcessCommandLine({"Quick Start.pmr", "/Lesson", "/Page=\"selecting\""}, kShowNormal, 0);
+  EXPECT_EQ(ShownPageName(*app), "Selecting");
+  app->ProcessCommandLine({"Quick Start.pmr", "/Lesson", "/Page=\"No such page\""}, kShowNormal, 0);
+  EXPECT_EQ(ShownPageName(*app), "Cover");
+  EXPECT_EQ(Windows(*app).size(), 3u);
+  Exit(*app);
+}
+
+TEST_F(EditorStartTest, ExitWritesTheSettingsAndTheWindowPlacement) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\nMaximize=0\nWindow=10 20 610 470\n");
+  auto app = Start();
+  EXPECT_FALSE(app->MainFrame().isMaximized());
+  EXPECT_EQ(app->MainFrame().geometry(), QRect(10, 20, 600, 450));
+  app->Settings().display.undoLevels = 35;
+  app->Settings().assistant.snapEnabled = 0;
+  ASSERT_TRUE(ActiveDrawing(*app).DoSave(PathOf("kept.pmr")));
+  EXPECT_EQ(Exit(*app), 0);
+
+  std::string golden = ReadFile(PENMOOR_EXIT_GOLDEN);
+  golden.replace(golden.find("@DIR@"), 5, dir.path().toStdString());
+  EXPECT_EQ(ProfileText(), golden);
+}
+
+TEST_F(EditorStartTest, MaximizeSettingsDecideWhichWindowsStartMaximised) {
+  struct Case {
+    const char* maximize;
+    bool mainWindow;
+    bool drawingWindows;
+  };
+  for (const Case& c : {Case{"1", true, false}, Case{"2", false, true}, Case{"0", false, false}}) {
+    SeedProfile(std::string("[Penmoor]\nFirst%20time=0\nMaximize=") + c.maximize + "\n");
+    auto app = Start();
+    EXPECT_EQ(app->MainFrame().isMaximized(), c.mainWindow) << c.maximize;
+    EXPECT_EQ(Windows(*app)[0]->isMaximized(), c.drawingWindows) << c.maximize;
+    Exit(*app);
+  }
+}
+
+TEST(WindowPlacement, StoredPlacesComeBackOnTheScreen) {
+  const QRect screen(0, 0, 1280, 800);
+  struct Case {
+    QRect stored;
+    QRect placed;
+  };
+  const Case cases[] = {
+      {{100, 50, 800, 600}, {100, 50, 800, 600}},     // already on screen
+      {{2000, 50, 800, 600}, {480, 50, 800, 600}},    // right of the screen
+      {{-900, -700, 800, 600}, {0, 0, 800, 600}},     // above and left
+      {{10, 10, 3000, 2000}, {0, 0, 1280, 800}},      // larger than the screen
+      {{900, 700, 800, 600}, {480, 200, 800, 600}},   // partly off
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeepOnScreen(c.stored, screen), c.placed);
+}
+
+TEST_F(EditorStartTest, RegRegistersWithTheDesktopAndEndsWithoutAWindowOrAProfile) {
+  const std::filesystem::path data = dir.filePath("data").toStdString();
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  auto app = Start({"/Reg"});
+  EXPECT_FALSE(started_);
+  EXPECT_EQ(app->GetMainWnd(), nullptr);
+  EXPECT_FALSE(app->SplashShown());
+  EXPECT_EQ(app->ExitInstance(), 0);
+  EXPECT_TRUE(ProfileText().empty());
+  const std::string entry = ReadFile(data / "applications" / "penmoor.desktop");
+  EXPECT_NE(entry.find(PENMOOR_PROGRAM), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(data / "mime" / "packages" / "penmoor.xml"));
+  unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(EditorStartTest, AFileWhoseNameHoldsASwitchIsOpenedNotObeyed) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\n");
+  {
+    CTabloDoc drawing;
+    ASSERT_TRUE(drawing.OnNewDocument());
+    ASSERT_TRUE(drawing.DoSave(PathOf("Regina-Lesson.pmr")));
+  }
+  auto app = Start({PathOf("Regina-Lesson.pmr")});
+  ASSERT_TRUE(started_);
+  ASSERT_EQ(Windows(*app).size(), 1u);
+  EXPECT_EQ(Windows(*app)[0]->windowTitle(), "Regina-Lesson.pmr");
+  EXPECT_EQ(ActiveDrawing(*app).GetPathName(), PathOf("Regina-Lesson.pmr"));
+  Exit(*app);
+}
+
+TEST_F(EditorStartTest, ASecondEditorHandsItsLessonToTheRunningOneAndEnds) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\nMaximize=0\n");
+  auto app = Start();
+  ASSERT_NE(app->HandOver(), nullptr);
+  ASSERT_EQ(Windows(*app).size(), 1u);
+
+  QProcess second;
+  second.start(PENMOOR_PROGRAM, {"Quick Start.pmr", "/Lesson", "/Page=\"Shapes\""});
+  ASSERT_TRUE(RunEventsUntil([&] { return second.state() == QProcess::NotRunning && Windows(*app).size() == 2; }))
+      << second.readAllStandardError().toStdString();
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(Windows(*app)[1]->windowTitle(), "Quick Start.pmr");
+  EXPECT_EQ(ShownPageName(*app), "Shapes");
+  EXPECT_TRUE(app->MainFrame().isMaximized());
+  Exit(*app);
+}
+
+TEST_F(EditorStartTest, TwoQuickHandOversBothOpen) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\nMaximize=0\n");
+  for (const char* name : {"one.pmr", "two.pmr"}) {
+    CTabloDoc drawing;
+    ASSERT_TRUE(drawing.OnNewDocument());
+    ASSERT_TRUE(drawing.DoSave(PathOf(name)));
+  }
+  auto app = Start();
+  ASSERT_TRUE(SendHandOver({kShowNormal, JoinCommandLine({PathOf("one.pmr")})}));
+  ASSERT_TRUE(SendHandOver({kShowNormal, JoinCommandLine({PathOf("two.pmr")})}));
+  ASSERT_TRUE(RunEventsUntil([&] { return Windows(*app).size() == 3; }));
+  EXPECT_EQ(Windows(*app)[1]->windowTitle(), "one.pmr");
+  EXPECT_EQ(Windows(*app)[2]->windowTitle(), "two.pmr");
+  Exit(*app);
+}
+
+TEST_F(EditorStartTest, TheRecentFilesReopenFromTheFileMenuAndAMissingOneLeavesIt) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\n");
+  auto app = Start();
+  ActiveDrawing(*app).gridSpacing = 0x2D00000;
+  ASSERT_TRUE(ActiveDrawing(*app).DoSave(PathOf("a.pmr")));
+  ASSERT_TRUE(ActiveDrawing(*app).DoSave(PathOf("b & c.pmr")));
+  app->CloseAllDocuments();
+  DeliverDeferredDeletes();
+
+  // The menus change with the windows, so the File menu is looked up anew.
+  auto items = [&] {
+    QMenu* file = app->MainFrame().menuBar()->actions().at(0)->menu();
+    Q_EMIT file->aboutToShow();
+    std::vector<QAction*> recent;
+    for (QAction* action : file->actions()) {
+      const uint32_t id = CommandIdOf(*action);
+      if (id >= kCmdFileMruFirst && id < kCmdFileMruFirst + kRecentFileIdCount) recent.push_back(action);
+    }
+    return recent;
+  };
+  std::vector<QAction*> recent = items();
+  ASSERT_EQ(recent.size(), 2u);
+  EXPECT_EQ(recent[0]->text().toStdString(), "&1 " + PathOf("b && c.pmr"));
+  EXPECT_EQ(recent[1]->text().toStdString(), "&2 " + PathOf("a.pmr"));
+
+  recent[1]->trigger();  // a.pmr
+  ASSERT_EQ(Windows(*app).size(), 1u);
+  EXPECT_EQ(ActiveDrawing(*app).gridSpacing, 0x2D00000);
+  recent = items();
+  EXPECT_EQ(recent[0]->text().toStdString(), "&1 " + PathOf("a.pmr"));
+
+  std::filesystem::remove(PathOf("b & c.pmr"));
+  recent[1]->trigger();
+  EXPECT_EQ(prompts.messages.size(), 1u);  // the open failed and said so
+  recent = items();
+  ASSERT_EQ(recent.size(), 1u);
+  Exit(*app);
+
+  app = Start();
+  EXPECT_EQ(app->RecentFiles()->Files(), std::vector<std::string>{PathOf("a.pmr")});
+  Exit(*app);
+}
+
+TEST_F(EditorStartTest, AnExceptionFromAnEventHandlerClearsTheWaitAndSaysWhy) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\n");
+  auto app = Start();
+  BeginWait();
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  ASSERT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  app->ProcessWndProcException(std::bad_alloc());
+  EXPECT_NE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  EXPECT_EQ(prompts.messages.back().substr(0, 53), "There is not enough memory to complete the operation.");
+  app->ProcessWndProcException(std::runtime_error("boom"));
+  EXPECT_EQ(prompts.messages.back(), "Could not complete operation because of an unknown error.");
+  Exit(*app);
+}
+
+}  // namespace
+}  // namespace penmoor
