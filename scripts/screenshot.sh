@@ -13,6 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PENMOOR_BUILD:-$root/build}
 out=${1:-$build/screenshot.png}
 editor=$build/penmoor
+mkdir -p "$(dirname "$out")"
 # Seconds to wait for the screen, the window and a settled picture.
 start_timeout=${SCREENSHOT_TIMEOUT:-30}
 # A picture counts as settled when it is unchanged over this many polls.
@@ -73,15 +74,24 @@ env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/sha
   "$editor" >"$work/editor.log" 2>&1 &
 editor_pid=$!
 
-# Qt keeps unmapped helper windows of the same title beside the real one.
+# The splash window and message boxes share the title: the main window
+# is the one that is mapped and at least this big.
 main_window_shown() {
   local id
   for id in $(DISPLAY=$display xwininfo -root -tree 2>/dev/null | awk '/^ +0x[0-9a-f]+ "Penmoor/ { print $1 }'); do
-    DISPLAY=$display xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+    DISPLAY=$display xwininfo -id "$id" 2>/dev/null | awk '
+      /Map State: IsViewable/ { shown = 1 }
+      /^ +Width:/ { wide = $2 >= 640 }
+      /^ +Height:/ { high = $2 >= 400 }
+      END { exit !(shown && wide && high) }' && return 0
   done
   return 1
 }
-wait_until "main window titled Penmoor" main_window_shown
+# Without it the screen is still saved, to show what stood in the way.
+if ! (wait_until "main window titled Penmoor" main_window_shown); then
+  xwdtopnm "$screen" 2>/dev/null | pnmtopng >"$out"
+  fail "the screen as it was is in $out"
+fi
 
 # The window has painted once the screen stops changing; a screen that
 # never settles (a blinking caret) is taken as it is at the end.
@@ -99,6 +109,5 @@ while [ $same -lt $settled_polls ]; do
   mv "$work/current" "$work/previous"
 done
 
-mkdir -p "$(dirname "$out")"
 xwdtopnm "$work/previous" 2>/dev/null | pnmtopng >"$out"
 echo "screenshot: $out"

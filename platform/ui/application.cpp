@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMdiSubWindow>
+#include <QSessionManager>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -99,6 +100,10 @@ void Application::RunIdle() {
 
 int Application::Run() {
   if (!InitApplication() || !InitInstance()) return ExitInstance();
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, inputWatch_.get(), [this](QSessionManager& session) {
+    if (!OnSessionEnding(session.allowsInteraction())) session.cancel();
+    session.release();
+  });
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                    inputWatch_.get(), [this] { RunIdle(); });
   running_ = true;
@@ -170,6 +175,8 @@ bool Application::SaveAllModified() {
 void Application::CloseAllDocuments() {
   for (const auto& docTemplate : templates_) docTemplate->CloseAllDocuments();
 }
+
+bool Application::OnSessionEnding(bool mayAsk) { return !mayAsk || SaveAllModified(); }
 
 bool Application::OnMainWindowClose() {
   if (!SaveAllModified()) return false;

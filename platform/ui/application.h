@@ -79,6 +79,10 @@ class Application : public CommandTarget {
   // The main window closes: save and close the documents; false when the
   // user cancelled.
   virtual bool OnMainWindowClose();
+  // The desktop session is ending: the user may save modified documents
+  // when the session lets the program ask; false asks the session to
+  // stay. The program then ends as after its last window closed.
+  bool OnSessionEnding(bool mayAsk);
 
  private:
   std::vector<std::unique_ptr<MultiDocTemplate>> templates_;

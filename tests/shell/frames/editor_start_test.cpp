@@ -9,11 +9,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <new>
 
+#include "editing/tools/tool_ids.h"
 #include "model/document/tablo_doc.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/hand_over.h"
@@ -189,6 +192,43 @@ TEST_F(EditorStartTest, RegRegistersWithTheDesktopAndEndsWithoutAWindowOrAProfil
   unsetenv("XDG_DATA_HOME");
 }
 
+TEST_F(EditorStartTest, TheProgramStartedWithRegWritesADesktopEntryTheValidatorAccepts) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString data = dir.filePath("xdg-data");
+  const QString config = dir.filePath("xdg-config");
+  environment.insert("XDG_DATA_HOME", data);
+  environment.insert("XDG_CONFIG_HOME", config);
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(PENMOOR_PROGRAM, {"-Reg"});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  EXPECT_FALSE(std::filesystem::exists(config.toStdString()));  // no profile written
+
+  const QString entry = data + "/applications/penmoor.desktop";
+  ASSERT_TRUE(std::filesystem::exists(entry.toStdString()));
+  const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+  if (validator.isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed";
+  QProcess validate;
+  validate.start(validator, {entry});
+  ASSERT_TRUE(validate.waitForFinished(30000));
+  EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+}
+
+TEST_F(EditorStartTest, ToolCommandsReachTheApplicationsCurrentTool) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\n");
+  auto app = Start();
+  ToolSet& tools = app->Current().Tools();
+  EXPECT_TRUE(app->Current().IsCurrent(tools.arrow));
+  const std::pair<uint32_t, CTool*> commands[] = {
+      {kCmdPencil, &tools.pencil}, {kCmdLasso, &tools.lasso}, {kCmdArrow, &tools.arrow}};
+  for (const auto& [command, tool] : commands) {
+    EXPECT_TRUE(ExecuteCommand(app->MainFrame(), command)) << command;
+    EXPECT_TRUE(app->Current().IsCurrent(*tool)) << command;
+  }
+  Exit(*app);
+}
+
 TEST_F(EditorStartTest, AFileWhoseNameHoldsASwitchIsOpenedNotObeyed) {
   SeedProfile("[Penmoor]\nFirst%20time=0\n");
   {
@@ -219,6 +259,13 @@ TEST_F(EditorStartTest, ASecondEditorHandsItsLessonToTheRunningOneAndEnds) {
   EXPECT_EQ(Windows(*app)[1]->windowTitle(), "Quick Start.pmr");
   EXPECT_EQ(ShownPageName(*app), "Shapes");
   EXPECT_TRUE(app->MainFrame().isMaximized());
+  // The second editor left its line in its profile and wrote nothing else.
+  const std::filesystem::path secondProfile =
+      std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / kProfileOrganisation / "Penmoor.ini";
+  EXPECT_EQ(ReadFile(secondProfile),
+            R"([Penmoor]
+CmdLine="\"Quick Start.pmr\" /Lesson \"/Page=\\\"Shapes\\\"\""
+)");
   Exit(*app);
 }
 
@@ -278,6 +325,21 @@ TEST_F(EditorStartTest, TheRecentFilesReopenFromTheFileMenuAndAMissingOneLeavesI
 
   app = Start();
   EXPECT_EQ(app->RecentFiles()->Files(), std::vector<std::string>{PathOf("a.pmr")});
+  Exit(*app);
+}
+
+TEST_F(EditorStartTest, AnEndingSessionAsksToSaveOnlyWhenItMayAsk) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\n");
+  auto app = Start();
+  ActiveDrawing(*app).SetModifiedFlag();
+  EXPECT_TRUE(app->OnSessionEnding(false));
+  EXPECT_TRUE(prompts.messages.empty());
+  prompts.answers = {MessageBoxResult::kCancel};
+  EXPECT_FALSE(app->OnSessionEnding(true));  // the user stays
+  prompts.answers = {MessageBoxResult::kNo};
+  EXPECT_TRUE(app->OnSessionEnding(true));
+  EXPECT_EQ(prompts.messages, (std::vector<std::string>(2, "Save changes to Drawing1?")));
+  ActiveDrawing(*app).SetModifiedFlag(false);
   Exit(*app);
 }
 
