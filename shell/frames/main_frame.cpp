@@ -28,6 +28,7 @@ std::optional<std::string> StoredString(const Profile& profile, const StringSett
 CMainFrame::CMainFrame(const Profile& profile, int32_t screenHeight, std::unique_ptr<ToolbarHost> toolbars)
     : toolbars_(toolbars ? std::move(toolbars) : std::make_unique<ToolbarHost>()) {
   setObjectName(kMainFrameClassName);
+  toolbars_->Attach(*this);
   const ToolbarSettings settings =
       ParseToolbarSettings(StoredString(profile, kToolbarSettings).value_or(""), screenHeight);
   largeButtons = settings.largeButtons;

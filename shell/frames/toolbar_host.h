@@ -12,6 +12,7 @@
 
 namespace penmoor {
 
+class MdiFrame;
 class PanelToolBar;
 
 enum class Toolbar : uint8_t { kStandard, kDrawing };
@@ -19,6 +20,10 @@ enum class Toolbar : uint8_t { kStandard, kDrawing };
 class ToolbarHost {
  public:
   virtual ~ToolbarHost() = default;
+
+  // The frame the bars belong to, once it exists; their buttons route
+  // their commands through it.
+  virtual void Attach(MdiFrame& frame) { (void)frame; }
 
   // Creates the bar and puts it where the plan says; false when it could
   // not be made.

@@ -16,6 +16,7 @@
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/main_frame.h"
+#include "shell/frames/main_toolbars.h"
 #include "shell/frames/tablo_doc_template.h"
 
 namespace penmoor {
@@ -134,7 +135,7 @@ std::vector<CTabloDoc*> CTabloApp::OpenDrawings() const {
 
 bool CTabloApp::CreateMainFrame() {
   const QSize screen = ScreenSize();
-  auto frame = std::make_unique<CMainFrame>(settings_.GetProfile(), screen.height());
+  auto frame = std::make_unique<CMainFrame>(settings_.GetProfile(), screen.height(), std::make_unique<MainToolbars>());
   frame->Toolbars().SetToolTips(settings_.display.toolTips != 0);
   if (!frame->OnCreate(settings_.GetProfile(), screen.width(), screen.height())) return false;
   frame->AddToolbarsCommand(settings_.display, settings_.GetProfile());

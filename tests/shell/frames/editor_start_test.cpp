@@ -24,8 +24,10 @@
 #include "platform/ui/menu_builder.h"
 #include "shell/app/program/tablo_app.h"
 #include "shell/app/program/window_placement.h"
+#include "shell/app/settings_fields.h"
 #include "shell/app/settings_keys.h"
 #include "shell/frames/main_frame.h"
+#include "shell/frames/main_toolbars.h"
 #include "tests/platform/settings/profile_home.h"
 #include "tests/platform/ui/scripted_prompts.h"
 #include "tests/platform/ui/ui_fakes.h"
@@ -141,9 +143,20 @@ TEST_F(EditorStartTest, ExitWritesTheSettingsAndTheWindowPlacement) {
   ASSERT_TRUE(ActiveDrawing(*app).DoSave(PathOf("kept.pmr")));
   EXPECT_EQ(Exit(*app), 0);
 
+  // The drawing toolbar is stored docked and shown on the left dock bar;
+  // its rectangle depends on the fonts' sizes, so the golden file leaves
+  // it open.
+  const std::string text = ProfileText();
+  const std::string barKey = "Tablo%20ToolBar=1 1 59420 ";
+  const size_t bar = text.find(barKey);
+  ASSERT_NE(bar, std::string::npos) << text;
+  const size_t rectStart = bar + barKey.size();
+  const std::string rect = text.substr(rectStart, text.find('\n', rectStart) - rectStart);
   std::string golden = ReadFile(PENMOOR_EXIT_GOLDEN);
   golden.replace(golden.find("@DIR@"), 5, dir.path().toStdString());
-  EXPECT_EQ(ProfileText(), golden);
+  golden.replace(golden.find("@BAR@"), 5, rect);
+  EXPECT_EQ(text, golden);
+  EXPECT_EQ(ReadLeadingInts(rect).size(), 4u) << rect;
 }
 
 TEST_F(EditorStartTest, MaximizeSettingsDecideWhichWindowsStartMaximised) {
@@ -226,6 +239,25 @@ TEST_F(EditorStartTest, ToolCommandsReachTheApplicationsCurrentTool) {
     EXPECT_TRUE(ExecuteCommand(app->MainFrame(), command)) << command;
     EXPECT_TRUE(app->Current().IsCurrent(*tool)) << command;
   }
+
+  // The drawing toolbar's buttons do the same, and the idle pass checks
+  // the current tool's button.
+  auto* toolbars = dynamic_cast<MainToolbars*>(&app->MainFrame().Toolbars());
+  ASSERT_NE(toolbars, nullptr);
+  ASSERT_NE(toolbars->DrawingBar(), nullptr);
+  auto button = [&](uint32_t id) {
+    for (QAction* action : toolbars->DrawingBar()->actions()) {
+      if (CommandIdOf(*action) == id) return action;
+    }
+    return static_cast<QAction*>(nullptr);
+  };
+  ASSERT_NE(button(kCmdBrush), nullptr);
+  button(kCmdBrush)->trigger();
+  EXPECT_TRUE(app->Current().IsCurrent(tools.brush));
+  app->RequestIdle();
+  app->RunIdle();
+  EXPECT_TRUE(button(kCmdBrush)->isChecked());
+  EXPECT_FALSE(button(kCmdArrow)->isChecked());
   Exit(*app);
 }
 
