@@ -18,6 +18,9 @@ class DrawingView : public DocumentView {
   virtual void GoToPage(CDocumentPage& page) = 0;
   // Scales and scrolls so the whole page fits the window.
   virtual void ShowWholePage() = 0;
+  // The document is about to destroy its pages (it is emptied or
+  // closes): the view stops showing its page without releasing it.
+  virtual void ForgetPages() = 0;
 
  protected:
   ~DrawingView() = default;

@@ -34,7 +34,8 @@ bool PageNamed(const CDocumentPage* first, const char* streamName) {
 CTabloDoc::CTabloDoc() { OpenDrawings().push_back(this); }
 
 CTabloDoc::~CTabloDoc() {
-  CTabloDoc::DeleteContents();
+  // Its windows have left it by now.
+  FreeContents();
   std::erase(OpenDrawings(), this);
 }
 
@@ -52,6 +53,13 @@ void CTabloDoc::DestroyPages() {
 }
 
 void CTabloDoc::DeleteContents() {
+  for (DocumentView* view : Views()) {
+    if (auto* drawing = dynamic_cast<DrawingView*>(view)) drawing->ForgetPages();
+  }
+  FreeContents();
+}
+
+void CTabloDoc::FreeContents() {
   nextPageNumber = 1;
   nextItemNumber = 1;
   currentPage = nullptr;

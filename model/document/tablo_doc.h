@@ -97,6 +97,8 @@ class CTabloDoc : public OleDocument, public PageDocument {
   void SavePageStream(CDocumentPage& page);
   bool OpenForeignFile(const std::string& path);
   void DestroyPages();
+  // DeleteContents without telling the views.
+  void FreeContents();
 };
 
 }  // namespace penmoor

@@ -22,7 +22,8 @@ class ViewHost : public QWidget, public CommandTarget {
   // Joins the document's views; documentCommands (may be null) takes the
   // commands the view leaves.
   void AttachDocument(Document& document, CommandTarget* documentCommands);
-  void DetachDocument();
+  // A view that holds parts of its document lets go of them here.
+  virtual void DetachDocument();
 
   // The view is about to be shown for the first time.
   virtual void OnInitialUpdate() { AsDocumentView().OnUpdate(nullptr, 0); }

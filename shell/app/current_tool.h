@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "editing/tools/tool_set.h"
+#include "editing/toolbox/tool_set.h"
 
 namespace penmoor {
 

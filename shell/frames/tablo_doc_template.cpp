@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
-#include "shell/frames/drawing_view_placeholder.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/tb_child_frame.h"
@@ -16,6 +16,8 @@ namespace {
 MdiChildFrame* NewDrawingFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate) {
   return new CTbChildFrame(mainFrame, docTemplate);
 }
+
+ViewHost* NewDrawingView() { return new CTabloView(); }
 
 }  // namespace
 

@@ -19,6 +19,7 @@ class CountingView : public DrawingView {
   void RefreshPageTabs() override { ++tabRefreshes; }
   void GoToPage(CDocumentPage& page) override { pagesGoneTo.push_back(&page); }
   void ShowWholePage() override { ++wholePageShows; }
+  void ForgetPages() override {}
 
   CDocumentPage* shown = nullptr;
   int updates = 0;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/tools/tool_set.h"
+#include "editing/toolbox/tool_set.h"
 #include "model/document/page_application.h"
 #include "platform/framework/runtime_class.h"
 #include "platform/ui/application.h"
@@ -19,6 +19,7 @@
 #include "platform/ui/show_command.h"
 #include "shell/app/command_line.h"
 #include "shell/app/current_tool.h"
+#include "shell/app/program/editor_services.h"
 #include "shell/app/current_tool_host.h"
 #include "shell/app/cursor_cache.h"
 #include "shell/app/cursor_cache_qt.h"
@@ -106,6 +107,7 @@ class CTabloApp : public Application, public ChildMaximizedState, public PageMes
   QtSettingsDialogs settingsDialogs_;
   std::unique_ptr<ToolSet> tools_;
   std::unique_ptr<CurrentTool> currentTool_;
+  std::unique_ptr<EditorServices> services_;
   std::unique_ptr<HandOverServer> handOver_;
   std::unique_ptr<QWidget> splash_;
   CTabloDocTemplate* docTemplate_ = nullptr;

@@ -7,6 +7,9 @@
 #include <iostream>
 
 #include "editing/tools/tablet_binding.h"
+#include "editing/view/offscreen_view.h"
+#include "editing/view/view_tracking.h"
+#include "platform/input/input_source.h"
 #include "platform/ui/string_table.h"
 #include "model/document/tablo_doc.h"
 #include "shell/app/current_tool_commands.h"
@@ -80,6 +83,9 @@ bool CTabloApp::InitInstance() {
   LoadRecentFileList(kRecentFileCount, {settings_.recentFiles.begin(), settings_.recentFiles.end()});
   CreateTools();
   tabletPresent_ = WTInfoA(0, 0, nullptr) != 0;
+  SetTabletFound(tabletPresent_);
+  // The live input source watches from the first press on.
+  CurrentInputSource();
   if (!CreateMainFrame()) return false;
   // The desktop's entries follow the program wherever it was moved.
   RegisterWithDesktop();
@@ -119,10 +125,10 @@ void CTabloApp::CreateTools() {
   currentTool_ = std::make_unique<CurrentTool>(*tools_);
   toolHost_.Install();
   wait_.Install();
+  services_ = std::make_unique<EditorServices>(settings_, *currentTool_, wait_);
   AddToolCommands(MessageMap(), *currentTool_);
   AddSettingsCommands(MessageMap(), settings_, settingsDialogs_, [this] { return OpenDrawings(); },
-                      // Drawing views keep no off-screen buffers yet.
-                      [] {});
+                      [] { COffscreenView::ResetOffscreenBuffers(); });
 }
 
 std::vector<CTabloDoc*> CTabloApp::OpenDrawings() const {

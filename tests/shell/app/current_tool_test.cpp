@@ -10,7 +10,7 @@
 #include "shell/app/current_tool_commands.h"
 #include "shell/app/current_tool_host.h"
 #include "shell/frames/editor_commands.h"
-#include "tests/editing/tools/tool_fakes.h"
+#include "tests/editing/toolbox/tool_fakes.h"
 #include "tests/platform/input/tablet_event_fixtures.h"
 #include "tests/shell/app/cursor_fakes.h"
 

@@ -15,7 +15,7 @@
 #include "platform/ui/menu_builder.h"
 #include "shell/app/program/tablo_app.h"
 #include "shell/app/settings_keys.h"
-#include "shell/frames/drawing_view_placeholder.h"
+#include "editing/view/tablo_view.h"
 #include "shell/frames/main_frame.h"
 #include "shell/frames/tablo_doc_template.h"
 #include "shell/frames/tb_child_frame.h"
@@ -70,7 +70,7 @@ TEST_F(EditorProgramTest, StartsWithAnUntitledDrawingInItsWindow) {
   ASSERT_EQ(Windows().size(), 1u);
   MdiChildFrame& window = *Windows()[0];
   EXPECT_NE(dynamic_cast<CTbChildFrame*>(&window), nullptr);
-  EXPECT_NE(dynamic_cast<PlaceholderDrawingView*>(window.GetActiveView()), nullptr);
+  EXPECT_NE(dynamic_cast<CTabloView*>(window.GetActiveView()), nullptr);
   EXPECT_EQ(window.windowTitle(), "Drawing1");
   EXPECT_TRUE(ActiveDrawing().GetPathName().empty());
   EXPECT_NE(ActiveDrawing().firstPage, nullptr);

@@ -1,0 +1,10 @@
+#include "editing/toolbox/tool_set.h"
+
+namespace penmoor {
+
+ToolSet::ToolSet() {
+  eraser.MakeEraser();
+  stylusEraser.MakePressureEraser();
+}
+
+}  // namespace penmoor

@@ -1,0 +1,28 @@
+// The nine tool objects the application owns for its whole life, made
+// at start-up in this order.
+#pragma once
+
+#include "editing/toolbox/arrow_tool.h"
+#include "editing/toolbox/brush_tool.h"
+#include "editing/toolbox/pencil_tool.h"
+#include "editing/toolbox/simple_tools.h"
+#include "editing/toolbox/text_tool.h"
+
+namespace penmoor {
+
+struct ToolSet {
+  ToolSet();
+
+  CArrowTool arrow;
+  CPencilTool pencil;
+  CBrushTool brush;
+  CBrushTool eraser;
+  CTextTool text;
+  CMagnifierTool magnifier;
+  CLassoTool lasso;
+  CDropperTool dropper;
+  // Used while the tablet reports the stylus's eraser end.
+  CBrushTool stylusEraser;
+};
+
+}  // namespace penmoor

@@ -1,0 +1,257 @@
+// CTabloView: the window that shows one page of a drawing and in which
+// every tool works. Its sections, one file each:
+//
+//   tablo_view.cpp              links, set-up, document updates, activation
+//   tablo_view_coordinates.cpp  matrices, zoom, scroll sizes, dirty areas
+//   tablo_view_input.cpp        presses and cursor requests to the tools
+//   tablo_view_paint.cpp        erase, DC preparation, the page's paint
+//   tablo_view_grid.cpp         the grid lines over the page
+//   tablo_view_feedback.cpp     drag feedback of the tools
+//   tablo_view_page.cpp         changing the page shown
+//
+// Coordinates: document twips (origin at the page's top-left corner, y
+// down); device pixels (the view matrix of the document, before
+// scrolling); client pixels (device pixels less the scroll position).
+// All are 32-bit: the zoom cap keeps the page within kMaxPagePixels.
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+#include <cstdint>
+#include <memory>
+
+#include "editing/view/feedback_buffers.h"
+#include "editing/view/offscreen_view.h"
+#include "editing/view/view_scale.h"
+#include "editing/view/view_tracking.h"
+#include "model/document/drawing_view.h"
+#include "model/geometry/matrix.h"
+#include "model/geometry/units.h"
+#include "model/objects/object_view.h"
+#include "model/objects/view_link.h"
+#include "model/planar/styles.h"
+
+namespace penmoor {
+
+class CDocumentPage;
+class CPicShape;
+struct Edge;
+struct Loop;
+struct Vertex;
+class CGdiRenderer;
+class CPageTabBar;
+class CPicObj;
+class CRenderer;
+class CRulerBar;
+class CTabloDoc;
+class CTool;
+class PainterDeviceContext;
+
+// Bits of the view's feedback flags.
+struct FeedbackFlags {
+  static constexpr uint8_t BuffersExist = 0x01;
+  static constexpr uint8_t Active = 0x02;
+  static constexpr uint8_t FrameOpen = 0x04;
+};
+
+// Bit 0 of the monochrome field: draw in black and white.
+inline constexpr int32_t kMonochromeDrawing = 0x1;
+
+// A hit test of the view: the point (twips) and flags passed to the
+// objects, then what was hit: a child of the edited group, or else a
+// fill, line and vertex of the group's own drawing.
+struct HitQuery {
+  Point point{};
+  int32_t flags = 0;
+  CPicObj* object = nullptr;
+  Loop* fill = nullptr;
+  Edge* edge = nullptr;
+  Vertex* vertex = nullptr;
+};
+
+class CTabloView : public COffscreenView, public DrawingView, public TrackedView, public ObjectView {
+ public:
+  explicit CTabloView(QWidget* parent = nullptr);
+  ~CTabloView() override;
+
+  DocumentView& AsDocumentView() override { return *this; }
+  // The drawing shown; null before the view joins one.
+  CTabloDoc* TabloDoc() const;
+  // The root of the page shown and the group being edited; null without
+  // a page.
+  CPicObj* RootObject() const { return rootLink_.object; }
+  CPicObj* EditedGroup() const { return groupLink_.object; }
+
+  // ---- Coordinates. ----
+  // The scale of 100 % on this view's screen.
+  int32_t GetUnitZoom() const;
+  void GetViewMatrix(Matrix& out) const { out = viewMatrix_; }
+  void GetDeviceToDocMatrix(Matrix& out) const;
+  void GetClientToDocMatrix(Matrix& out) const;
+  void GetDocToClientMatrix(Matrix& out) const;
+  // The client area in document twips, within the page.
+  void GetVisibleDocRect(Rect& out) const;
+  // The client point lies on the scrollable page area.
+  bool IsInPageArea(int32_t x, int32_t y) const;
+  int32_t UnitsPerPixel() const { return unitsPerPixel_; }
+  int32_t ZoomLimit() const { return zoomLimit_; }
+
+  // ---- Zoom and scrolling. ----
+  // sx, sy: 16.16 pixels per twip (sy < 1: derived from sx); centre in
+  // twips, or null to scroll to the page's corner.
+  void SetZoom(int32_t sx, const Point* centre, int32_t sy);
+  // Zooms so that the rectangle (twips) fills the client area.
+  void ZoomToRect(const Rect& r, bool keepAspect);
+  // Scroll sizes, zoom cap and the tolerance units after a change of the
+  // zoom, the page bounds or the client size.
+  void UpdateScrollSizes();
+  // Stacks the rulers and the page-tab bar around the view; they come
+  // with their commands, so there is nothing to stack yet.
+  virtual void RaiseAdornments() {}
+  // Shows the bars the drawing asks for; the bars come with their
+  // commands.
+  void ApplyDocumentBars() {}
+
+  // ---- Selection and group editing. Each changing operation runs as
+  // one change of the page shown (one undo step, or part of the caller's
+  // open change); a failure restores the page and tells the user. ----
+  // The edited group as a shape; null without a page.
+  CPicShape* EditedShape() const;
+  // The edited text, null when no text is being edited.
+  CPicObj* EditedText() const { return textLink_.object; }
+  // Fills the results of q: the edited text, else the frontmost unlocked
+  // child of the edited group under the point, else the group's drawing.
+  void HitTest(HitQuery& q);
+  // Floating parts go back into the edited group's drawing.
+  void MergeFloatingShapes();
+
+  // ---- Display. ----
+  uint8_t Quality() const { return quality_; }
+  void SetQuality(uint8_t quality);
+  int32_t Monochrome() const { return monochrome_; }
+  void SetMonochrome(int32_t monochrome);
+
+  // ---- Input. ----
+  // Lets the tool under the pointer set the cursor; true when it did (or
+  // a drag owns the cursor). checkWindow: false when the pointer is over
+  // another window.
+  bool UpdateCursor(bool checkWindow);
+
+  // ---- Drag feedback, called by the tools in this order. ----
+  void BeginFeedback();
+  void BeginFeedbackFrame();
+  // The open frame's renderer (client pixels through the document-to-
+  // client matrix); null while no frame is open.
+  CGdiRenderer* GetFeedbackRenderer() { return feedbackRenderer_.get(); }
+  void EndFeedbackFrame();
+  void EndFeedback();
+  void FreeFeedbackBuffers();
+  bool FeedbackActive() const { return (feedbackFlags_ & FeedbackFlags::Active) != 0; }
+
+  // Grid lines every xSpacing and ySpacing (16.16 twips; 0 or less: none
+  // on that axis) from origin (twips), across the renderer's clip.
+  void DrawGrid(CRenderer& renderer, int32_t xSpacing, int32_t ySpacing, Point origin, const LineStyle& style);
+
+  // ---- DrawingView. ----
+  void OnUpdate(DocumentView* sender, intptr_t hint) override;
+  CDocumentPage* ShownPage() const override { return page_; }
+  void RefreshTransformHandles() override;
+  void RefreshPageTabs() override;
+  // A page that fails to load is not shown: the page shown stays.
+  void GoToPage(CDocumentPage& page) override;
+  void ShowWholePage() override;
+  void ForgetPages() override;
+
+  // ---- TrackedView. ----
+  Matrix ClientToDocMatrix() const override;
+  QWidget& TrackedWindow() override { return *this; }
+  int32_t UnitsPerHundredth() const override { return unitsPerHundredth_; }
+  ViewTabletState& Tablet() override { return tablet_; }
+
+  // ---- ObjectView. ----
+  void ForgetObject(CPicObj* object) override;
+  // Repaints the area (twips) with a margin of kInvalidateMarginPixels.
+  void InvalidateDocRect(const Rect& area) override;
+
+  // ---- Framework overrides. ----
+  // Releases the page shown before leaving the document.
+  void DetachDocument() override;
+  void OnInitialUpdate() override;
+  void OnActivateView(bool activate) override;
+  bool OnScrollBy(QSize delta, bool doScroll) override;
+  void OnSize(int32_t cx, int32_t cy) override;
+  void OnPaint(PainterDeviceContext& dc) override;
+  void OnPrepareDC(DeviceContext& dc) override;
+  void OnDraw(DeviceContext& dc) override;
+  bool OnEraseBkgnd(DeviceContext& dc) override;
+  void OnLButtonDown(uint32_t flags, QPoint point) override;
+  void OnLButtonDblClk(uint32_t flags, QPoint point) override;
+  void OnLButtonUp(uint32_t flags, QPoint point) override;
+  void OnMouseMove(uint32_t flags, QPoint point) override;
+  bool OnSetCursor() override;
+
+  // Dirty areas get this margin, for line joins and handles that reach
+  // past the objects' bounds.
+  static constexpr int32_t kInvalidateMarginPixels = 5;
+
+ protected:
+  // The screen's LOGPIXELSX and LOGPIXELSY.
+  ScreenResolution Screen() const;
+
+ private:
+  // The tool a press or cursor request goes to; null without a tool
+  // source.
+  CTool* ToolForPointer();
+  // The page's size in device pixels: the scroll view's total.
+  RECT PageDeviceRect() const;
+  // One paint of the page into dc, which may throw.
+  void DrawPage(DeviceContext& dc);
+  // Pixels of a device rectangle (bounds inclusive) with a margin on
+  // every side; empty for an empty rectangle.
+  static QRect GrownPixels(const Rect& pixels, int32_t margin);
+  // Buffers of the client's size, made anew when the size changed.
+  void EnsureFeedbackBuffers();
+  // Shows the feedback as it now is over area (client pixels) at once.
+  void RepaintFeedback(const QRect& area);
+  // Attaches the root and group links to the page's root.
+  void LinkPageRoot();
+  // Detaches the links from the page shown, which the view no longer
+  // shows; returns that page.
+  CDocumentPage* UnlinkPage();
+  void InvalidateAll() { InvalidateDrawing(nullptr); }
+
+  CDocumentPage* page_ = nullptr;  // acquired while shown
+  ViewLink rootLink_;
+  ViewLink groupLink_;
+  Matrix viewMatrix_{kFixedOne, 0, 0, kFixedOne, 0, 0};
+  int32_t unitsPerPixel_ = 1;
+  int32_t unitsPerHundredth_ = 1;
+  int32_t zoomLimit_ = kZoomFree;
+  uint8_t quality_;
+  int32_t monochrome_ = 0;
+  ViewLink textLink_;
+  QRegion caretRegion_;
+  uint8_t caretShown_ = 0;
+  uint8_t keepTextEdit_ = 0;
+  uint8_t pageFillDeferred_ = 0;
+
+  // Drag feedback.
+  uint8_t feedbackFlags_ = 0;
+  QRect feedbackClient_;
+  FeedbackBuffers feedback_;
+  QRect feedbackPrevBounds_;  // client pixels of the frame on the screen
+  std::unique_ptr<PainterDeviceContext> feedbackDC_;
+  std::unique_ptr<CGdiRenderer> feedbackRenderer_;
+
+  uint8_t handleMode_ = 0;  // 0 none, 1 rotate, 2 scale
+  Rect handleRect_;
+  CRulerBar* hRuler_ = nullptr;
+  CRulerBar* vRuler_ = nullptr;
+  CRulerBar* rulerCorner_ = nullptr;
+  CPageTabBar* pageTabBar_ = nullptr;
+  ViewTabletState tablet_;
+  Rect dropRect_;
+
+};
+
+}  // namespace penmoor

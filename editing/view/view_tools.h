@@ -1,0 +1,38 @@
+// What the drawing views need of the application object: the tool that
+// takes presses (the current tool, or the stylus-eraser tool while the
+// pen is held upside down), the wait cursor a drag suspends and the main
+// toolbar's zoom box. The application installs its implementation at
+// start-up; without one the views hand presses to nobody.
+#pragma once
+
+#include <cstdint>
+
+namespace penmoor {
+
+class CTool;
+class CTabloView;
+
+class ViewToolSource {
+ public:
+  virtual CTool& CurrentTool() = 0;
+  virtual CTool& StylusEraser() = 0;
+  // A drag shows the tool's cursor instead of the wait cursor; Resume
+  // brings back the levels Suspend put aside.
+  virtual void SuspendWait() = 0;
+  virtual void ResumeWait() = 0;
+  // The zoom box shows the active view's zoom (16.16, 1.0 = 100 %).
+  virtual void ShowZoom(int32_t zoom) = 0;
+
+ protected:
+  ~ViewToolSource() = default;
+};
+
+// Null uninstalls.
+void SetViewToolSource(ViewToolSource* source);
+ViewToolSource* GetViewToolSource();
+
+// The drawing view activated last; null when it was deactivated.
+CTabloView* ActiveView();
+void SetActiveView(CTabloView* view);
+
+}  // namespace penmoor

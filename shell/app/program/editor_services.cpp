@@ -1,0 +1,27 @@
+// Installing the application's services for the views and tools.
+#include "shell/app/program/editor_services.h"
+
+namespace penmoor {
+
+EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTool& current, WaitState& wait)
+    : settings_(settings), current_(current), wait_(wait) {
+  SetViewToolSource(this);
+  SetOffscreenSettings(this);
+  SetSnapAssistant(this);
+}
+
+EditorServices::~EditorServices() {
+  if (GetViewToolSource() == this) SetViewToolSource(nullptr);
+  SetOffscreenSettings(nullptr);
+  SetSnapAssistant(nullptr);
+}
+
+SnapAssistantValues EditorServices::Values() const {
+  const AssistantSettings& assistant = settings_.assistant;
+  return {assistant.connectFactor,  assistant.gridFactor,     assistant.snapEnabled,
+          assistant.connectReach,   assistant.curveTolerance, assistant.lineTolerance,
+          assistant.shapeTolerance, assistant.tapSmall,       assistant.tapMedium,
+          assistant.tapLarge};
+}
+
+}  // namespace penmoor

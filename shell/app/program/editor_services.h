@@ -1,0 +1,45 @@
+// EditorServices: what the application object gives the drawing views
+// and the tools, which sit below it: the tool that takes presses, the
+// wait cursor a drag suspends, the off-screen switches and the values
+// snapping reads. Installed for as long as it lives.
+#pragma once
+
+#include "editing/tools/snap_assistant.h"
+#include "editing/toolbox/tool_set.h"
+#include "editing/view/offscreen_view.h"
+#include "editing/view/view_tools.h"
+#include "shell/app/current_tool.h"
+#include "shell/app/settings_store.h"
+#include "shell/app/wait_state.h"
+
+namespace penmoor {
+
+class EditorServices final : public ViewToolSource, public OffscreenSettings, public SnapAssistant {
+ public:
+  EditorServices(ApplicationSettings& settings, penmoor::CurrentTool& current, WaitState& wait);
+  EditorServices(const EditorServices&) = delete;
+  EditorServices& operator=(const EditorServices&) = delete;
+  ~EditorServices() override;
+
+  // ViewToolSource.
+  CTool& CurrentTool() override { return current_.Tool(); }
+  CTool& StylusEraser() override { return current_.Tools().stylusEraser; }
+  void SuspendWait() override { wait_.SuspendWait(); }
+  void ResumeWait() override { wait_.ResumeWait(); }
+  // The zoom box comes with the standard toolbar; nothing shows it yet.
+  void ShowZoom(int32_t zoom) override { (void)zoom; }
+
+  // OffscreenSettings.
+  bool OffscreenEnabled() const override { return settings_.display.offscreen != 0; }
+  bool SixteenBitOffscreen() const override { return settings_.display.offscreen16 != 0; }
+
+  // SnapAssistant.
+  SnapAssistantValues Values() const override;
+
+ private:
+  ApplicationSettings& settings_;
+  penmoor::CurrentTool& current_;
+  WaitState& wait_;
+};
+
+}  // namespace penmoor
