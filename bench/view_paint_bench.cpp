@@ -4,10 +4,10 @@
 // window paint would, in Normal (aliased) and Smooth quality.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 
 #include "bench/bench_maps.h"
+#include "bench/bench_qt_app.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
 #include "model/geometry/fixed.h"
@@ -20,15 +20,6 @@ constexpr int64_t kEdges = 50000;
 constexpr QSize kClient(1920, 1080);
 constexpr int16_t kEdgeLineTwips = 10;
 constexpr int kScrollPixels = 10;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "view_paint_bench";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // A drawing of one page holding the grid map, shown in a view whose
 // client area is kClient with the page as wide as the view.
@@ -51,7 +42,7 @@ struct DenseDrawing {
   }
   ~DenseDrawing() { view.DetachDocument(); }
 
-  QApplication& app = App();  // before any widget
+  QApplication& app = BenchApplication();  // before any widget
   CTabloDoc drawing;
   CTabloView view;
 };

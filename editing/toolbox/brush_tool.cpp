@@ -1,6 +1,11 @@
 #include "editing/toolbox/brush_tool.h"
 
+#include "editing/toolbox/brush_cursor.h"
 #include "editing/tools/tool_ids.h"
+#include "editing/view/tablo_view.h"
+#include "editing/view/view_tools.h"
+#include "model/document/page_edit.h"
+#include "model/planar/colours.h"
 
 namespace penmoor {
 
@@ -16,8 +21,8 @@ constexpr uint32_t kEraserModePopup = 32980;
 constexpr uint32_t kFaucetButton = 32853;
 constexpr uint32_t kEraserShape = 32974;
 
-constexpr BrushDesc kInitialBrush{0, 20, 20, 0, 0};
-constexpr int32_t kInitialGapSize = 8;
+constexpr int32_t kInitialGapSize = 8;  // hundredths of an inch
+constexpr uint32_t kWhiteColour = 0xFFFFFFFF;
 
 PanelControlDesc Box(PanelControlKind kind, uint32_t id, std::vector<ComboItem> items,
                      int32_t selected) {
@@ -38,41 +43,88 @@ PanelControlDesc Popup(uint32_t id, int32_t large, int32_t small, std::vector<Pa
 
 }  // namespace
 
-CBrushTool::CBrushTool()
-    : fillColour_(kRed), brush_(kInitialBrush), gapSize_(kInitialGapSize) {
-  Matrix::SetIdentity(brushMatrix_);
+CBrushTool::CBrushTool() : gapSize_(kInitialGapSize) {
+  fill_.kind = kFillSolid;
+  fill_.colour = kRed;
+  fill_.secondColour = kWhiteColour;
+  Matrix::SetIdentity(fill_.matrix);
 }
 
-void CBrushTool::MakeEraser() { kind_ = BrushKind::kEraser; }
-
-void CBrushTool::MakePressureEraser() {
-  kind_ = BrushKind::kPressureEraser;
-  usePressure_ = true;
+void CBrushTool::InitAsEraser(bool usePressure) {
+  kind_ = usePressure ? BrushToolKind::kPressureEraser : BrushToolKind::kEraser;
+  fill_.colour = 0;
+  shape_.usePressure = usePressure ? 1 : 0;
+  shape_.scale = kFixedOne;
+  gapSize_ = 0;
 }
+
+uint32_t CBrushTool::SetColor(uint32_t colour) {
+  if (IsEraser()) return GetColor(colour);
+  fill_ = FillStyle{};
+  fill_.kind = kFillSolid;
+  fill_.colour = colour;
+  return colour;
+}
+
+uint32_t& CBrushTool::GetColor(uint32_t& out) { return out = IsEraser() ? kBlack : fill_.colour; }
 
 void CBrushTool::SetMode(uint8_t mode) {
+  FreeCursor();
   mode_ = mode;
-  if (mode != kBrushBucketMode) lastMode_ = mode;
+  if (mode != kBrushBucketMode) lastStrokeMode_ = mode;
 }
 
-// The brush-shaped cursor is drawn by the painting code; until then the
-// fixed pressure cursors stand in for it.
+void CBrushTool::SetUsePressure(bool use) {
+  FreeCursor();
+  shape_.usePressure = use ? 1 : 0;
+}
+
+void CBrushTool::SetShape(const BrushShape& shape) {
+  FreeCursor();
+  shape_ = shape;
+}
+
+int CBrushTool::OnLButtonDown(CTabloView* view, uint32_t, QPoint point) {
+  if (view == nullptr) return 0;
+  return mode_ == kBrushBucketMode ? FillAtPress(*view, point) : PaintStroke(*view, point);
+}
+
+const QCursor& CBrushTool::BrushCursor() {
+  if (!cursor_) cursor_ = MakeBrushCursor(shape_, kFixedOne);
+  return *cursor_;
+}
+
+// With pressure the brush changes size under the pen, so the cache's
+// fixed cursor stands for it; otherwise the brush-shaped cursor takes the
+// place of the cursor shown, to show what the brush will cover.
 bool CBrushTool::OnSetCursor(CTabloView*, Point) {
   if (mode_ == kBrushBucketMode) {
     SetToolCursor(IsEraser() ? kCursorFaucet : kCursorPaintBucket);
-  } else {
-    SetToolCursor(IsEraser() ? kCursorPressureEraser : kCursorPressureBrush);
+    return true;
   }
+  const QCursor& brushCursor = BrushCursor();
+  SetToolCursor(IsEraser() ? kCursorPressureEraser : kCursorPressureBrush);
+  if (!UsesPressure()) ShowMadeCursor(brushCursor);
   return true;
+}
+
+// Erase All: everything of the edited group goes, as one undo step.
+void CBrushTool::OnPaletteDblClk() {
+  CTabloView* view = ActiveView();
+  if (!IsEraser() || view == nullptr || view->ShownPage() == nullptr) return;
+  RunPageChange(*view->ShownPage(), kChangeEdit, [view] {
+    view->SelectAll(true);
+    view->DeleteSelection();
+  });
 }
 
 std::vector<PanelControlDesc> CBrushTool::PanelControls() const {
   switch (kind_) {
-    case BrushKind::kBrush:
+    case BrushToolKind::kBrush:
       return BrushPanel();
-    case BrushKind::kEraser:
+    case BrushToolKind::kEraser:
       return EraserPanel();
-    case BrushKind::kPressureEraser:
+    case BrushToolKind::kPressureEraser:
       break;  // it has no toolbar button and no panel
   }
   return {};
@@ -80,10 +132,10 @@ std::vector<PanelControlDesc> CBrushTool::PanelControls() const {
 
 std::vector<PanelControlDesc> CBrushTool::BrushPanel() const {
   PanelControlDesc colour{PanelControlKind::kColorPopup, kFillColor};
-  colour.value = static_cast<int32_t>(fillColour_);
+  colour.value = static_cast<int32_t>(fill_.colour);
   PanelControlDesc pressure{PanelControlKind::kIconButton, 0, kUsePressureReports,
                             ButtonStyle::kCheck};
-  pressure.value = usePressure_ ? 1 : 0;
+  pressure.value = UsesPressure() ? 1 : 0;
   PanelControlDesc gaps = Popup(kGapSizePopup, 353, 352,
                                 {{150, 61247, 0}, {151, 61236, 1}, {149, 61238, 6}, {148, 61237, 10}},
                                 gapSize_);
@@ -91,7 +143,7 @@ std::vector<PanelControlDesc> CBrushTool::BrushPanel() const {
   return {
       Popup(kBrushModePopup, 350, 351,
             {{145, 61225, 0}, {143, 32828, 1}, {142, 61226, 3}, {146, 61229, 5}, {144, 61227, 4}},
-            lastMode_),
+            lastStrokeMode_),
       colour,
       Box(PanelControlKind::kBrushSizeBox, kBrushSize, BrushSizeItems(), kBrushSizeInitialItem),
       Box(PanelControlKind::kBrushTypeBox, kBrushShape, BrushShapeItems(), kBrushShapeInitialItem),
@@ -107,7 +159,7 @@ std::vector<PanelControlDesc> CBrushTool::EraserPanel() const {
   return {
       Popup(kEraserModePopup, 349, 348,
             {{155, 61230, 0}, {152, 61232, 1}, {154, 61233, 2}, {156, 61234, 5}, {153, 61231, 4}},
-            lastMode_),
+            lastStrokeMode_),
       faucet,
       Box(PanelControlKind::kBrushSizeBox, kEraserShape, EraserShapeItems(), kEraserShapeInitialItem),
   };

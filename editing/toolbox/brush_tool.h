@@ -1,54 +1,82 @@
 // The brush-class tools: the Brush (also the Paint Bucket, mode 6), the
 // Eraser (also the Faucet, mode 6) and the pressure-using eraser of the
-// stylus's eraser end.
+// stylus's eraser end. One class serves all four: the fill's colour 0
+// makes the tool an eraser, mode 6 a click tool instead of a stroke tool.
 #pragma once
 
+#include <QCursor>
+#include <QPoint>
+#include <optional>
+
+#include "editing/tools/brush_shape.h"
+#include "editing/tools/fill_placement.h"
 #include "editing/tools/tool.h"
-#include "model/geometry/matrix.h"
+#include "model/planar/styles.h"
 
 namespace penmoor {
 
 inline constexpr uint8_t kBrushBucketMode = 6;  // Paint Bucket or Faucet
 
-enum class BrushKind : uint8_t { kBrush, kEraser, kPressureEraser };
+enum class BrushToolKind : uint8_t { kBrush, kEraser, kPressureEraser };
 
 class CBrushTool : public CTool {
  public:
   CBrushTool();
 
-  // Turns the brush into the Eraser, or the stylus's pressure eraser.
-  void MakeEraser();
-  void MakePressureEraser();
+  // Turns the brush into an eraser: the Eraser without pressure, the
+  // stylus's eraser end with it.
+  void InitAsEraser(bool usePressure);
 
+  // Mode 6 fills or clears the face under the press; any other mode
+  // paints or erases a stroke. Each is one undoable change.
+  int OnLButtonDown(CTabloView* view, uint32_t flags, QPoint point) override;
   bool OnSetCursor(CTabloView* view, Point docPoint) override;
-  uint32_t SetColor(uint32_t colour) override { return fillColour_ = colour; }
-  uint32_t& GetColor(uint32_t& out) override { return out = fillColour_; }
+  // On an eraser, Erase All in the active drawing view.
+  void OnPaletteDblClk() override;
+  // A brush paints a solid fill of the colour from now on; an eraser
+  // keeps erasing.
+  uint32_t SetColor(uint32_t colour) override;
+  // The fill's colour; black for an eraser.
+  uint32_t& GetColor(uint32_t& out) override;
   std::vector<PanelControlDesc> PanelControls() const override;
 
-  BrushKind Kind() const { return kind_; }
-  bool IsEraser() const { return kind_ != BrushKind::kBrush; }
+  BrushToolKind Kind() const { return kind_; }
+  bool IsEraser() const { return fill_.colour == 0; }
   uint8_t Mode() const { return mode_; }
   // Any mode but 6 is remembered for RestoreLastMode.
   void SetMode(uint8_t mode);
-  void RestoreLastMode() { mode_ = lastMode_; }
-  bool UsesPressure() const { return usePressure_; }
-  void SetUsePressure(bool use) { usePressure_ = use; }
-  const BrushDesc& Brush() const { return brush_; }
+  void RestoreLastMode() { SetMode(lastStrokeMode_); }
+  bool UsesPressure() const { return shape_.usePressure != 0; }
+  void SetUsePressure(bool use);
+  const BrushShape& Shape() const { return shape_; }
+  void SetShape(const BrushShape& shape);
+  const FillStyle& Fill() const { return fill_; }
+  // A picked-up fill, matrix and all.
+  void SetFill(const FillStyle& fill) { fill_ = fill; }
   int32_t GapSize() const { return gapSize_; }
-  const Matrix& BrushMatrix() const { return brushMatrix_; }
+  // Hundredths of an inch; 0 closes no gaps.
+  void SetGapSize(int32_t hundredths) { gapSize_ = hundredths; }
+  GradientMode GetGradientMode() const { return gradientMode_; }
+  void SetGradientMode(GradientMode mode) { gradientMode_ = mode; }
+  // Drops the brush-shaped cursor, which is made again on the next
+  // cursor request.
+  void FreeCursor() { cursor_.reset(); }
 
  private:
+  int PaintStroke(CTabloView& view, QPoint press);
+  int FillAtPress(CTabloView& view, QPoint press);
+  const QCursor& BrushCursor();
   std::vector<PanelControlDesc> BrushPanel() const;
   std::vector<PanelControlDesc> EraserPanel() const;
 
-  BrushKind kind_ = BrushKind::kBrush;
-  uint32_t fillColour_;
-  BrushDesc brush_;
-  int32_t gapSize_;
-  Matrix brushMatrix_{};
+  BrushToolKind kind_ = BrushToolKind::kBrush;
+  FillStyle fill_{};
   uint8_t mode_ = 0;
-  uint8_t lastMode_ = 0;
-  bool usePressure_ = false;
+  uint8_t lastStrokeMode_ = 0;
+  BrushShape shape_ = kInitialBrushShape;
+  int32_t gapSize_;
+  GradientMode gradientMode_ = GradientMode::kClickPosition;
+  std::optional<QCursor> cursor_;
 };
 
 }  // namespace penmoor

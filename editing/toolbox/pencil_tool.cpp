@@ -1,7 +1,15 @@
 #include "editing/toolbox/pencil_tool.h"
 
+#include "editing/toolbox/pencil_view.h"
+#include "editing/tools/ink_bottle.h"
 #include "editing/tools/panel_toolbar.h"
+#include "editing/tools/snap_assistant.h"
+#include "editing/tools/stroke_to_shape.h"
 #include "editing/tools/tool_ids.h"
+#include "model/document/page_edit.h"
+#include "model/geometry/rect.h"
+#include "model/objects/pic_shape.h"
+#include "model/planar/colours.h"
 
 namespace penmoor {
 
@@ -14,6 +22,29 @@ constexpr uint32_t kLineStyleBox = 32966;
 constexpr int16_t kInitialWidth = 20;  // twips: 1 pt
 // Room a horizontal bar gives each of the two line boxes.
 constexpr int32_t kLineBoxWidth = 100;
+
+PencilAssistance CurrentPencilAssistance() {
+  const SnapAssistantValues values = CurrentSnapAssistant();
+  PencilAssistance assistance;
+  assistance.connectFactor = values.connectFactor;
+  assistance.shapeTolerance = static_cast<PackedTolerance>(values.shapeTolerance);
+  assistance.lineTolerance = static_cast<PackedTolerance>(values.lineTolerance);
+  assistance.curveTolerance = static_cast<PackedTolerance>(values.curveTolerance);
+  return assistance;
+}
+
+// Marks the ink of the strokes for repainting: the drawing, changed or
+// not, is drawn over it. Done before the change, so even a change that
+// fails leaves no ink behind.
+void EraseInk(CTabloView& view, const StrokeList& strokes, int32_t lineWidth) {
+  for (const PointBuffer& stroke : strokes.All()) {
+    if (stroke.count == 0) continue;
+    Rect bounds;
+    PointBuffer::GetBounds(stroke, bounds);
+    Rect::Inset(-lineWidth, bounds);
+    view.InvalidateDocRect(bounds);
+  }
+}
 
 PanelControlDesc LineBox(uint32_t id, std::vector<ComboItem> items) {
   PanelControlDesc desc{PanelControlKind::kPencilCombo, id};
@@ -33,6 +64,41 @@ CPencilTool::CPencilTool() {
 void CPencilTool::SetMode(uint8_t mode) {
   mode_ = mode;
   if (mode != kPencilInkBottle) lastMode_ = mode;
+}
+
+int CPencilTool::OnLButtonDown(CTabloView* view, uint32_t, QPoint point) {
+  if (view == nullptr || view->ShownPage() == nullptr || view->EditedShape() == nullptr) return 0;
+  if (mode_ == kPencilInkBottle) return InkBottleClick(*view, point);
+  if ((mode_ & kPencilShapeModeBit) != 0) return DragShape(*view, point);
+  AddStrokes(*view, CaptureStrokes(*view, line_, point));
+  return 1;
+}
+
+void CPencilTool::AddStrokes(CTabloView& view, const StrokeList& strokes) const {
+  EraseInk(view, strokes, line_.width);
+  RunPageChange(*view.ShownPage(), kChangeEdit, [&] {
+    view.MergeFloatingShapes();
+    for (const PointBuffer& stroke : strokes.All()) StrokeToShape(view, stroke);
+  });
+}
+
+void CPencilTool::StrokeToShape(CTabloView& view, const PointBuffer& stroke) const {
+  ViewSnapTarget target(view);
+  RequireSuccess(penmoor::StrokeToShape(target, mode_, line_, CurrentPencilAssistance(),
+                                        view.UnitsPerHundredth(), view.UnitsPerPixel(), stroke,
+                                        view.EditedShape()->map));
+}
+
+// The edge under the press wins over the fill.
+int CPencilTool::InkBottleClick(CTabloView& view, QPoint point) const {
+  RunPageChange(*view.ShownPage(), kChangeEdit, [&] {
+    view.MergeFloatingShapes();
+    HitQuery hit;
+    hit.point = DocPointOf(view, point);
+    view.HitTest(hit);
+    RequireSuccess(ApplyInkBottle(view.EditedShape()->map, line_, {hit.edge, hit.fill}));
+  });
+  return 0;
 }
 
 // Until the rulers exist, the position is not shown in them.

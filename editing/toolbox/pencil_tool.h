@@ -7,7 +7,10 @@
 #include <array>
 
 #include "editing/tools/pencil_modes.h"
+#include "editing/tools/stroke_list.h"
 #include "editing/tools/tool.h"
+#include "model/geometry/point_buffer.h"
+#include "model/planar/styles.h"
 
 namespace penmoor {
 
@@ -15,6 +18,10 @@ class CPencilTool : public CTool {
  public:
   CPencilTool();
 
+  // By the mode: capture strokes and put them into the drawing, restyle
+  // the line or fill under the press (the Ink Bottle), or drag a shape.
+  // Whatever one press adds is one change of the page.
+  int OnLButtonDown(CTabloView* view, uint32_t flags, QPoint point) override;
   bool OnSetCursor(CTabloView* view, Point docPoint) override;
   int LayoutPanel(PanelToolBar& toolbar, bool recreate) override;
   uint32_t SetColor(uint32_t colour) override { return line_.colour = colour; }
@@ -27,12 +34,27 @@ class CPencilTool : public CTool {
   void RestoreLastMode() { mode_ = lastMode_; }
   const LineStyle& Line() const { return line_; }
 
+  // The strokes of the press at pressPoint (client pixels), shown as ink
+  // while they are drawn: with the mouse until the button goes up; with a
+  // tablet until the pen has been up for 600 ms or leaves the tablet, so
+  // putting the pen down again soon goes on with the same capture.
+  static StrokeList CaptureStrokes(CTabloView& view, const LineStyle& style, QPoint pressPoint);
+  // The captured strokes into the drawing as one change of the page:
+  // their ink marked for repainting, the floating shapes merged back,
+  // then each stroke in order.
+  void AddStrokes(CTabloView& view, const StrokeList& strokes) const;
+  // One stroke into the edited group's drawing in the current mode,
+  // inside the open change; a failure throws.
+  void StrokeToShape(CTabloView& view, const PointBuffer& stroke) const;
+
   // Colour button, thickness box and style box in the Ink Bottle mode,
   // where the mode popup is hidden; recorded by the last layout.
   const std::array<QRect, 3>& InkBottleArrangement() const { return inkBottlePlaces_; }
 
  private:
   void RecordInkBottleArrangement(PanelToolBar& toolbar);
+  int InkBottleClick(CTabloView& view, QPoint point) const;
+  int DragShape(CTabloView& view, QPoint point) const;
 
   LineStyle line_{};
   uint8_t mode_ = kPencilStraighten;

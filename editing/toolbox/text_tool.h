@@ -3,6 +3,7 @@
 
 #include "editing/tools/tool.h"
 #include "editing/tools/tool_ids.h"
+#include "model/planar/colours.h"
 
 namespace penmoor {
 

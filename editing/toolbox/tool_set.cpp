@@ -3,8 +3,8 @@
 namespace penmoor {
 
 ToolSet::ToolSet() {
-  eraser.MakeEraser();
-  stylusEraser.MakePressureEraser();
+  eraser.InitAsEraser(false);
+  stylusEraser.InitAsEraser(true);
 }
 
 }  // namespace penmoor

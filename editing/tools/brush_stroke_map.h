@@ -37,7 +37,7 @@ inline constexpr int32_t kMinOutlineDiagonal = 12;
 
 // Places a gradient or hatch fill over the area of the map (the tool's
 // fill placement); true when it changed fill.
-using PlaceFillHook = std::function<bool(PlanarMap& temp, FillStyle& fill)>;
+using StrokePlaceFillHook = std::function<bool(PlanarMap& temp, FillStyle& fill)>;
 
 // Initialises temp (a new or freed map) and fills it with the region's
 // outlines: each outline larger than kMinOutlineDiagonal, mapped to
@@ -52,7 +52,7 @@ struct BrushStrokeMerge {
   int32_t mode = kBrushNormalMode;
   FillStyle fill{};   // colour 0: the eraser
   Point pressPoint{};  // twips, in the target's coordinates (Paint Inside)
-  PlaceFillHook placeFill{};  // brush only; may be empty
+  StrokePlaceFillHook placeFill{};  // brush only; may be empty
 };
 
 // Clips temp for Paint Inside (to the target's face under the press

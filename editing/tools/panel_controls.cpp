@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "editing/tools/tool_ids.h"
+#include "model/planar/colours.h"
 
 namespace penmoor {
 

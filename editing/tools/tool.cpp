@@ -5,6 +5,7 @@
 #include "editing/tools/panel_toolbar.h"
 #include "editing/tools/tool_host.h"
 #include "editing/tools/tool_ids.h"
+#include "model/planar/colours.h"
 
 namespace penmoor {
 

@@ -50,8 +50,4 @@ inline constexpr int32_t kCursorLasso = 32633;
 inline constexpr int32_t kCursorEnlarge = 1207;
 inline constexpr int32_t kCursorReduce = 1220;
 
-// Colours: 0xFF000000 | B << 16 | G << 8 | R.
-inline constexpr uint32_t kBlack = 0xFF000000;
-inline constexpr uint32_t kRed = 0xFF0000FF;
-
 }  // namespace penmoor

@@ -18,6 +18,7 @@ CTabloView::CTabloView(QWidget* parent) : COffscreenView(parent), quality_(kQual
   textLink_.Init(this, false);
   Rect::SetEmpty(handleRect_);
   Rect::SetEmpty(dropRect_);
+  AddCommandHandlers();
 }
 
 CTabloView::~CTabloView() {

@@ -8,6 +8,10 @@
 //   tablo_view_grid.cpp         the grid lines over the page
 //   tablo_view_feedback.cpp     drag feedback of the tools
 //   tablo_view_page.cpp         changing the page shown
+//   tablo_view_hit_test.cpp     what lies under a point, floating parts
+//   tablo_view_selection.cpp    the selection and the edited group
+//   tablo_view_handles.cpp      the transform handles around the selection
+//   tablo_view_commands.cpp     the view's commands and their menu states
 //
 // Coordinates: document twips (origin at the page's top-left corner, y
 // down); device pixels (the view matrix of the document, before
@@ -35,6 +39,7 @@ namespace penmoor {
 
 class CDocumentPage;
 class CPicShape;
+class Path;
 struct Edge;
 struct Loop;
 struct Vertex;
@@ -56,6 +61,9 @@ struct FeedbackFlags {
 
 // Bit 0 of the monochrome field: draw in black and white.
 inline constexpr int32_t kMonochromeDrawing = 0x1;
+
+// The transform handles shown around the selection.
+enum HandleMode : uint8_t { kNoHandles = 0, kRotateHandles = 1, kScaleHandles = 2 };
 
 // A hit test of the view: the point (twips) and flags passed to the
 // objects, then what was hit: a child of the edited group, or else a
@@ -124,6 +132,58 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   void HitTest(HitQuery& q);
   // Floating parts go back into the edited group's drawing.
   void MergeFloatingShapes();
+  // Ends a text edit and edits that group, whose own matrix is then
+  // worked into its drawing, so the edited drawing is in page twips.
+  void EditGroup(CPicShape& group);
+  void LeaveGroup();
+  // All three are false while a text is edited. Drawing parts: selected
+  // lines and fills of the group's drawing, or a selected floating child.
+  bool HasSelection() const;
+  bool HasSelectedDrawingParts() const;
+  bool HasSelectedObjects() const;
+  // Geometry only, in twips; empty when nothing is selected.
+  void GetSelectionBounds(Rect& out) const;
+  // Lifts the selected lines and fills of the group's drawing into a new
+  // floating child, the group's backmost, so they move as one object.
+  // Nothing (and no change) without selected parts.
+  void FloatSelectedParts();
+  // Every unlocked child and every line and fill of the group's drawing.
+  void SelectAll(bool select);
+  // Adds what lies inside the closed path (twips) to the selection.
+  void SelectInsidePath(Path& path);
+  // The selected objects and parts, or the edited text's selected
+  // characters.
+  void DeleteSelection();
+  // Floats the selected parts and transforms every selected child.
+  // aboutCentre: m is linear and the selection's centre stays in place.
+  void TransformSelection(const Matrix& m, bool aboutCentre);
+  // For the restacking commands.
+  void ClearMovedMarks();
+
+  // ---- Transform handles: eight handles (corners, then edge midpoints)
+  // on the selection's bounds, which scale or rotate it. ----
+  uint8_t GetHandleMode() const { return handleMode_; }
+  // Twips; empty while no handles show.
+  const Rect& HandleRect() const { return handleRect_; }
+  void SetHandleMode(uint8_t mode);
+  // The Rotate and Scale commands: the handles of that mode come up with
+  // the Arrow as the current tool, or go when they are already up.
+  void ToggleHandleMode(uint8_t mode);
+  void OnToolsRotate() { ToggleHandleMode(kRotateHandles); }
+  void DrawTransformHandles(CRenderer& renderer) const;
+  // The handle whose point is nearest the point (twips) and closer than
+  // the Assistant's handle reach, the lowest number among equals; -1 for
+  // none or while no handles show.
+  int HandleAt(Point p) const;
+  // Over a handle: sets its cursor (cursorOnly) or drags it. False when
+  // the point is on no handle.
+  bool TrackTransformHandle(Point p, bool cursorOnly);
+
+  // ---- Commands. ----
+  // Replay the newest step of the page shown; a failed replay restores
+  // the page, keeps the step and tells the user.
+  void OnEditUndo();
+  void OnEditRedo();
 
   // ---- Display. ----
   uint8_t Quality() const { return quality_; }
@@ -219,6 +279,12 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // shows; returns that page.
   CDocumentPage* UnlinkPage();
   void InvalidateAll() { InvalidateDrawing(nullptr); }
+  // The view's command and update handlers, once at construction.
+  void AddCommandHandlers();
+  // Stops editing the edited text, if any.
+  void EndTextEdit();
+  // The edited text's selection is not empty.
+  bool HasTextSelection() const;
 
   CDocumentPage* page_ = nullptr;  // acquired while shown
   ViewLink rootLink_;

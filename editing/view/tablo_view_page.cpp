@@ -26,6 +26,7 @@ void CTabloView::GoToPage(CDocumentPage& page) {
     return;
   }
   CDocumentPage* old = UnlinkPage();
+  Rect::SetEmpty(handleRect_);  // the handles went with the old page
   page_ = &page;
   LinkPageRoot();
   // The old page may fail to write; it then stays loaded and dirty in
@@ -49,11 +50,6 @@ void CTabloView::GoToPage(CDocumentPage& page) {
 void CTabloView::RefreshPageTabs() {
   // The page-tab bar is made by its command; until then there is none to
   // refresh.
-}
-
-void CTabloView::RefreshTransformHandles() {
-  // Handles are shown by the selection commands; with none shown
-  // (handleMode 0) there is nothing to refit.
 }
 
 }  // namespace penmoor

@@ -167,7 +167,7 @@ void CTabloView::DrawPage(DeviceContext& dc) {
     renderer.flagsB |= RenderFlagsB::ShowSelection;
     group.Draw(renderer);
   }
-  // The transform handles join here once the selection code shows them.
+  DrawTransformHandles(renderer);
   renderer.FlushRaster();
 
   if (!Rect::IsEmpty(dropRect_)) {

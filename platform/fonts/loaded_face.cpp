@@ -203,7 +203,11 @@ std::shared_ptr<LoadedFace> FindLoadedFace(const FontRequest& request) {
 }  // namespace penmoor
 
 // fontconfig 2.14 loses a few hundred bytes while it parses its
-// configuration files, once per process. Sanitizer builds would fail
-// every program that opens a font, so the leak checker is told to ignore
-// allocations made inside fontconfig; other builds never call this.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// configuration files, once per process, and so does libdbus when Qt's X11
+// platform connects to the session bus. Sanitizer builds would fail every
+// program that opens a font or a window, so the leak checker is told to
+// ignore allocations made inside those libraries (every program with text
+// links this file); other builds never call this.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}

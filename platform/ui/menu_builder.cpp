@@ -87,7 +87,11 @@ QAction* NewCommandAction(QObject* parent, uint32_t id, CommandTarget& route) {
 }
 
 void BuildMenuBar(QMenuBar& bar, const MenuResource& menus, CommandTarget& route) {
-  for (QAction* action : bar.actions()) delete action->menu();
+  // The old menus may be running the very command that rebuilds the bar
+  // (Exit chosen by key closes the last window): they go once it returns.
+  for (QAction* action : bar.actions()) {
+    if (QMenu* old = action->menu()) old->deleteLater();
+  }
   bar.clear();
   for (const MenuItem& popup : menus) {
     QMenu* menu = bar.addMenu(QString::fromStdString(popup.text));

@@ -7,6 +7,7 @@
 
 #include "editing/tools/tool_host.h"
 #include "editing/tools/tool_ids.h"
+#include "model/planar/colours.h"
 #include "shell/app/cursor_cache.h"
 
 namespace penmoor {

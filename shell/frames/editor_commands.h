@@ -1,9 +1,12 @@
 // The editor's own command ids, as its menus, keys and toolbars send
-// them. The tool commands are in editing/tools/tool_ids.h; the shared
-// file, edit, window and help commands in platform/ui/command_ids.h.
+// them. The tool commands are in editing/tools/tool_ids.h, the drawing
+// view's own in editing/view/view_command_ids.h; the shared file, edit,
+// window and help commands in platform/ui/command_ids.h.
 #pragma once
 
 #include <cstdint>
+
+#include "editing/view/view_command_ids.h"
 
 namespace penmoor {
 
@@ -15,15 +18,10 @@ inline constexpr uint32_t kCmdImport = 32888;
 inline constexpr uint32_t kCmdExport = 32889;
 
 inline constexpr uint32_t kCmdDuplicate = 32788;
-inline constexpr uint32_t kCmdDeselectAll = 33037;
 
 inline constexpr uint32_t kCmdToolbars = 32944;
 inline constexpr uint32_t kCmdRulers = 32906;
 inline constexpr uint32_t kCmdPageTabs = 32956;
-inline constexpr uint32_t kCmdOutlines = 32933;
-inline constexpr uint32_t kCmdNormal = 32932;
-inline constexpr uint32_t kCmdSmooth = 32928;
-inline constexpr uint32_t kCmdSmoothText = 32931;
 inline constexpr uint32_t kCmdZoom100 = 32893;
 inline constexpr uint32_t kCmdShowPage = 32795;
 inline constexpr uint32_t kCmdShowAll = 32796;
@@ -38,8 +36,6 @@ inline constexpr uint32_t kCmdDeletePage = 32943;
 inline constexpr uint32_t kCmdRenamePage = 32948;
 
 inline constexpr uint32_t kCmdSnap = 32935;
-inline constexpr uint32_t kCmdScale = 32775;
-inline constexpr uint32_t kCmdRotate = 32776;
 inline constexpr uint32_t kCmdScaleByPercent = 32917;
 inline constexpr uint32_t kCmdSmoothStroke = 32773;
 inline constexpr uint32_t kCmdStraighten = 32774;
@@ -54,7 +50,6 @@ inline constexpr uint32_t kCmdOptions = 33036;
 inline constexpr uint32_t kCmdCreateGroup = 32799;
 inline constexpr uint32_t kCmdBreakApart = 32769;
 inline constexpr uint32_t kCmdEditObject = 32790;
-inline constexpr uint32_t kCmdEditPage = 32791;
 inline constexpr uint32_t kCmdMoveToFront = 32770;
 inline constexpr uint32_t kCmdMoveToBack = 32771;
 inline constexpr uint32_t kCmdRemoveTransform = 32892;

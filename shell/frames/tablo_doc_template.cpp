@@ -8,6 +8,7 @@
 #include "model/document/tablo_doc.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
+#include "shell/frames/tablo_doc_commands.h"
 #include "shell/frames/tb_child_frame.h"
 
 namespace penmoor {
@@ -49,6 +50,10 @@ Document* CTabloDocTemplate::CreateNewDocument() {
   Document* document = MultiDocTemplate::CreateNewDocument();
   if (InClipArt()) static_cast<CTabloDoc*>(document)->clipArt = 1;
   return document;
+}
+
+std::unique_ptr<DocumentCommands> CTabloDocTemplate::CreateDocumentCommands(Document& document) {
+  return std::make_unique<CTabloDocCommands>(static_cast<CTabloDoc&>(document), *this);
 }
 
 }  // namespace penmoor

@@ -5,6 +5,7 @@
 // art instead.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/ui/multi_doc_template.h"
@@ -29,6 +30,10 @@ class CTabloDocTemplate : public MultiDocTemplate {
 
   // A drawing made while the clip-art classes are in place is clip art.
   Document* CreateNewDocument() override;
+
+ protected:
+  // A drawing's commands: the file commands and the Document command.
+  std::unique_ptr<DocumentCommands> CreateDocumentCommands(Document& document) override;
 
  private:
   FrameClass clipFrameClass_;

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "model/objects/pic_shape.h"
+#include "model/planar/colours.h"
 #include "tests/support/planar_fixtures.h"
 
 namespace penmoor {
-
-inline constexpr uint32_t kRed = 0xFF0000FF;
-inline constexpr uint32_t kBlack = 0xFF000000;
 
 // A new shape whose strokes have a black line and a red fill.
 inline CPicShape* ShapeWithStrokes(const std::vector<std::string>& strokes) {

@@ -67,7 +67,9 @@ bool CTabloApp::HandOverToRunningEditor() {
 
 bool CTabloApp::InitInstance() {
   RegisterEditorStrings();
-  QGuiApplication::setApplicationDisplayName(QString::fromStdString(LoadString(kStrAppTitle)));
+  // The name message boxes are titled with. Not the display name, which
+  // X11 window titles would repeat after the frame's own "Penmoor - ...".
+  QCoreApplication::setApplicationName(QString::fromStdString(LoadString(kStrAppTitle)));
   auto docTemplate = std::make_unique<CTabloDocTemplate>();
   docTemplate_ = docTemplate.get();
   AddDocTemplate(std::move(docTemplate));

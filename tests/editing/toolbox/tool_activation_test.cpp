@@ -114,13 +114,13 @@ TEST_F(ToolActivation, ModesRememberTheLastOrdinaryMode) {
 
 TEST(ToolSetup, TheNineToolsAreMadeAsTheApplicationNeedsThem) {
   ToolSet tools;
-  EXPECT_EQ(tools.brush.Kind(), BrushKind::kBrush);
-  EXPECT_EQ(tools.eraser.Kind(), BrushKind::kEraser);
-  EXPECT_EQ(tools.stylusEraser.Kind(), BrushKind::kPressureEraser);
+  EXPECT_EQ(tools.brush.Kind(), BrushToolKind::kBrush);
+  EXPECT_EQ(tools.eraser.Kind(), BrushToolKind::kEraser);
+  EXPECT_EQ(tools.stylusEraser.Kind(), BrushToolKind::kPressureEraser);
   EXPECT_TRUE(tools.stylusEraser.UsesPressure());
-  EXPECT_EQ(tools.brush.Brush().width, 20);
+  EXPECT_EQ(tools.brush.Shape().width, 20);
   EXPECT_EQ(tools.brush.GapSize(), 8);
-  EXPECT_TRUE(Matrix::IsIdentity(tools.brush.BrushMatrix()));
+  EXPECT_TRUE(Matrix::IsIdentity(tools.brush.Fill().matrix));
   EXPECT_EQ(tools.pencil.Line().width, 20);
   EXPECT_EQ(tools.lasso.CursorId(), kCursorLasso);
   OptionPanel panel;

@@ -11,6 +11,7 @@
 #include "editing/view/view_tools.h"
 #include "platform/input/input_source.h"
 #include "platform/input/scripted_input_source.h"
+#include "tests/editing/view/pen_on_view.h"
 #include "tests/editing/view/tablo_view_fixtures.h"
 #include "tests/platform/input/tablet_event_fixtures.h"
 
@@ -123,15 +124,10 @@ class TabloViewPenTest : public TabloViewInputTest {
  protected:
   void SetUp() override {
     TabloViewInputTest::SetUp();
-    UseTabletLibraryLoader(PlatformTabletLoader());
-    SetTabletFound(true);
-    WTInfoA(kTabletProbe, 0, nullptr);
-    tablettest::SendProximity(QEvent::TabletEnterProximity, stylus_.pen, 1);
-    view.OnActivateView(true);
+    pen_ = std::make_unique<PenOnView>(view);
   }
   void TearDown() override {
-    view.OnActivateView(false);
-    SetTabletFound(false);
+    pen_.reset();
     TabloViewInputTest::TearDown();
   }
 
@@ -149,7 +145,7 @@ class TabloViewPenTest : public TabloViewInputTest {
     SetInputSource(nullptr);
   }
 
-  tablettest::FakeStylus stylus_;
+  std::unique_ptr<PenOnView> pen_;
 };
 
 TEST_F(TabloViewPenTest, TheEraserEndPressesWithTheStylusEraserAndTheTipWithTheCurrentTool) {

@@ -8,21 +8,12 @@
 #include "model/document/document_page.h"
 #include "model/document/open_step.h"
 #include "platform/framework/exceptions.h"
+#include "tests/support/failing_action.h"
 #include "tests/support/object_fixtures.h"
 #include "tests/support/page_fakes.h"
 
 namespace penmoor {
 namespace {
-
-// An action that fails its first replays, to make an undo fail midway.
-class FailingAction final : public CUndoAction {
- public:
-  explicit FailingAction(int failures) : failuresLeft(failures) {}
-  void Undo() override {
-    if (failuresLeft-- > 0) throw MemoryException();
-  }
-  int failuresLeft;
-};
 
 class PageChangeTest : public ::testing::Test {
  protected:

@@ -1,0 +1,109 @@
+// The Pencil's release: from the pen's lift to the repainted view, for one
+// stroke merged into a 10,000-edge drawing shown in a 1280 x 800 view.
+// Timed: the change that puts the stroke into the drawing (fitting or
+// recognition, snapping, the merge that splits the crossed edges) and the
+// repaint of the off-screen image where the change and the ink were.
+#include <benchmark/benchmark.h>
+
+#include <QRect>
+#include <cstdlib>
+
+#include "bench/bench_maps.h"
+#include "bench/bench_qt_app.h"
+#include "editing/toolbox/pencil_tool.h"
+#include "editing/view/tablo_view.h"
+#include "model/document/tablo_doc.h"
+#include "model/geometry/fixed.h"
+#include "model/objects/pic_shape.h"
+#include "tests/support/assistant_fixtures.h"
+#include "tests/support/stroke_samples.h"
+
+namespace penmoor {
+namespace {
+
+constexpr int64_t kEdges = 10000;
+constexpr QSize kClient(1280, 800);
+constexpr int16_t kEdgeLineTwips = 10;
+constexpr int kStrokePoints = 300;
+
+// The grid map as the page's own drawing, which the Pencil edits, shown
+// with the page as wide as the view; the Assistant at its middle levels.
+struct GridDrawing {
+  GridDrawing() {
+    drawing.OnNewDocument();
+    drawing.SetBounds(Rect{0, kGridExtent + 2 * kGridOrigin.x, 0, kGridExtent + 2 * kGridOrigin.y});
+    view.AttachDocument(drawing, nullptr);
+    view.resize(kClient);
+    view.OnInitialUpdate();
+    // Loaded in place of the root's empty map, which keeps reporting its
+    // edits to the root for undo.
+    PlanarMap& map = view.EditedShape()->map;
+    const MapChangeCallback callback = map.changeCallback;
+    void* const owner = map.callbackOwner;
+    FreePlanarMapContents(map);
+    GridStyles styles;
+    if (LoadGridMap(map, CellsForEdges(kEdges), kEdgeLineTwips, styles) != 0) std::abort();
+    map.changeCallback = callback;
+    map.callbackOwner = owner;
+    view.SetZoom(FixDiv(kClient.width(), drawing.bounds.xmax, kFixedFracBits), nullptr, 0);
+    view.PaintOffscreen();
+  }
+  ~GridDrawing() { view.DetachDocument(); }
+
+  QApplication& app = BenchApplication();  // before any widget
+  NormalAssistant assistant;
+  CTabloDoc drawing;
+  CTabloView view;
+};
+
+// A rough rectangle of 3000 x 2000 twips over the grid's middle, crossing
+// about 70 of its edges.
+StrokeList RoughRectangleStroke() {
+  const Point c{kGridOrigin.x + kGridExtent / 2, kGridOrigin.y + kGridExtent / 2};
+  StrokeList strokes;
+  PointBuffer samples;
+  Jitter jitter(7, 12);
+  SamplePolyline(samples,
+                 {{c.x - 1500, c.y - 1000}, {c.x + 1500, c.y - 990}, {c.x + 1490, c.y + 1000},
+                  {c.x - 1490, c.y + 990}, {c.x - 1500, c.y - 1000}},
+                 kStrokePoints, jitter);
+  for (int i = 0; i < samples.count; ++i) {
+    if (strokes.AppendPoint(samples.points[i]) != 0) std::abort();
+  }
+  return strokes;
+}
+
+void BM_PencilRelease(benchmark::State& state) {
+  GridDrawing grid;
+  CPencilTool pencil;
+  pencil.SetMode(static_cast<uint8_t>(state.range(0)));
+  const StrokeList stroke = RoughRectangleStroke();
+  CDocumentPage& page = *grid.view.ShownPage();
+  const uint32_t edges = grid.view.EditedShape()->map.edgeCount;
+  uint32_t added = 0;
+  int64_t repainted = 0;
+  for (auto _ : state) {
+    pencil.AddStrokes(grid.view, stroke);
+    const QRect dirty = grid.view.DirtyRegion().boundingRect();
+    benchmark::DoNotOptimize(grid.view.PaintOffscreen());
+    state.PauseTiming();
+    added = grid.view.EditedShape()->map.edgeCount - edges;
+    repainted = int64_t{dirty.width()} * dirty.height();
+    page.Undo();
+    grid.view.PaintOffscreen();
+    if (grid.view.EditedShape()->map.edgeCount != edges) std::abort();  // the undo restored it
+    state.ResumeTiming();
+  }
+  state.counters["map_edges"] = edges;
+  state.counters["edges_added"] = added;  // the stroke's and the split ones' net
+  state.counters["repaint_px"] = static_cast<double>(repainted);
+}
+BENCHMARK(BM_PencilRelease)
+    ->ArgName("mode")
+    ->Arg(kPencilStraighten)
+    ->Arg(kPencilSmooth)
+    ->Arg(kPencilInk)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penmoor

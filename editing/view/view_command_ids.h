@@ -1,0 +1,24 @@
+// The editor's command ids that the drawing view serves itself. The menus,
+// keys and toolbars of the shell send them; the shell's own ids are in
+// shell/frames/editor_commands.h, the framework's in
+// platform/ui/command_ids.h.
+#pragma once
+
+#include <cstdint>
+
+namespace penmoor {
+
+inline constexpr uint32_t kCmdDeselectAll = 33037;
+inline constexpr uint32_t kCmdEditPage = 32791;
+
+// Display qualities, checked by the view.
+inline constexpr uint32_t kCmdOutlines = 32933;
+inline constexpr uint32_t kCmdNormal = 32932;
+inline constexpr uint32_t kCmdSmooth = 32928;
+inline constexpr uint32_t kCmdSmoothText = 32931;
+
+// The transform handles around the selection.
+inline constexpr uint32_t kCmdScale = 32775;
+inline constexpr uint32_t kCmdRotate = 32776;
+
+}  // namespace penmoor

@@ -1,0 +1,85 @@
+// The tools at work on the edited page (a new four-inch drawing shown at
+// 100 % in a drawing view on the offscreen screen): the application's
+// nine tools and a scripted pointer. A press is played as the user would
+// make it: the view gets the press at the first point and the tool's own
+// loop reads the rest of the script until the release.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "editing/toolbox/tool_set.h"
+#include "editing/view/view_tools.h"
+#include "platform/input/input_source.h"
+#include "platform/input/scripted_input_source.h"
+#include "tests/editing/view/edited_page_fixture.h"
+
+namespace penmoor {
+
+// One point of a scripted stroke: where (twips) and how hard (pen only).
+struct StrokePoint {
+  Point doc;
+  double pressure = 0.5;
+};
+
+class ToolViewTest : public EditedPageTest, public ViewToolSource {
+ protected:
+  static constexpr uint32_t kStepMilliseconds = 10;
+
+  void SetUp() override {
+    SetViewToolSource(this);
+    EditedPageTest::SetUp();
+  }
+  void TearDown() override {
+    SetInputSource(nullptr);
+    SetViewToolSource(nullptr);
+    EditedPageTest::TearDown();
+  }
+
+  // ViewToolSource: presses go to `current`.
+  CTool& CurrentTool() override { return *current; }
+  CTool& StylusEraser() override { return tools.stylusEraser; }
+  void SuspendWait() override {}
+  void ResumeWait() override {}
+  void ShowZoom(int32_t) override {}
+
+  // A document point in client pixels of the view.
+  QPoint ClientOf(Point doc) const {
+    Matrix m;
+    view.GetDocToClientMatrix(m);
+    Point p;
+    Matrix::TransformPoint(m, doc, p);
+    return {p.x, p.y};
+  }
+
+  // Presses at the first point, passes every point kStepMilliseconds
+  // apart with the button held, and releases at the last one.
+  void Stroke(const std::vector<StrokePoint>& points, PointerKind kind = PointerKind::Mouse,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_FALSE(points.empty());
+    std::vector<InputStep> steps;
+    uint32_t at = 0;
+    for (const StrokePoint& p : points) {
+      const double pressure = kind == PointerKind::Mouse ? 0 : p.pressure;
+      steps.push_back({at, view.mapToGlobal(ClientOf(p.doc)), Qt::LeftButton, modifiers, pressure, kind});
+      at += kStepMilliseconds;
+    }
+    steps.push_back({at, steps.back().global, Qt::NoButton, modifiers, 0, kind});
+    script_ = std::make_unique<ScriptedInputSource>(std::move(steps));
+    if (kind != PointerKind::Mouse) script_->SetTabletTarget(&view);
+    SetInputSource(script_.get());
+    view.OnLButtonDown(0, ClientOf(points.front().doc));
+    view.OnLButtonUp(0, ClientOf(points.back().doc));
+  }
+  void Click(Point doc) { Stroke({{doc}}); }
+
+  ToolSet tools;
+  CTool* current = &tools.pencil;
+
+ private:
+  std::unique_ptr<ScriptedInputSource> script_;
+};
+
+}  // namespace penmoor
