@@ -22,6 +22,7 @@
 #include <QRect>
 #include <QRegion>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "editing/view/feedback_buffers.h"
@@ -262,6 +263,8 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // The tool a press or cursor request goes to; null without a tool
   // source.
   CTool* ToolForPointer();
+  // Hands a press on the page to that tool, the view busy until it ends.
+  void PressTool(QPoint point, const std::function<void(CTool&)>& press);
   // The page's size in device pixels: the scroll view's total.
   RECT PageDeviceRect() const;
   // One paint of the page into dc, which may throw.
@@ -317,6 +320,9 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   CPageTabBar* pageTabBar_ = nullptr;
   ViewTabletState tablet_;
   Rect dropRect_;
+  // A tool is handling a press: a press reaching the view meanwhile (a
+  // tool loop waiting for the pen may let one through) is not a new one.
+  bool toolPressing_ = false;
 
 };
 

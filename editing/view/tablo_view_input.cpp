@@ -2,6 +2,8 @@
 // one, or the stylus eraser while the pen is held upside down. The view
 // does no drawing work of its own here; the tool tracks until release.
 #include <QApplication>
+#include <functional>
+#include <memory>
 
 #include "editing/tools/tool.h"
 #include "editing/view/tablo_view.h"
@@ -16,19 +18,27 @@ CTool* CTabloView::ToolForPointer() {
   return IsPenInverted(*this) ? &source->StylusEraser() : &source->CurrentTool();
 }
 
+void CTabloView::PressTool(QPoint point, const std::function<void(CTool&)>& press) {
+  if (!IsInPageArea(point.x(), point.y())) return;
+  CTool* tool = ToolForPointer();
+  if (tool == nullptr) return;
+  // Cleared also when the press ends by an exception.
+  const std::unique_ptr<bool, void (*)(bool*)> pressing(&toolPressing_, [](bool* flag) { *flag = false; });
+  toolPressing_ = true;
+  press(*tool);
+}
+
 void CTabloView::OnLButtonDown(uint32_t flags, QPoint point) {
+  if (toolPressing_) return;
   if (!hasFocus()) setFocus();
-  if (IsInPageArea(point.x(), point.y())) {
-    if (CTool* tool = ToolForPointer()) tool->OnLButtonDown(this, flags, point);
-  }
+  PressTool(point, [&](CTool& tool) { tool.OnLButtonDown(this, flags, point); });
   // The tool has read what it wanted of the pen; the rest is stale.
   FlushTabletQueue(tablet_.context);
 }
 
 void CTabloView::OnLButtonDblClk(uint32_t flags, QPoint point) {
-  if (IsInPageArea(point.x(), point.y())) {
-    if (CTool* tool = ToolForPointer()) tool->OnLButtonDblClk(this, flags, point);
-  }
+  if (toolPressing_) return;
+  PressTool(point, [&](CTool& tool) { tool.OnLButtonDblClk(this, flags, point); });
   FlushTabletQueue(tablet_.context);
 }
 

@@ -46,7 +46,7 @@ class FakeToolSource : public ViewToolSource {
  public:
   FakeToolSource() { SetViewToolSource(this); }
   ~FakeToolSource() { SetViewToolSource(nullptr); }
-  CTool& CurrentTool() override { return current; }
+  CTool& CurrentTool() override { return currentTool != nullptr ? *currentTool : current; }
   CTool& StylusEraser() override { return eraser; }
   void SuspendWait() override { ++suspended; }
   void ResumeWait() override { --suspended; }
@@ -54,6 +54,7 @@ class FakeToolSource : public ViewToolSource {
 
   RecordingTool current;
   RecordingTool eraser;
+  CTool* currentTool = nullptr;  // instead of current
   int suspended = 0;
   int32_t shownZoom = 0;
 };
@@ -89,6 +90,29 @@ TEST_F(TabloViewInputTest, OnlyPressesOnThePageReachTheCurrentTool) {
   EXPECT_EQ(tools.current.presses[0].point, kOnPage) << "client pixels";
   ASSERT_EQ(tools.current.doubleClicks.size(), 1u);
   EXPECT_TRUE(tools.eraser.presses.empty());
+}
+
+// A tool loop waiting for the pen lets events through; a press arriving
+// then is part of the tool's work, not a new press (nor a double click).
+TEST_F(TabloViewInputTest, APressWhileAToolHandlesOneReachesNoTool) {
+  class PressingAgain : public RecordingTool {
+   public:
+    int OnLButtonDown(CTabloView* view, uint32_t flags, QPoint point) override {
+      RecordingTool::OnLButtonDown(view, flags, point);
+      if (presses.size() == 1) {
+        view->OnLButtonDown(flags, point);
+        view->OnLButtonDblClk(flags, point);
+      }
+      return 1;
+    }
+  };
+  PressingAgain again;
+  tools.currentTool = &again;
+  view.OnLButtonDown(kMouseLeft, kOnPage);
+  EXPECT_EQ(again.presses.size(), 1u);
+  EXPECT_TRUE(again.doubleClicks.empty());
+  view.OnLButtonDown(kMouseLeft, kOnPage);
+  EXPECT_EQ(again.presses.size(), 2u) << "the next press after it is a new one";
 }
 
 TEST_F(TabloViewInputTest, TheToolUnderThePointerSetsTheCursorExceptDuringADrag) {
