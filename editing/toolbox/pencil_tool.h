@@ -5,6 +5,8 @@
 
 #include <QRect>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "editing/tools/pencil_modes.h"
 #include "editing/tools/stroke_list.h"
@@ -24,6 +26,13 @@ class CPencilTool : public CTool {
   int OnLButtonDown(CTabloView* view, uint32_t flags, QPoint point) override;
   bool OnSetCursor(CTabloView* view, Point docPoint) override;
   int LayoutPanel(PanelToolBar& toolbar, bool recreate) override;
+  // Flag 0 refreshes every control, a control's key that control; the
+  // mode popup never shows the Ink Bottle, which has no cell there.
+  void UpdatePanelControls(PanelToolBar& toolbar, int32_t flag) override;
+  // The tool takes the thickness, style, colour or mode chosen in the
+  // active drawing toolbar ("Custom..." asks in a dialog), and the other
+  // frames' panels follow.
+  void OnPanelCommand(uint32_t key) override;
   uint32_t SetColor(uint32_t colour) override { return line_.colour = colour; }
   uint32_t& GetColor(uint32_t& out) override { return out = line_.colour; }
   std::vector<PanelControlDesc> PanelControls() const override;
@@ -53,6 +62,14 @@ class CPencilTool : public CTool {
 
  private:
   void RecordInkBottleArrangement(PanelToolBar& toolbar);
+  std::vector<ComboItem> ThicknessItems() const;
+  PanelControlDesc ThicknessBox() const;
+  // With onlyWhenDiffering, a box already showing the tool's width or
+  // style is left alone.
+  void ShowThickness(PanelToolBar& toolbar, bool onlyWhenDiffering);
+  void ShowStyle(PanelToolBar& toolbar, bool onlyWhenDiffering);
+  void ChooseThickness(PanelToolBar& toolbar, int32_t item);
+  void ChooseStyle(PanelToolBar& toolbar, int32_t item);
   int InkBottleClick(CTabloView& view, QPoint point) const;
   int DragShape(CTabloView& view, QPoint point) const;
 
@@ -60,6 +77,9 @@ class CPencilTool : public CTool {
   uint8_t mode_ = kPencilStraighten;
   uint8_t lastMode_ = kPencilStraighten;
   std::array<QRect, 3> inkBottlePlaces_{};
+  // The width the thickness box's custom item shows: the last width of
+  // the tool that no other item had; nothing while it shows its own.
+  std::optional<int16_t> customWidth_;
 };
 
 }  // namespace penmoor
