@@ -36,18 +36,18 @@ bool FontsAvailable() { return QGuiApplication::instance() != nullptr; }
 }  // namespace
 
 QFont PainterDeviceContext::CurrentQFont() const {
-  const FontSpec& spec = state_.font;
-  QFont font(QString::fromStdString(spec.faceName));
-  font.setStyleHint(StyleHintOf(spec.pitchAndFamily));
-  font.setPixelSize(spec.height);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
+  const FontSpec& wanted = state_.font;
+  QFont font(QString::fromStdString(wanted.faceName));
+  font.setStyleHint(StyleHintOf(wanted.pitchAndFamily));
+  font.setPixelSize(wanted.height);
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
   // Placed characters keep the advances they are given.
   font.setKerning(false);
-  if (spec.width > 0) {
+  if (wanted.width > 0) {
     const int natural = QFontMetrics(font).averageCharWidth();
     if (natural > 0) {
-      const int64_t stretch = (int64_t{spec.width} * 100 + natural / 2) / natural;
+      const int64_t stretch = (int64_t{wanted.width} * 100 + natural / 2) / natural;
       font.setStretch(static_cast<int>(std::clamp<int64_t>(stretch, kMinStretch, kMaxStretch)));
     }
   }
