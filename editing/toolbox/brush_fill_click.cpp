@@ -62,8 +62,7 @@ bool TrackFillDrag(CTabloView& view, Point start, Point& end, bool asHandle) {
 int CBrushTool::FillAtPress(CTabloView& view, QPoint press) {
   CDocumentPage* page = view.ShownPage();
   if (page == nullptr) return 0;
-  Point doc;
-  Matrix::TransformPoint(view.ClientToDocMatrix(), {press.x(), press.y()}, doc);
+  const Point doc = ClientToDocPoint(view, press);
   // The drag after the click aims the fill about to be placed.
   auto placeFill = [this, &view, doc](PlanarMap& map, const Loop* loop, FillStyle& fill) {
     const FillDragFeedback feedback = FillDragFeedbackFor(fill, gradientMode_);

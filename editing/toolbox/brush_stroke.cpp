@@ -38,8 +38,7 @@ int CBrushTool::PaintStroke(CTabloView& view, QPoint press) {
     capture.Track(ink, cursor);
   }
 
-  Point pressDoc;
-  Matrix::TransformPoint(view.ClientToDocMatrix(), {press.x(), press.y()}, pressDoc);
+  const Point pressDoc = ClientToDocPoint(view, press);
   // Before the change, so that a failed one takes the ink off too.
   InvalidateInk(view, capture);
   RunPageChange(*page, kChangeEdit, [&] {

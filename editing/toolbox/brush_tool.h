@@ -56,7 +56,7 @@ class CBrushTool : public CTool {
   int32_t GapSize() const { return gapSize_; }
   // Hundredths of an inch; 0 closes no gaps.
   void SetGapSize(int32_t hundredths) { gapSize_ = hundredths; }
-  GradientMode GetGradientMode() const { return gradientMode_; }
+  // Lock Gradient keeps a placed fill's own matrix.
   void SetGradientMode(GradientMode mode) { gradientMode_ = mode; }
   // Drops the brush-shaped cursor, which is made again on the next
   // cursor request.

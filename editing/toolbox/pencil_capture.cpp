@@ -2,8 +2,8 @@
 // context is open, else the mouse, with the ink shown as they come.
 #include "editing/toolbox/pencil_ink.h"
 #include "editing/toolbox/pencil_tool.h"
-#include "editing/toolbox/pencil_view.h"
 #include "editing/tools/tablet_binding.h"
+#include "editing/view/tablo_view.h"
 #include "platform/input/input_source.h"
 
 namespace penmoor {
@@ -66,11 +66,9 @@ bool CaptureTablet(CTabloView& view, Capture& capture) {
     capture.ink.Show();
     if (!penDownSeen && now - pressTime > kTabletFallbackMilliseconds) return false;
     if (now - lastPenDown > kPenUpMilliseconds) return true;
-    // While the pen is up, the loop polls without waiting: the tracking
-    // drops the view's input only while it polls, and the press of the
-    // pen's next stroke must not reach the view.
-    const bool penDown = StillDown(view);
-    if (count == 0 && penDown) source.WaitForInput();
+    // StillDown for its dropping of queued input; the packets decide.
+    StillDown(view);
+    if (count == 0) source.WaitForInput();
   }
 }
 
@@ -95,7 +93,7 @@ StrokeList CPencilTool::CaptureStrokes(CTabloView& view, const LineStyle& style,
   StrokeList strokes;
   StrokeInk ink(view, style);
   Capture capture{strokes, ink};
-  const Point press = DocPointOf(view, pressPoint);
+  const Point press = ClientToDocPoint(view, pressPoint);
   if (!capture.Add(press)) return strokes;
   const bool tablet = view.Tablet().context != kNoTabletContext;
   if (!tablet || !CaptureTablet(view, capture)) CaptureMouse(view, capture, press);

@@ -2,7 +2,7 @@
 // the press, snapped to the drawing and shown as drag feedback, then put
 // into the drawing as one change.
 #include "editing/toolbox/pencil_tool.h"
-#include "editing/toolbox/pencil_view.h"
+#include "editing/toolbox/view_snap_target.h"
 #include "editing/tools/pencil_shapes.h"
 #include "editing/tools/snap_assistant.h"
 #include "editing/tools/snap_entry.h"
@@ -51,7 +51,7 @@ Point DrawDragFrame(CTabloView& view, uint8_t mode, const Point& start, const Po
 }  // namespace
 
 int CPencilTool::DragShape(CTabloView& view, QPoint point) const {
-  Point start = DocPointOf(view, point);
+  Point start = ClientToDocPoint(view, point);
   if (WaitDragOrHold(view, start) == kReleased) return 0;
   const int32_t unit = view.UnitsPerHundredth();
   const int32_t reach = CurrentSnapAssistant().connectReach * unit;

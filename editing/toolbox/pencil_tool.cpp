@@ -1,6 +1,6 @@
 #include "editing/toolbox/pencil_tool.h"
 
-#include "editing/toolbox/pencil_view.h"
+#include "editing/toolbox/view_snap_target.h"
 #include "editing/tools/ink_bottle.h"
 #include "editing/tools/snap_assistant.h"
 #include "editing/tools/stroke_to_shape.h"
@@ -80,7 +80,7 @@ int CPencilTool::InkBottleClick(CTabloView& view, QPoint point) const {
   RunPageChange(*view.ShownPage(), kChangeEdit, [&] {
     view.MergeFloatingShapes();
     HitQuery hit;
-    hit.point = DocPointOf(view, point);
+    hit.point = ClientToDocPoint(view, point);
     view.HitTest(hit);
     RequireSuccess(ApplyInkBottle(view.EditedShape()->map, line_, {hit.edge, hit.fill}));
   });

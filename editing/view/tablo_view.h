@@ -170,7 +170,6 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // The Rotate and Scale commands: the handles of that mode come up with
   // the Arrow as the current tool, or go when they are already up.
   void ToggleHandleMode(uint8_t mode);
-  void OnToolsRotate() { ToggleHandleMode(kRotateHandles); }
   void DrawTransformHandles(CRenderer& renderer) const;
   // The handle whose point is nearest the point (twips) and closer than
   // the Assistant's handle reach, the lowest number among equals; -1 for
@@ -263,7 +262,8 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // The tool a press or cursor request goes to; null without a tool
   // source.
   CTool* ToolForPointer();
-  // Hands a press on the page to that tool, the view busy until it ends.
+  // Hands a press on the page to that tool, the view's own input held
+  // until it returns.
   void PressTool(QPoint point, const std::function<void(CTool&)>& press);
   // The page's size in device pixels: the scroll view's total.
   RECT PageDeviceRect() const;
@@ -320,9 +320,6 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   CPageTabBar* pageTabBar_ = nullptr;
   ViewTabletState tablet_;
   Rect dropRect_;
-  // A tool is handling a press: a press reaching the view meanwhile (a
-  // tool loop waiting for the pen may let one through) is not a new one.
-  bool toolPressing_ = false;
 
 };
 

@@ -22,14 +22,17 @@ void CTabloView::PressTool(QPoint point, const std::function<void(CTool&)>& pres
   if (!IsInPageArea(point.x(), point.y())) return;
   CTool* tool = ToolForPointer();
   if (tool == nullptr) return;
-  // Cleared also when the press ends by an exception.
-  const std::unique_ptr<bool, void (*)(bool*)> pressing(&toolPressing_, [](bool* flag) { *flag = false; });
-  toolPressing_ = true;
+  // No handler of the view runs until the tool returns, however it ends;
+  // a press meanwhile (the pen put down again) belongs to the tool.
+  InputSource& source = CurrentInputSource();
+  source.HoldViewInput(this);
+  const std::unique_ptr<InputSource, void (*)(InputSource*)> held(&source, [](InputSource* s) {
+    s->HoldViewInput(nullptr);
+  });
   press(*tool);
 }
 
 void CTabloView::OnLButtonDown(uint32_t flags, QPoint point) {
-  if (toolPressing_) return;
   if (!hasFocus()) setFocus();
   PressTool(point, [&](CTool& tool) { tool.OnLButtonDown(this, flags, point); });
   // The tool has read what it wanted of the pen; the rest is stale.
@@ -37,7 +40,6 @@ void CTabloView::OnLButtonDown(uint32_t flags, QPoint point) {
 }
 
 void CTabloView::OnLButtonDblClk(uint32_t flags, QPoint point) {
-  if (toolPressing_) return;
   PressTool(point, [&](CTool& tool) { tool.OnLButtonDblClk(this, flags, point); });
   FlushTabletQueue(tablet_.context);
 }

@@ -81,8 +81,13 @@ bool StillDown(TrackedView& view) {
 }
 
 void GetMousePos(TrackedView& view, Point& out) {
-  const QPoint client = view.TrackedWindow().mapFromGlobal(CurrentInputSource().CursorPos());
-  Matrix::TransformPoint(view.ClientToDocMatrix(), ToPoint(client), out);
+  out = ClientToDocPoint(view, view.TrackedWindow().mapFromGlobal(CurrentInputSource().CursorPos()));
+}
+
+Point ClientToDocPoint(const TrackedView& view, QPoint client) {
+  Point doc;
+  Matrix::TransformPoint(view.ClientToDocMatrix(), ToPoint(client), doc);
+  return doc;
 }
 
 int WaitDragOrHold(TrackedView& view, Point pressDoc) {

@@ -4,6 +4,7 @@
 // input_source.h), the pen packets from the view's tablet context.
 #pragma once
 
+#include <QPoint>
 #include <cstdint>
 
 #include "model/geometry/matrix.h"
@@ -48,6 +49,8 @@ bool StillDown(TrackedView& view);
 
 // The pointer in document twips.
 void GetMousePos(TrackedView& view, Point& out);
+// A client pixel of the view (a press point) in document twips.
+Point ClientToDocPoint(const TrackedView& view, QPoint client);
 
 // What the user does after a press at pressDoc (document twips).
 inline constexpr int kReleased = 0;

@@ -28,6 +28,11 @@ class InputSource {
   // while a tool tracks the pointer there; the dropping lasts until the
   // primary button is released.
   virtual void DiscardViewInput(QWidget& view) = 0;
+  // A tool has taken a press in view and tracks until it returns: the
+  // view's key and mouse events are dropped all that time, also while a
+  // pen is lifted between the strokes of one capture. Null ends it. The
+  // scripted source has no events to drop.
+  virtual void HoldViewInput(QWidget* view) { (void)view; }
   // Blocks until there is new input or a short while has passed, so a
   // polling loop neither spins nor misses a hold timeout.
   virtual void WaitForInput() = 0;

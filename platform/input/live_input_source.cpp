@@ -77,10 +77,12 @@ void LiveInputSource::WaitForInput() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void LiveInputSource::HoldViewInput(QWidget* view) { heldView_ = static_cast<QObject*>(view); }
+
 bool LiveInputSource::IsForTrackedView(const QObject* receiver) const {
-  if (trackedView_ == nullptr) return false;
+  if (trackedView_ == nullptr && heldView_ == nullptr) return false;
   for (const QObject* object = receiver; object != nullptr; object = object->parent()) {
-    if (object == trackedView_) return true;
+    if (object == trackedView_ || object == heldView_) return true;
   }
   return false;
 }

@@ -27,6 +27,7 @@ class LiveInputSource final : public QObject, public InputSource {
   uint32_t TickCount() override;
   Qt::KeyboardModifiers Modifiers() override;
   void DiscardViewInput(QWidget& view) override;
+  void HoldViewInput(QWidget* view) override;
   void WaitForInput() override;
 
  protected:
@@ -41,6 +42,7 @@ class LiveInputSource final : public QObject, public InputSource {
   Qt::MouseButtons buttons_;
   Qt::KeyboardModifiers modifiers_;
   QPointer<QObject> trackedView_;  // its key and mouse events are dropped
+  QPointer<QObject> heldView_;     // and these, for a whole tool press
 };
 
 // The one live source, attached to the running application.

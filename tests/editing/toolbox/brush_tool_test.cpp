@@ -234,5 +234,27 @@ TEST_F(BrushToolTest, ADragAfterTheBucketClickAimsTheGradient) {
   }
 }
 
+// With Lock Gradient the fill keeps its own matrix: a drag after the
+// click places nothing.
+TEST_F(BrushToolTest, ALockedGradientKeepsItsMatrix) {
+  Draw(kSquare);
+  FillStyle gradient{};
+  gradient.kind = kFillLinearGradient;
+  gradient.colour = kRedPaint;
+  gradient.secondColour = kBluePaint;
+  Matrix::SetIdentity(gradient.matrix);
+  tools.brush.SetFill(gradient);
+  tools.brush.SetGradientMode(GradientMode::kLockGradient);
+  UseBucket(tools.brush);
+  Stroke(Line(kCentre, {kCentre.x + 900, kCentre.y}, 10));
+  ExpectSound();
+  const Loop* face = FaceAt(kCentre);
+  ASSERT_NE(face, nullptr);
+  FillStyle placed;
+  GetFillStyle(Group().map, face->fill & kStyleIndexMask, placed);
+  EXPECT_EQ(placed.kind, kFillLinearGradient);
+  EXPECT_TRUE(Matrix::IsIdentity(placed.matrix));
+}
+
 }  // namespace
 }  // namespace penmoor

@@ -324,7 +324,11 @@ TEST_F(PencilPenTest, APenStrokeAndAMouseStrokeBothDrawAndEndTheirOwnWay) {
         tablettest::SendProximity(QEvent::TabletLeaveProximity, pen_->stylus.pen, now);
       }
     });
-    EXPECT_NEAR(static_cast<int32_t>(Now() - release), c.endAfterRelease, 1);
+    // Not before its time, and noticed within one wake-up of the waiting
+    // loop.
+    const int32_t ended = static_cast<int32_t>(Now() - release);
+    EXPECT_GE(ended, c.endAfterRelease - 1);
+    EXPECT_LE(ended, c.endAfterRelease + static_cast<int32_t>(ScriptedInputSource::kWakeUpMilliseconds));
     ExpectSoundMap();
     EXPECT_EQ(Edges().size(), 4u);
     EXPECT_EQ(CountBoundedFaces(Group().map), 1);

@@ -2,8 +2,11 @@
 // tool, or the stylus eraser when a pen is pressed with its eraser end.
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QPointingDevice>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "editing/tools/tablet_binding.h"
@@ -92,27 +95,40 @@ TEST_F(TabloViewInputTest, OnlyPressesOnThePageReachTheCurrentTool) {
   EXPECT_TRUE(tools.eraser.presses.empty());
 }
 
-// A tool loop waiting for the pen lets events through; a press arriving
-// then is part of the tool's work, not a new press (nor a double click).
+// While a tool handles a press the view's own input is held, also when
+// the tool waits with the button up (a pen lifted between strokes): a
+// press then belongs to the tool, and no nested press starts.
 TEST_F(TabloViewInputTest, APressWhileAToolHandlesOneReachesNoTool) {
-  class PressingAgain : public RecordingTool {
+  const auto postClick = [&] {
+    const QPoint global = view.mapToGlobal(kOnPage);
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                       std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+      QCoreApplication::postEvent(&view, new QMouseEvent(type, QPointF(kOnPage), QPointF(global),
+                                                          Qt::LeftButton, buttons, Qt::NoModifier));
+    }
+  };
+  class WaitingTool : public RecordingTool {
    public:
+    explicit WaitingTool(std::function<void()> click) : click_(std::move(click)) {}
     int OnLButtonDown(CTabloView* view, uint32_t flags, QPoint point) override {
       RecordingTool::OnLButtonDown(view, flags, point);
       if (presses.size() == 1) {
-        view->OnLButtonDown(flags, point);
-        view->OnLButtonDblClk(flags, point);
+        click_();
+        CurrentInputSource().WaitForInput();
       }
       return 1;
     }
+
+   private:
+    std::function<void()> click_;
   };
-  PressingAgain again;
-  tools.currentTool = &again;
+  WaitingTool waiting(postClick);
+  tools.currentTool = &waiting;
   view.OnLButtonDown(kMouseLeft, kOnPage);
-  EXPECT_EQ(again.presses.size(), 1u);
-  EXPECT_TRUE(again.doubleClicks.empty());
-  view.OnLButtonDown(kMouseLeft, kOnPage);
-  EXPECT_EQ(again.presses.size(), 2u) << "the next press after it is a new one";
+  EXPECT_EQ(waiting.presses.size(), 1u);
+  postClick();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(waiting.presses.size(), 2u) << "after the tool returns the view takes presses again";
 }
 
 TEST_F(TabloViewInputTest, TheToolUnderThePointerSetsTheCursorExceptDuringADrag) {
