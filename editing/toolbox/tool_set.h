@@ -13,6 +13,10 @@ namespace penmoor {
 struct ToolSet {
   ToolSet();
 
+  // The tool object behind a tool number (ToolNumber); the Arrow for
+  // an unknown number.
+  CTool& ByNumber(int32_t toolNumber);
+
   CArrowTool arrow;
   CPencilTool pencil;
   CBrushTool brush;

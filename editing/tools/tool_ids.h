@@ -35,6 +35,23 @@ enum PanelNumber : int32_t {
   kDropperPanel = 9,
 };
 
+// Tool numbers of the tool commands, and the selection code of each.
+enum ToolNumber : int32_t {
+  kToolArrow = 0,
+  kToolPencil = 1,
+  kToolBrush = 2,
+  kToolEraser = 3,
+  kToolText = 4,
+  kToolDropper = 5,
+  kToolPaintBucket = 6,
+  kToolInkBottle = 7,
+  kToolMagnifier = 8,
+  kToolLasso = 9,
+};
+
+// The selection code of a tool number; 0 for any other number.
+int32_t ToolButtonIndex(int32_t toolNumber);
+
 // Cursor resources.
 inline constexpr int32_t kCursorArrowNothing = 154;
 inline constexpr int32_t kCursorDropperNothing = 125;

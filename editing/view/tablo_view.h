@@ -35,6 +35,7 @@
 #include "model/objects/object_view.h"
 #include "model/objects/view_link.h"
 #include "model/planar/styles.h"
+#include "model/text/text_style.h"
 
 namespace penmoor {
 
@@ -47,6 +48,7 @@ struct Vertex;
 class CGdiRenderer;
 class CPageTabBar;
 class CPicObj;
+class CPicText;
 class CRenderer;
 class CRulerBar;
 class CTabloDoc;
@@ -160,6 +162,21 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   void TransformSelection(const Matrix& m, bool aboutCentre);
   // For the restacking commands.
   void ClearMovedMarks();
+
+  // ---- Text editing (tablo_view_text.cpp). ----
+  // Starts editing the text in this view, or ends the edit (null); a
+  // text left blank is deleted when its edit ends. One change of the
+  // page.
+  void BeginTextEdit(CPicText* text);
+  // Redraws the edited text's caret or selection: 0 shows the caret,
+  // 1 toggles it (blink), 2 hides it.
+  void UpdateTextHighlight(int mode);
+  // The style the Text panel and the text dialogs show; a clear mask bit
+  // marks that attribute as mixed.
+  TextStyleMask GetSelectionTextStyle(TextStyle& out) const;
+  // To the edited text's selection, else to every selected text of the
+  // edited group, else to the Text tool's style. One change.
+  void ApplyTextStyle(const TextStyle& style, TextStyleMask mask);
 
   // ---- Transform handles: eight handles (corners, then edge midpoints)
   // on the selection's bounds, which scale or rotate it. ----
@@ -284,8 +301,6 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   void InvalidateAll() { InvalidateDrawing(nullptr); }
   // The view's command and update handlers, once at construction.
   void AddCommandHandlers();
-  // Stops editing the edited text, if any.
-  void EndTextEdit();
   // The edited text's selection is not empty.
   bool HasTextSelection() const;
 

@@ -40,21 +40,13 @@ class PathIndexScope {
 
 }  // namespace
 
-void CTabloView::EndTextEdit() {
-  if (textLink_.object == nullptr) return;
-  caretRegion_ = QRegion();
-  caretShown_ = 0;
-  textLink_.Detach();
-  InvalidateAll();
-}
-
 bool CTabloView::HasTextSelection() const {
   const auto* text = dynamic_cast<const CPicText*>(EditedText());
   return text != nullptr && text->selStart != text->selEnd;
 }
 
 void CTabloView::EditGroup(CPicShape& group) {
-  EndTextEdit();
+  BeginTextEdit(nullptr);
   InvalidateAll();
   if (page_ == nullptr) return;
   // A group whose matrix could not be worked in is not edited: tools and

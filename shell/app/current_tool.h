@@ -7,25 +7,10 @@
 #include <cstdint>
 
 #include "editing/toolbox/tool_set.h"
+#include "editing/tools/tool_ids.h"
 
 namespace penmoor {
 
-// Tool numbers of the tool commands, and the selection code of each.
-enum ToolNumber : int32_t {
-  kToolArrow = 0,
-  kToolPencil = 1,
-  kToolBrush = 2,
-  kToolEraser = 3,
-  kToolText = 4,
-  kToolDropper = 5,
-  kToolPaintBucket = 6,
-  kToolInkBottle = 7,
-  kToolMagnifier = 8,
-  kToolLasso = 9,
-};
-
-// The selection code of a tool number; 0 for any other number.
-int32_t ToolButtonIndex(int32_t toolNumber);
 
 class CurrentTool {
  public:

@@ -16,6 +16,8 @@ EditorServices::~EditorServices() {
   SetSnapAssistant(nullptr);
 }
 
+CTool& EditorServices::ToolByNumber(int32_t toolNumber) { return current_.Tools().ByNumber(toolNumber); }
+
 SnapAssistantValues EditorServices::Values() const {
   const AssistantSettings& assistant = settings_.assistant;
   return {assistant.connectFactor,  assistant.gridFactor,     assistant.snapEnabled,

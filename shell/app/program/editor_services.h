@@ -24,6 +24,15 @@ class EditorServices final : public ViewToolSource, public OffscreenSettings, pu
   // ViewToolSource.
   CTool& CurrentTool() override { return current_.Tool(); }
   CTool& StylusEraser() override { return current_.Tools().stylusEraser; }
+  CTool& ToolByNumber(int32_t toolNumber) override;
+  void SelectTool(CTool& tool, int32_t panel, int32_t selectionCode) override {
+    current_.SelectTool(tool, true, panel, selectionCode);
+  }
+  int32_t CurrentSelectionCode() override { return current_.SelectionCode(); }
+  const TextStyle& TextToolStyle() override { return current_.Tools().text.Style(); }
+  void SetTextToolStyle(const TextStyle& style, TextStyleMask mask) override {
+    current_.Tools().text.SetTextStyle(style, mask);
+  }
   void SuspendWait() override { wait_.SuspendWait(); }
   void ResumeWait() override { wait_.ResumeWait(); }
   // The zoom box comes with the standard toolbar; nothing shows it yet.

@@ -41,6 +41,15 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
   // ViewToolSource: presses go to `current`.
   CTool& CurrentTool() override { return *current; }
   CTool& StylusEraser() override { return tools.stylusEraser; }
+  CTool& ToolByNumber(int32_t toolNumber) override { return tools.ByNumber(toolNumber); }
+  void SelectTool(CTool& tool, int32_t panel, int32_t selectionCode) override {
+    current = &tool;
+    currentPanel = panel;
+    currentCode = selectionCode;
+  }
+  int32_t CurrentSelectionCode() override { return currentCode; }
+  const TextStyle& TextToolStyle() override { return tools.text.Style(); }
+  void SetTextToolStyle(const TextStyle& style, TextStyleMask mask) override { tools.text.SetTextStyle(style, mask); }
   void SuspendWait() override {}
   void ResumeWait() override {}
   void ShowZoom(int32_t) override {}
@@ -77,6 +86,8 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
 
   ToolSet tools;
   CTool* current = &tools.pencil;
+  int32_t currentPanel = 0;
+  int32_t currentCode = 0;
 
  private:
   std::unique_ptr<ScriptedInputSource> script_;

@@ -51,6 +51,11 @@ class FakeToolSource : public ViewToolSource {
   ~FakeToolSource() { SetViewToolSource(nullptr); }
   CTool& CurrentTool() override { return currentTool != nullptr ? *currentTool : current; }
   CTool& StylusEraser() override { return eraser; }
+  CTool& ToolByNumber(int32_t) override { return CurrentTool(); }
+  void SelectTool(CTool& tool, int32_t, int32_t) override { currentTool = &tool; }
+  int32_t CurrentSelectionCode() override { return 0; }
+  const TextStyle& TextToolStyle() override { return textStyle; }
+  void SetTextToolStyle(const TextStyle& style, TextStyleMask mask) override { textStyle.CopyAttributes(style, mask); }
   void SuspendWait() override { ++suspended; }
   void ResumeWait() override { --suspended; }
   void ShowZoom(int32_t zoom) override { shownZoom = zoom; }
@@ -58,6 +63,7 @@ class FakeToolSource : public ViewToolSource {
   RecordingTool current;
   RecordingTool eraser;
   CTool* currentTool = nullptr;  // instead of current
+  TextStyle textStyle;
   int suspended = 0;
   int32_t shownZoom = 0;
 };
