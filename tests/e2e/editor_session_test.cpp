@@ -4,104 +4,24 @@
 // file and the screen after reopening both show the fill.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QImage>
-#include <cmath>
-#include <fstream>
 
 #include "model/document/tablo_doc.h"
 #include "model/objects/pic_shape.h"
 #include "model/planar/loops.h"
-#include "tests/e2e/x_session.h"
+#include "tests/e2e/editor_fixture.h"
 #include "tests/support/page_fakes.h"
-#include "tests/support/storage_fixtures.h"
 
 namespace penmoor {
 namespace {
 
-// The drawing toolbar runs down the left of the main window, its buttons
-// 32 pixels apart in the order of the tools; this is where they fall on
-// the virtual screen, whose window sits at its top-left corner.
-constexpr int kToolButtonX = 20;
-constexpr int kFirstToolButtonY = 47;
-constexpr int kToolButtonStep = 32;
-constexpr int kPencilButton = 2;
-constexpr int kPaintBucketButton = 5;
-constexpr int kLoopRadius = 80;
-// A point the drawing window covers on the virtual screen.
-constexpr QPoint kInsideDrawingWindow(400, 300);
-
-bool IsWhite(QRgb pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
-bool IsDark(QRgb pixel) { return qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100; }
 // The Paint Bucket's paint at start: opaque red.
 bool IsRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
 
-// The white page around a point of it, in screen pixels.
-QRect PageAround(const QImage& screen, QPoint p) {
-  QRect page(p, p);
-  while (page.left() > 0 && IsWhite(screen.pixel(page.left() - 1, p.y()))) page.setLeft(page.left() - 1);
-  while (page.right() + 1 < screen.width() && IsWhite(screen.pixel(page.right() + 1, p.y()))) page.setRight(page.right() + 1);
-  while (page.top() > 0 && IsWhite(screen.pixel(p.x(), page.top() - 1))) page.setTop(page.top() - 1);
-  while (page.bottom() + 1 < screen.height() && IsWhite(screen.pixel(p.x(), page.bottom() + 1))) page.setBottom(page.bottom() + 1);
-  return page;
-}
-
-// Some pixel within three of p is dark: a line passes there.
-bool LineNear(const QImage& screen, QPoint p) {
-  for (int dy = -3; dy <= 3; ++dy) {
-    for (int dx = -3; dx <= 3; ++dx) {
-      if (IsDark(screen.pixel(p.x() + dx, p.y() + dy))) return true;
-    }
-  }
-  return false;
-}
-
-QStringList Number(QPoint p) { return {QString::number(p.x()), QString::number(p.y())}; }
-
-class EditorSessionTest : public testing::Test {
- protected:
-  void SetUp() override {
-    // An empty file opens as a new drawing saved under its name.
-    std::ofstream{drawingPath};
-    ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
-  }
-
-  void ClickToolButton(int index) {
-    ASSERT_TRUE(x.Do({"mousemove", QString::number(kToolButtonX),
-                      QString::number(kFirstToolButtonY + index * kToolButtonStep), "click", "1"}));
-  }
-  // A circle drawn with the button held, overlapping its start a little
-  // so that it closes.
-  void DrawLoop(QPoint centre) {
-    QStringList moves{"mousemove"};
-    moves << Number(centre + QPoint(kLoopRadius, 0)) << "mousedown" << "1";
-    for (int degrees = 10; degrees <= 380; degrees += 10) {
-      const double a = degrees * M_PI / 180;
-      moves << "sleep" << "0.02" << "mousemove"
-            << Number(centre + QPoint(std::lround(kLoopRadius * std::cos(a)), std::lround(kLoopRadius * std::sin(a))));
-    }
-    moves << "mouseup" << "1";
-    ASSERT_TRUE(x.Do(moves));
-  }
-  void ClickAt(QPoint p) { ASSERT_TRUE(x.Do(QStringList{"mousemove"} << Number(p) << "click" << "1")); }
-  void Keys(const char* keys) { ASSERT_TRUE(x.Do({"key", keys})); }
-  void Quit() {
-    Keys("alt+f");
-    Keys("x");
-    EXPECT_TRUE(x.WaitForEditorToEnd()) << x.EditorOutput();
-  }
-
-  TestFolder folder{"penmoor-session-"};
-  std::string drawingPath = folder.File("drawing.pmr");
-  XSession x{folder.File("x")};
-};
+using EditorSessionTest = EditorFixture;
 
 TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening) {
-  x.StartEditor(PENMOOR_EDITOR, {QString::fromStdString(drawingPath)});
-  QImage empty;
-  ASSERT_TRUE(x.WaitForScreen([](const QImage& s) { return IsWhite(s.pixel(kInsideDrawingWindow)); }, &empty))
-      << x.EditorOutput();
-  const QRect page = PageAround(empty, kInsideDrawingWindow);
+  const QRect page = StartOnDrawing();
   ASSERT_GT(page.width(), 3 * kLoopRadius);
   ASSERT_GT(page.height(), 3 * kLoopRadius);
   const QPoint centre = page.center();
@@ -111,10 +31,7 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
 
   ClickToolButton(kPencilButton);
   DrawLoop(centre);
-  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) {
-    return LineNear(s, centre + QPoint(kLoopRadius, 0)) && LineNear(s, centre - QPoint(0, kLoopRadius)) &&
-           LineNear(s, centre - QPoint(kLoopRadius, 0)) && LineNear(s, centre + QPoint(0, kLoopRadius));
-  })) << "the loop is not on the screen";
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return LoopShown(s, centre); })) << "the loop is not on the screen";
 
   ClickToolButton(kPaintBucketButton);
   ClickAt(centre);

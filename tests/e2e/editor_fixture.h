@@ -1,0 +1,128 @@
+// The real editor on a virtual X screen with a drawing file of its own,
+// and the moves a person makes in it: tool buttons, strokes drawn with
+// the button held, clicks and keys.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "tests/e2e/x_session.h"
+#include "tests/support/storage_fixtures.h"
+
+namespace penmoor {
+
+// The drawing toolbar runs down the left of the main window, its buttons
+// 32 pixels apart in the order of the tools; this is where they fall on
+// the virtual screen, whose window sits at its top-left corner.
+inline constexpr int kToolButtonX = 20;
+inline constexpr int kFirstToolButtonY = 47;
+inline constexpr int kToolButtonStep = 32;
+enum ToolButton : int {
+  kArrowButton = 0,
+  kPencilButton = 2,
+  kPaintBucketButton = 5,
+  kTextButton = 8,
+};
+inline constexpr int kLoopRadius = 80;
+// A point the drawing window covers on the virtual screen.
+inline constexpr QPoint kInsideDrawingWindow(400, 300);
+
+inline bool IsWhite(QRgb pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
+inline bool IsDark(QRgb pixel) { return qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100; }
+
+// The white page around a point of it, in screen pixels.
+inline QRect PageAround(const QImage& screen, QPoint p) {
+  QRect page(p, p);
+  while (page.left() > 0 && IsWhite(screen.pixel(page.left() - 1, p.y()))) page.setLeft(page.left() - 1);
+  while (page.right() + 1 < screen.width() && IsWhite(screen.pixel(page.right() + 1, p.y()))) page.setRight(page.right() + 1);
+  while (page.top() > 0 && IsWhite(screen.pixel(p.x(), page.top() - 1))) page.setTop(page.top() - 1);
+  while (page.bottom() + 1 < screen.height() && IsWhite(screen.pixel(p.x(), page.bottom() + 1))) page.setBottom(page.bottom() + 1);
+  return page;
+}
+
+// Some pixel within three of p is dark: a line passes there.
+inline bool LineNear(const QImage& screen, QPoint p) {
+  for (int dy = -3; dy <= 3; ++dy) {
+    for (int dx = -3; dx <= 3; ++dx) {
+      if (IsDark(screen.pixel(p.x() + dx, p.y() + dy))) return true;
+    }
+  }
+  return false;
+}
+
+// The four extreme points of a drawn loop all show a line.
+inline bool LoopShown(const QImage& screen, QPoint centre) {
+  return LineNear(screen, centre + QPoint(kLoopRadius, 0)) && LineNear(screen, centre - QPoint(0, kLoopRadius)) &&
+         LineNear(screen, centre - QPoint(kLoopRadius, 0)) && LineNear(screen, centre + QPoint(0, kLoopRadius));
+}
+
+inline QStringList Number(QPoint p) { return {QString::number(p.x()), QString::number(p.y())}; }
+
+class EditorFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    // An empty file opens as a new drawing saved under its name.
+    std::ofstream{drawingPath};
+    ASSERT_TRUE(x.Ready()) << "Xvfb did not start";
+  }
+
+  // Starts the editor on the drawing and returns the page's screen area
+  // once the window shows it.
+  QRect StartOnDrawing() {
+    x.StartEditor(PENMOOR_EDITOR, {QString::fromStdString(drawingPath)});
+    QImage empty;
+    EXPECT_TRUE(x.WaitForScreen([](const QImage& s) { return IsWhite(s.pixel(kInsideDrawingWindow)); }, &empty))
+        << x.EditorOutput();
+    return empty.isNull() ? QRect() : PageAround(empty, kInsideDrawingWindow);
+  }
+
+  void ClickToolButton(int index) {
+    ASSERT_TRUE(x.Do({"mousemove", QString::number(kToolButtonX),
+                      QString::number(kFirstToolButtonY + index * kToolButtonStep), "click", "1"}));
+  }
+  // A circle drawn with the button held, overlapping its start a little
+  // so that it closes.
+  void DrawLoop(QPoint centre) {
+    QStringList moves{"mousemove"};
+    moves << Number(centre + QPoint(kLoopRadius, 0)) << "mousedown" << "1";
+    for (int degrees = 10; degrees <= 380; degrees += 10) {
+      const double a = degrees * M_PI / 180;
+      moves << "sleep" << "0.02" << "mousemove"
+            << Number(centre + QPoint(std::lround(kLoopRadius * std::cos(a)), std::lround(kLoopRadius * std::sin(a))));
+    }
+    moves << "mouseup" << "1";
+    ASSERT_TRUE(x.Do(moves));
+  }
+  // A press at from, a move to to in steps with the button held, a release.
+  void Drag(QPoint from, QPoint to) {
+    QStringList moves{"mousemove"};
+    moves << Number(from) << "mousedown" << "1";
+    constexpr int kSteps = 12;
+    for (int i = 1; i <= kSteps; ++i) moves << "sleep" << "0.03" << "mousemove" << Number(from + (to - from) * i / kSteps);
+    moves << "sleep" << "0.1" << "mouseup" << "1";
+    ASSERT_TRUE(x.Do(moves));
+  }
+  void ClickAt(QPoint p, const char* button = "1") {
+    ASSERT_TRUE(x.Do(QStringList{"mousemove"} << Number(p) << "click" << button));
+  }
+  void Keys(const char* keys) { ASSERT_TRUE(x.Do({"key", keys})); }
+  void Type(const char* text) { ASSERT_TRUE(x.Do({"type", "--delay", "30", text})); }
+  void Quit() {
+    Keys("alt+f");
+    Keys("x");
+    EXPECT_TRUE(x.WaitForEditorToEnd()) << x.EditorOutput();
+  }
+
+  TestFolder folder{"penmoor-session-"};
+  std::string drawingPath = folder.File("drawing.pmr");
+  XSession x{folder.File("x")};
+};
+
+}  // namespace penmoor
