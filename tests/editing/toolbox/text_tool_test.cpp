@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editing/toolbox/text_tool_geometry.h"
+#include "model/planar/colours.h"
 #include "model/text/pic_text.h"
 #include "tests/editing/toolbox/tool_fakes.h"
 #include "tests/editing/toolbox/tool_view_fixture.h"
@@ -241,6 +242,50 @@ TEST_F(TextToolTest, DeactivatingTheToolEndsTheActiveViewsEdit) {
   EXPECT_EQ(Edited(), nullptr);
   EXPECT_TRUE(Texts().empty()) << "the blank text went with its edit";
   SetActiveView(nullptr);
+}
+
+// The Text panel in the active frame, with this view active.
+class TextPanelInViewTest : public TextToolTest {
+ protected:
+  void SetUp() override {
+    TextToolTest::SetUp();
+    host.main = host.current = &frame;
+    host.frames = {&frame};
+    tools.text.LayoutPanel(frame.toolbar, true);
+    SetActiveView(&view);
+  }
+  void TearDown() override {
+    SetActiveView(nullptr);
+    TextToolTest::TearDown();
+  }
+  void Choose(uint32_t control, int32_t value, uint32_t command) {
+    frame.toolbar.Control(tools.text, control).SetValue(value);
+    tools.text.OnPanelCommand(command);
+  }
+
+  tooltest::FakeHost host;
+  tooltest::FakeFrame frame;
+};
+
+TEST_F(TextPanelInViewTest, AColourWithNothingSelectedGoesOnlyToTheToolAndTheNextText) {
+  CPicText* old = AddText("hello", kClick);
+  Choose(32979, static_cast<int32_t>(kRed), 32979);
+  EXPECT_EQ(tools.text.Style().colour, kRed);
+  EXPECT_EQ(old->StyleOf(0).colour, kBlack);
+  Click({3000, 4000});
+  ASSERT_EQ(Texts().size(), 2u);
+  EXPECT_EQ(Texts().back()->StyleOf(0).colour, kRed);
+}
+
+TEST_F(TextPanelInViewTest, BoldGoesToTheEditedTextsSelectionAndToTheTool) {
+  CPicText* text = AddText("hello world", kClick);
+  DoubleClick(OverChar(*text, 8));
+  ASSERT_EQ(Selected(*text), "world");
+  Choose(32898, 1, 124);
+  EXPECT_EQ(text->StyleOf(6).bold, 1);
+  EXPECT_EQ(text->StyleOf(10).bold, 1);
+  EXPECT_EQ(text->StyleOf(4).bold, 0);
+  EXPECT_EQ(tools.text.Style().bold, 1);
 }
 
 }  // namespace
