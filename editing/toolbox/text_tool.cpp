@@ -35,6 +35,7 @@ bool CTextTool::OnSetCursor(CTabloView* view, Point docPoint) {
 
 int CTextTool::OnLButtonDown(CTabloView* view, uint32_t flags, QPoint point) {
   if (view == nullptr || view->ShownPage() == nullptr || view->EditedShape() == nullptr) return 0;
+  if (!view->hasFocus()) view->setFocus();  // typing goes to the text the press edits
   Press(*view, flags, ClientToDocPoint(*view, point));
   return 1;
 }

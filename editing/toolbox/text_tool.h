@@ -9,7 +9,6 @@
 // selected texts and always to the tool's style.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "editing/tools/tool.h"
