@@ -6,6 +6,7 @@
 #include "editing/toolbox/line_style_prompt.h"
 #include "editing/toolbox/line_thickness_dialog.h"
 #include "editing/toolbox/pencil_tool.h"
+#include "editing/tools/panel_refresh.h"
 #include "editing/tools/panel_toolbar.h"
 #include "editing/tools/tool_host.h"
 
@@ -46,12 +47,6 @@ const ComboItem* SelectedItem(const std::vector<ComboItem>& items, int32_t index
 // width or colour.
 bool SameLook(const LineStyle& a, const LineStyle& b) {
   return a.kind == b.kind && std::equal(std::begin(a.params), std::end(a.params), std::begin(b.params));
-}
-
-bool Refreshes(int32_t flag, uint32_t key) { return flag == 0 || static_cast<uint32_t>(flag) == key; }
-
-void ShowValue(PanelControl* control, int32_t value) {
-  if (control != nullptr && control->Value() != value) control->SetValue(value);
 }
 
 }  // namespace

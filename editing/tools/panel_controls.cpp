@@ -58,7 +58,8 @@ ComboItem BrushItem(int32_t shape, int32_t width, int32_t height, int32_t slant,
 
 bool PanelControlDesc::IsComboBox() const {
   return kind == PanelControlKind::kPencilCombo || kind == PanelControlKind::kBrushSizeBox ||
-         kind == PanelControlKind::kBrushTypeBox;
+         kind == PanelControlKind::kBrushTypeBox || kind == PanelControlKind::kFontBox ||
+         kind == PanelControlKind::kSizeBox;
 }
 
 std::vector<ComboItem> LineThicknessItems() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/planar/styles.h"
@@ -19,6 +20,8 @@ enum class PanelControlKind : uint8_t {
   kPencilCombo,
   kBrushSizeBox,
   kBrushTypeBox,
+  kFontBox,  // font families with a typing field
+  kSizeBox,  // point sizes with a typing field
 };
 
 enum class ButtonStyle : uint8_t { kPush, kCheck, kRadio };
@@ -48,13 +51,16 @@ struct BrushDesc {
   int32_t factor;  // 16.16 size factor; 0 = the size as given
 };
 
-// One combo box item: a line style (thickness and style boxes) or a
-// brush (size and shape boxes). textId 0 = no text.
+// One combo box item: a line style (thickness and style boxes), a brush
+// (size and shape boxes), or a text with its item data (font and size
+// boxes). textId 0 = no text from the string table.
 struct ComboItem {
   int32_t textId = 0;
   int32_t shortTextId = 0;  // the text in a vertical bar; 0 = textId
   LineStyle line{};
   BrushDesc brush{};
+  std::string text{};
+  int32_t data = 0;
 };
 
 inline constexpr int32_t kCustomItemWidth = -1;
@@ -69,10 +75,16 @@ struct PanelControlDesc {
   std::vector<PaletteCell> cells{};
   std::vector<ComboItem> items{};
   int32_t horizontalWidth = 0;  // combo width in a horizontal bar; 0 = the box's own
+  // Or, in a horizontal bar, wide enough for this text and the box's
+  // drop-down button.
+  const char* widthSample = nullptr;
+  int32_t dropDownItems = 0;  // entries the open list shows; 0 = the box's own
+  int32_t editLimit = 0;      // characters the typing field takes; 0 = the box's own
   bool besidePrevious = false;  // in the same row (or column) as the control before
   bool radioGroupLeader = false;
   bool hidden = false;
-  // What the control shows: the selected item of a combo box, the value
+  // What the control shows: the selected item of a combo box (-1 while
+  // its typing field shows a text of no item), the value
   // of a popup, the colour of a colour popup, 1 or 0 for a check button.
   int32_t value = 0;
 

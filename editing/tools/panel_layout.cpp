@@ -1,5 +1,7 @@
 #include "editing/tools/panel_layout.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <algorithm>
 
 #include "editing/tools/panel_toolbar.h"
@@ -17,18 +19,31 @@ constexpr int kComboFrame = 6;
 // Brush boxes show a sample brush; wide enough for the largest one.
 constexpr int kBrushBoxWidth = 48;
 
+// Boxes take the dialog font, which is the application's.
+int SampleWidth(const char* sample, const BarMetrics& metrics) {
+  return QFontMetrics(QGuiApplication::font()).horizontalAdvance(QString::fromUtf8(sample)) +
+         metrics.dropButton + kComboFrame;
+}
+
 QSize ControlSize(const PanelControlDesc& desc, const BarMetrics& metrics, bool horizontal) {
   if (!desc.IsComboBox()) return metrics.button;
   const int height = metrics.itemHeight + kComboFrame;
   if (!horizontal) return {metrics.breadth - 2 * kBarMargin, height};
+  if (desc.widthSample != nullptr) return {SampleWidth(desc.widthSample, metrics), height};
   return {desc.horizontalWidth != 0 ? desc.horizontalWidth : kBrushBoxWidth, height};
 }
 
+// A combo box made again keeps its visibility: the panel may be hidden.
 PanelControl* FindOrCreate(PanelToolBar& toolbar, CTool& owner, const PanelControlDesc& desc,
                            bool recreate) {
-  if (recreate && desc.IsComboBox()) toolbar.DestroyControl(owner, desc.Key());
-  if (PanelControl* control = toolbar.FindControl(owner, desc.Key())) return control;
-  return toolbar.CreateControl(desc, owner);
+  PanelControl* control = toolbar.FindControl(owner, desc.Key());
+  if (control != nullptr && !(recreate && desc.IsComboBox())) return control;
+  PanelControlDesc made = desc;
+  if (control != nullptr) {
+    made.hidden = !control->IsVisible();
+    toolbar.DestroyControl(owner, desc.Key());
+  }
+  return toolbar.CreateControl(made, owner);
 }
 
 }  // namespace

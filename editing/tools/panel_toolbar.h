@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <string>
 
 #include "editing/tools/panel_controls.h"
 
@@ -30,6 +31,7 @@ struct BarMetrics {
   int itemHeight = 0;   // of a combo box item
   int breadth = 0;      // the bar's width (vertical) or height (horizontal)
   int panelStart = 0;   // first position after the bar's own controls
+  int dropButton = 0;   // width of a combo box's drop-down button
   int32_t bitmapStyle = kLargeColor;
   bool newShellLook = false;
 };
@@ -40,6 +42,17 @@ class PanelControl {
   virtual void SetGeometry(const QRect& rect) = 0;
   virtual int32_t Value() const = 0;
   virtual void SetValue(int32_t value) = 0;
+  // The typing field of a font or size box: what it shows, and a text
+  // typed there (the box then selects no item).
+  virtual std::string Text() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+  virtual bool IsEnabled() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool IsVisible() const = 0;
+  // The user is at the control (its list is dropped down or its typing
+  // field has the focus), or it is hidden: what it shows is not to be
+  // changed under the user's hands.
+  virtual bool IsBusy() const = 0;
 
  protected:
   ~PanelControl() = default;

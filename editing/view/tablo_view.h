@@ -68,12 +68,16 @@ inline constexpr int32_t kMonochromeDrawing = 0x1;
 // The transform handles shown around the selection.
 enum HandleMode : uint8_t { kNoHandles = 0, kRotateHandles = 1, kScaleHandles = 2 };
 
+// The hit-test flag that hits objects anywhere in their frames (a text
+// in its box) instead of on their ink.
+inline constexpr int32_t kHitFramesOnly = 0x1;
+
 // A hit test of the view: the point (twips) and flags passed to the
 // objects, then what was hit: a child of the edited group, or else a
 // fill, line and vertex of the group's own drawing.
 struct HitQuery {
   Point point{};
-  int32_t flags = 0;
+  int32_t flags = 0;  // kHitFramesOnly or 0
   CPicObj* object = nullptr;
   Loop* fill = nullptr;
   Edge* edge = nullptr;

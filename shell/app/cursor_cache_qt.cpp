@@ -22,7 +22,7 @@ struct StandardCursor {
 constexpr StandardCursor kStandardCursors[] = {
     {kCursorArrowNothing, Qt::ArrowCursor},
     {kCursorShapes, Qt::CrossCursor},
-    {kCursorText, Qt::IBeamCursor},
+    {kCursorIBeam, Qt::IBeamCursor},
 };
 
 // A cross-hair with a small mark whose bits spell the resource id, so

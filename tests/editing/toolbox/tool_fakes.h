@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,17 +14,35 @@
 
 namespace penmoor::tooltest {
 
+// A box's typing field shows the text of the item it selects, as a
+// drop-down combo box does.
 class FakeControl : public PanelControl {
  public:
-  explicit FakeControl(const PanelControlDesc& desc) : desc(desc), value(desc.value) {}
+  explicit FakeControl(const PanelControlDesc& desc) : desc(desc), visible(!desc.hidden) { SetValue(desc.value); }
   QRect Geometry() const override { return rect; }
   void SetGeometry(const QRect& r) override { rect = r; }
   int32_t Value() const override { return value; }
-  void SetValue(int32_t v) override { value = v; }
+  void SetValue(int32_t v) override {
+    value = v;
+    if (v >= 0 && static_cast<size_t>(v) < desc.items.size()) text = desc.items[v].text;
+  }
+  std::string Text() const override { return text; }
+  void SetText(const std::string& t) override {
+    text = t;
+    value = -1;
+  }
+  bool IsEnabled() const override { return enabled; }
+  void SetEnabled(bool on) override { enabled = on; }
+  bool IsVisible() const override { return visible; }
+  bool IsBusy() const override { return busy || !visible; }
 
   PanelControlDesc desc;
   QRect rect;
-  int32_t value;
+  int32_t value = 0;
+  std::string text;
+  bool enabled = true;
+  bool visible;
+  bool busy = false;  // dropped down or focused
 };
 
 class FakeToolBar : public PanelToolBar {
@@ -34,6 +53,7 @@ class FakeToolBar : public PanelToolBar {
     metrics.itemHeight = 16;
     metrics.breadth = 60;
     metrics.panelStart = 300;
+    metrics.dropButton = 16;
   }
 
   uint32_t AlignmentStyle() const override { return alignment; }

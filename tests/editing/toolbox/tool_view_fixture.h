@@ -63,10 +63,12 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
     return {p.x, p.y};
   }
 
-  // Presses at the first point, passes every point kStepMilliseconds
-  // apart with the button held, and releases at the last one.
+  // Presses at the first point (a double click's second press with
+  // doubleClick), passes every point kStepMilliseconds apart with the
+  // button held, and releases at the last one. Shift held shows in the
+  // press's flags too.
   void Stroke(const std::vector<StrokePoint>& points, PointerKind kind = PointerKind::Mouse,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool doubleClick = false) {
     ASSERT_FALSE(points.empty());
     std::vector<InputStep> steps;
     uint32_t at = 0;
@@ -79,7 +81,12 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
     script_ = std::make_unique<ScriptedInputSource>(std::move(steps));
     if (kind != PointerKind::Mouse) script_->SetTabletTarget(&view);
     SetInputSource(script_.get());
-    view.OnLButtonDown(0, ClientOf(points.front().doc));
+    const uint32_t flags = modifiers.testFlag(Qt::ShiftModifier) ? uint32_t{kMouseShift} : 0u;
+    if (doubleClick) {
+      view.OnLButtonDblClk(flags, ClientOf(points.front().doc));
+    } else {
+      view.OnLButtonDown(flags, ClientOf(points.front().doc));
+    }
     view.OnLButtonUp(0, ClientOf(points.back().doc));
   }
   void Click(Point doc) { Stroke({{doc}}); }

@@ -53,7 +53,8 @@ TEST_F(CursorCacheTest, IdZeroShowsNothing) {
 TEST_F(CursorCacheTest, ProgramCursorsAreStandardShapesOrDrawnBitmaps) {
   ProgramCursors cursors;
   EXPECT_EQ(cursors.Load(154).shape(), Qt::ArrowCursor);
-  EXPECT_EQ(cursors.Load(32632).shape(), Qt::IBeamCursor);
+  EXPECT_EQ(cursors.Load(32513).shape(), Qt::IBeamCursor);
+  EXPECT_EQ(cursors.Load(32632).shape(), Qt::BitmapCursor) << "the Text tool's own cursor";
   const QCursor pencil = cursors.Load(1206);
   const QCursor lasso = cursors.Load(32633);
   EXPECT_EQ(pencil.shape(), Qt::BitmapCursor);
