@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "editing/view/view_tools.h"
 #include "platform/input/input_source.h"
 #include "platform/input/scripted_input_source.h"
+#include "platform/ui/scroll_view.h"
+#include "tests/editing/toolbox/hooked_input_source.h"
 #include "tests/editing/view/edited_page_fixture.h"
 
 namespace penmoor {
@@ -64,9 +67,11 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
   }
 
   // Presses at the first point, passes every point kStepMilliseconds
-  // apart with the button held, and releases at the last one.
+  // apart with the button held, and releases at the last one; `hook`
+  // hears the time after every poll of the tool's loop.
   void Stroke(const std::vector<StrokePoint>& points, PointerKind kind = PointerKind::Mouse,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              std::function<void(uint32_t)> hook = nullptr) {
     ASSERT_FALSE(points.empty());
     std::vector<InputStep> steps;
     uint32_t at = 0;
@@ -78,8 +83,9 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
     steps.push_back({at, steps.back().global, Qt::NoButton, modifiers, 0, kind});
     script_ = std::make_unique<ScriptedInputSource>(std::move(steps));
     if (kind != PointerKind::Mouse) script_->SetTabletTarget(&view);
-    SetInputSource(script_.get());
-    view.OnLButtonDown(0, ClientOf(points.front().doc));
+    hooked_ = hook ? std::make_unique<HookedSource>(*script_, std::move(hook)) : nullptr;
+    SetInputSource(hooked_ ? static_cast<InputSource*>(hooked_.get()) : script_.get());
+    view.OnLButtonDown(kMouseLeft | ModifierFlags(modifiers), ClientOf(points.front().doc));
     view.OnLButtonUp(0, ClientOf(points.back().doc));
   }
   void Click(Point doc) { Stroke({{doc}}); }
@@ -91,6 +97,7 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
 
  private:
   std::unique_ptr<ScriptedInputSource> script_;
+  std::unique_ptr<HookedSource> hooked_;
 };
 
 }  // namespace penmoor
