@@ -9,7 +9,6 @@
 #include "editing/view/tablo_view.h"
 #include "editing/view/view_tools.h"
 #include "model/objects/pic_shape.h"
-#include "model/planar/loops.h"
 #include "model/text/pic_text.h"
 #include "platform/input/input_source.h"
 
@@ -17,12 +16,12 @@ namespace penmoor {
 
 namespace {
 
-// What lies under the pointer, as the Dropper sees it.
+// What lies under the pointer, as the Dropper sees it: at most one of
+// the three; an object other than a text is none of them.
 struct Pick {
   CPicText* text = nullptr;
   Edge* line = nullptr;  // an edge with a line
   Loop* fill = nullptr;
-  bool otherObject = false;
 };
 
 Pick PickAt(CTabloView& view, Point docPoint) {
@@ -32,7 +31,6 @@ Pick PickAt(CTabloView& view, Point docPoint) {
   Pick pick;
   if (hit.object != nullptr) {
     pick.text = dynamic_cast<CPicText*>(hit.object);
-    pick.otherObject = pick.text == nullptr;
   } else if (hit.edge != nullptr && (hit.edge->line & kStyleIndexMask) != 0) {
     pick.line = hit.edge;
   } else {

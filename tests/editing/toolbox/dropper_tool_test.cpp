@@ -9,7 +9,6 @@
 #include "editing/tools/tool_ids.h"
 #include "model/planar/colours.h"
 #include "model/text/pic_text.h"
-#include "tests/editing/toolbox/tool_fakes.h"
 #include "tests/editing/toolbox/tool_view_fixture.h"
 #include "tests/model/text/text_fixtures.h"
 #include "tests/support/assistant_fixtures.h"
@@ -106,15 +105,6 @@ class DropperToolTest : public ToolViewTest {
   }
 
   void Click(Point at, Qt::KeyboardModifiers keys) { Stroke({{at}}, PointerKind::Mouse, keys); }
-
-  int32_t CursorAt(Point at, Qt::KeyboardModifiers keys) {
-    ScriptedInputSource still({{0, view.mapToGlobal(ClientOf(at)), Qt::NoButton, keys}});
-    SetInputSource(&still);
-    host_.cursors.clear();
-    EXPECT_TRUE(tools.dropper.OnSetCursor(&view, at));
-    SetInputSource(nullptr);
-    return host_.cursors.size() == 1 ? host_.cursors[0] : -1;
-  }
 
   const TextStyle firstRun_ = TextRun(kBlue, 480, false);
   const TextStyle secondRun_ = TextRun(kGreen, 720, true);
@@ -234,7 +224,7 @@ TEST_F(DropperToolTest, TheCursorNamesWhatAClickWouldPickUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(CursorAt(c.at, c.keys), c.cursor);
+    EXPECT_EQ(CursorOf(tools.dropper, c.at, c.keys, host_), c.cursor);
   }
 }
 

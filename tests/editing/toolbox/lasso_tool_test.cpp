@@ -12,7 +12,6 @@
 #include "model/planar/loops.h"
 #include "model/planar/map_check.h"
 #include "model/planar/map_ops.h"
-#include "tests/editing/toolbox/tool_fakes.h"
 #include "tests/editing/toolbox/tool_view_fixture.h"
 #include "tests/support/assistant_fixtures.h"
 #include "tests/support/planar_fixtures.h"
@@ -263,9 +262,7 @@ TEST_F(LassoToolTest, TheCursorShowsAHandleTheSelectionOrTheLasso) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    host_.cursors.clear();
-    EXPECT_TRUE(tools.lasso.OnSetCursor(&view, c.at));
-    EXPECT_EQ(host_.cursors, std::vector<int32_t>{c.cursor});
+    EXPECT_EQ(CursorOf(tools.lasso, c.at, Qt::NoModifier, host_), c.cursor);
   }
   EXPECT_NE(handleCursor, kCursorOverSelection);
 }

@@ -6,7 +6,6 @@
 
 #include "editing/tools/option_panel.h"
 #include "editing/tools/tool_ids.h"
-#include "tests/editing/toolbox/tool_fakes.h"
 #include "tests/editing/toolbox/tool_view_fixture.h"
 
 namespace penmoor {
@@ -28,15 +27,7 @@ class MagnifierToolTest : public ToolViewTest {
   }
   // The view at the zoom (a multiple of 100 %), centred on the point.
   void ZoomTo(int32_t scale, Point centre) { view.SetZoom(scale, &centre, 0); }
-  // The keys held while the cursor is asked for.
-  int32_t CursorWith(Qt::KeyboardModifiers keys) {
-    ScriptedInputSource still({{0, view.mapToGlobal(QPoint(10, 10)), Qt::NoButton, keys}});
-    SetInputSource(&still);
-    host_.cursors.clear();
-    EXPECT_TRUE(tools.magnifier.OnSetCursor(&view, {0, 0}));
-    SetInputSource(nullptr);
-    return host_.cursors.size() == 1 ? host_.cursors[0] : -1;
-  }
+  int32_t CursorWith(Qt::KeyboardModifiers keys) { return CursorOf(tools.magnifier, {0, 0}, keys, host_); }
   QPoint ClientCentre() const { return view.ClientRect().center(); }
 
   tooltest::FakeHost host_;

@@ -17,6 +17,7 @@
 #include "platform/input/scripted_input_source.h"
 #include "platform/ui/scroll_view.h"
 #include "tests/editing/toolbox/hooked_input_source.h"
+#include "tests/editing/toolbox/tool_fakes.h"
 #include "tests/editing/view/edited_page_fixture.h"
 
 namespace penmoor {
@@ -89,6 +90,17 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
     view.OnLButtonUp(0, ClientOf(points.back().doc));
   }
   void Click(Point doc) { Stroke({{doc}}); }
+
+  // The cursor the tool sets with the pointer resting at doc (twips) and
+  // the keys held, as the host records it; -1 unless it set exactly one.
+  int32_t CursorOf(CTool& tool, Point doc, Qt::KeyboardModifiers keys, tooltest::FakeHost& host) {
+    ScriptedInputSource resting({{0, view.mapToGlobal(ClientOf(doc)), Qt::NoButton, keys}});
+    SetInputSource(&resting);
+    host.cursors.clear();
+    EXPECT_TRUE(tool.OnSetCursor(&view, doc));
+    SetInputSource(nullptr);
+    return host.cursors.size() == 1 ? host.cursors[0] : -1;
+  }
 
   ToolSet tools;
   CTool* current = &tools.pencil;

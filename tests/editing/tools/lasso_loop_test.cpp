@@ -12,6 +12,7 @@
 
 #include "model/geometry/path.h"
 #include "model/geometry/point.h"
+#include "tests/support/geometry_notation.h"
 
 namespace penmoor {
 namespace {
@@ -19,12 +20,6 @@ namespace {
 // At 100 % on a 96 dpi screen.
 constexpr int32_t kUnit = 15;
 constexpr int32_t kPixelUnit = 15;
-
-std::vector<Point> EntryPoints(const Path& path) {
-  std::vector<Point> points;
-  for (uint16_t i = 0; i < path.count; ++i) points.push_back({path.entries[i].x, path.entries[i].y});
-  return points;
-}
 
 // The pen-down's strokes as the capture makes them: after the first, each
 // starts at the point where the one before ended.
@@ -58,8 +53,7 @@ TEST(LassoLoopTest, AnOpenStrokeIsClosedStraightBackToItsStart) {
   const PenDownStrokes strokes({u});
   Path loop;
   ASSERT_EQ(FitLassoLoop(loop, strokes.PenDown(), kUnit, kPixelUnit), 0);
-  EXPECT_EQ(EntryPoints(loop),
-            (std::vector<Point>{{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}, {0, 0}}));
+  EXPECT_EQ(Describe(loop), "0,0 0,1000 1000,1000 1000,0 0,0");
 }
 
 TEST(LassoLoopTest, AStrokeThatGoesOnInAnotherIsOneLoop) {
@@ -76,9 +70,8 @@ TEST(LassoLoopTest, AStrokeThatGoesOnInAnotherIsOneLoop) {
   Path joined, single;
   ASSERT_EQ(FitLassoLoop(joined, PenDownStrokes({firstHalf, secondHalf}).PenDown(), kUnit, kPixelUnit), 0);
   ASSERT_EQ(FitLassoLoop(single, PenDownStrokes({whole}).PenDown(), kUnit, kPixelUnit), 0);
-  EXPECT_EQ(EntryPoints(joined), EntryPoints(single));
-  EXPECT_EQ(EntryPoints(joined),
-            (std::vector<Point>{{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}, {0, 0}}));
+  EXPECT_EQ(Describe(joined), Describe(single));
+  EXPECT_EQ(Describe(joined), "0,0 2000,0 2000,1000 0,1000 0,0");
 }
 
 // Each point of a zigzag turns by 90 degrees, so each is a corner and
