@@ -58,6 +58,7 @@ class CBrushTool : public CTool {
   void SetGapSize(int32_t hundredths) { gapSize_ = hundredths; }
   // Lock Gradient keeps a placed fill's own matrix.
   void SetGradientMode(GradientMode mode) { gradientMode_ = mode; }
+  GradientMode GetGradientMode() const { return gradientMode_; }
   // Drops the brush-shaped cursor, which is made again on the next
   // cursor request.
   void FreeCursor() { cursor_.reset(); }

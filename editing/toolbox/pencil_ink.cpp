@@ -118,4 +118,14 @@ void StrokeInk::DrawFeedbackFrame() {
   view_.EndFeedbackFrame();
 }
 
+void EraseStrokeInk(CTabloView& view, const StrokeList& strokes, int32_t lineWidth) {
+  for (const PointBuffer& stroke : strokes.All()) {
+    if (stroke.count == 0) continue;
+    Rect bounds;
+    PointBuffer::GetBounds(stroke, bounds);
+    Rect::Inset(-lineWidth, bounds);
+    view.InvalidateDocRect(bounds);
+  }
+}
+
 }  // namespace penmoor

@@ -11,6 +11,7 @@
 
 #include "model/geometry/matrix.h"
 #include "model/geometry/point.h"
+#include "editing/tools/stroke_list.h"
 #include "model/planar/styles.h"
 #include "platform/gdi/device_context.h"
 
@@ -47,5 +48,10 @@ class StrokeInk {
   // Feedback only: each frame shows everything drawn so far.
   std::vector<std::vector<POINT>> shown_;
 };
+
+// Marks the ink of the strokes, lineWidth twips wide, for repainting:
+// the drawing, changed or not, is drawn over it. Done before the change
+// that takes the strokes, so even a change that fails leaves no ink.
+void EraseStrokeInk(CTabloView& view, const StrokeList& strokes, int32_t lineWidth);
 
 }  // namespace penmoor

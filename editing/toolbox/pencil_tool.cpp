@@ -1,5 +1,6 @@
 #include "editing/toolbox/pencil_tool.h"
 
+#include "editing/toolbox/pencil_ink.h"
 #include "editing/toolbox/view_snap_target.h"
 #include "editing/tools/ink_bottle.h"
 #include "editing/tools/snap_assistant.h"
@@ -26,19 +27,6 @@ PencilAssistance CurrentPencilAssistance() {
   return assistance;
 }
 
-// Marks the ink of the strokes for repainting: the drawing, changed or
-// not, is drawn over it. Done before the change, so even a change that
-// fails leaves no ink behind.
-void EraseInk(CTabloView& view, const StrokeList& strokes, int32_t lineWidth) {
-  for (const PointBuffer& stroke : strokes.All()) {
-    if (stroke.count == 0) continue;
-    Rect bounds;
-    PointBuffer::GetBounds(stroke, bounds);
-    Rect::Inset(-lineWidth, bounds);
-    view.InvalidateDocRect(bounds);
-  }
-}
-
 }  // namespace
 
 CPencilTool::CPencilTool() {
@@ -61,7 +49,7 @@ int CPencilTool::OnLButtonDown(CTabloView* view, uint32_t, QPoint point) {
 }
 
 void CPencilTool::AddStrokes(CTabloView& view, const StrokeList& strokes) const {
-  EraseInk(view, strokes, line_.width);
+  EraseStrokeInk(view, strokes, line_.width);
   RunPageChange(*view.ShownPage(), kChangeEdit, [&] {
     view.MergeFloatingShapes();
     for (const PointBuffer& stroke : strokes.All()) StrokeToShape(view, stroke);

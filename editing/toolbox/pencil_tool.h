@@ -42,6 +42,8 @@ class CPencilTool : public CTool {
   void SetMode(uint8_t mode);
   void RestoreLastMode() { mode_ = lastMode_; }
   const LineStyle& Line() const { return line_; }
+  // A picked-up line style, colour, width and kind together.
+  void SetLine(const LineStyle& line) { line_ = line; }
 
   // The strokes of the press at pressPoint (client pixels), shown as ink
   // while they are drawn: with the mouse until the button goes up; with a

@@ -4,8 +4,10 @@
 
 #include "editing/toolbox/arrow_tool.h"
 #include "editing/toolbox/brush_tool.h"
+#include "editing/toolbox/dropper_tool.h"
+#include "editing/toolbox/lasso_tool.h"
+#include "editing/toolbox/magnifier_tool.h"
 #include "editing/toolbox/pencil_tool.h"
-#include "editing/toolbox/simple_tools.h"
 #include "editing/toolbox/text_tool.h"
 
 namespace penmoor {

@@ -5,16 +5,26 @@
 
 #include <cstddef>
 #include <list>
+#include <vector>
 
 #include "model/geometry/point.h"
 #include "model/geometry/point_buffer.h"
 
 namespace penmoor {
 
+// One stroke's points. A pen-down longer than one buffer holds goes on in
+// the next stroke, which is marked as its continuation.
+struct Stroke : PointBuffer {
+  bool continuesPrevious = false;
+};
+
 class StrokeList {
  public:
   // std::list: a PointBuffer cannot move, and nodes never do.
-  using Strokes = std::list<PointBuffer>;
+  using Strokes = std::list<Stroke>;
+  // The strokes of one pen-down in order: one stroke, or a full one and
+  // its continuations.
+  using PenDown = std::vector<const Stroke*>;
 
   // Starts with one empty stroke.
   StrokeList();
@@ -28,9 +38,11 @@ class StrokeList {
   // current stroke is kept for it.
   void EndStroke();
 
-  PointBuffer& Current() { return strokes_.back(); }
+  Stroke& Current() { return strokes_.back(); }
   const Strokes& All() const { return strokes_; }
   Strokes& All() { return strokes_; }
+  // The non-empty strokes grouped by pen-down, in drawing order.
+  std::vector<PenDown> PenDowns() const;
 
  private:
   Strokes strokes_;

@@ -67,7 +67,16 @@ inline constexpr int32_t kCursorTextWidth = 1211;  // over the edited text's wid
 inline constexpr int32_t kCursorTextMove = 1208;   // on the band around the edited text
 inline constexpr int32_t kCursorIBeam = 32513;     // the system's I-beam, over a text box
 inline constexpr int32_t kCursorLasso = 32633;
+// Over the selection, or moving it.
+inline constexpr int32_t kCursorOverSelection = 1208;
 inline constexpr int32_t kCursorEnlarge = 1207;
 inline constexpr int32_t kCursorReduce = 1220;
+// The Magnifier cannot zoom further that way.
+inline constexpr int32_t kCursorNoZoom = 32637;
+// The Dropper over what it would pick up; with Ctrl, only the colour.
+inline constexpr int32_t kCursorDropperText = 1223;
+inline constexpr int32_t kCursorDropperLine = 1221;
+inline constexpr int32_t kCursorDropperFill = 1222;
+inline constexpr int32_t kCursorDropperColour = 32638;
 
 }  // namespace penmoor

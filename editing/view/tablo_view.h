@@ -137,7 +137,8 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // Fills the results of q: the edited text, else the frontmost unlocked
   // child of the edited group under the point, else the group's drawing.
   void HitTest(HitQuery& q);
-  // Floating parts go back into the edited group's drawing.
+  // Floating parts go back into the edited group's drawing; nothing (and
+  // no change) without floating parts.
   void MergeFloatingShapes();
   // Ends a text edit and edits that group, whose own matrix is then
   // worked into its drawing, so the edited drawing is in page twips.

@@ -50,9 +50,16 @@ void CTabloView::HitTest(HitQuery& q) {
   q.vertex = pick.vertex;
 }
 
+// With nothing floating no change opens: an empty one would still drop
+// the redo list and mark the drawing modified.
 void CTabloView::MergeFloatingShapes() {
   CPicShape* group = EditedShape();
   if (page_ == nullptr || group == nullptr) return;
+  bool floating = false;
+  for (const CPicObj* child = group->frontmost; child != nullptr && !floating; child = child->back) {
+    floating = (child->flags & kObjFloating) != 0;
+  }
+  if (!floating) return;
   RunPageChange(*page_, kChangeEdit, [group] { RequireSuccess(group->MergeFloatingChildren()); });
 }
 

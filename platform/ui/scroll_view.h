@@ -29,6 +29,9 @@ enum MouseKeyFlags : uint32_t {
   kMouseMiddle = 0x10,
 };
 
+// The Shift and Ctrl bits of MouseKeyFlags.
+uint32_t ModifierFlags(Qt::KeyboardModifiers modifiers);
+
 // Qt rectangles and device rectangles (right and bottom exclusive).
 inline RECT ToDeviceRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 inline QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }

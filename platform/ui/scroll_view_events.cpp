@@ -16,13 +16,6 @@ namespace {
 constexpr int kWheelNotch = 120;
 constexpr int kLinesPerNotch = 3;
 
-uint32_t ModifierFlags(Qt::KeyboardModifiers modifiers) {
-  uint32_t flags = 0;
-  if (modifiers & Qt::ShiftModifier) flags |= kMouseShift;
-  if (modifiers & Qt::ControlModifier) flags |= kMouseControl;
-  return flags;
-}
-
 uint32_t MouseFlags(const QMouseEvent& event) {
   uint32_t flags = ModifierFlags(event.modifiers());
   if (event.buttons() & Qt::LeftButton) flags |= kMouseLeft;
@@ -34,6 +27,13 @@ uint32_t MouseFlags(const QMouseEvent& event) {
 QPoint ClientPoint(const QMouseEvent& event) { return event.position().toPoint(); }
 
 }  // namespace
+
+uint32_t ModifierFlags(Qt::KeyboardModifiers modifiers) {
+  uint32_t flags = 0;
+  if (modifiers & Qt::ShiftModifier) flags |= kMouseShift;
+  if (modifiers & Qt::ControlModifier) flags |= kMouseControl;
+  return flags;
+}
 
 void ScrollView::paintEvent(QPaintEvent* event) {
   PainterDeviceContext dc(*this);

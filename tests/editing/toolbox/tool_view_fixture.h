@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "editing/view/view_tools.h"
 #include "platform/input/input_source.h"
 #include "platform/input/scripted_input_source.h"
+#include "platform/ui/scroll_view.h"
+#include "tests/editing/toolbox/hooked_input_source.h"
+#include "tests/editing/toolbox/tool_fakes.h"
 #include "tests/editing/view/edited_page_fixture.h"
 
 namespace penmoor {
@@ -65,10 +69,11 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
 
   // Presses at the first point (a double click's second press with
   // doubleClick), passes every point kStepMilliseconds apart with the
-  // button held, and releases at the last one. Shift held shows in the
-  // press's flags too.
+  // button held, and releases at the last one; `hook` hears the time
+  // after every poll of the tool's loop.
   void Stroke(const std::vector<StrokePoint>& points, PointerKind kind = PointerKind::Mouse,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool doubleClick = false) {
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool doubleClick = false,
+              std::function<void(uint32_t)> hook = nullptr) {
     ASSERT_FALSE(points.empty());
     std::vector<InputStep> steps;
     uint32_t at = 0;
@@ -80,8 +85,9 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
     steps.push_back({at, steps.back().global, Qt::NoButton, modifiers, 0, kind});
     script_ = std::make_unique<ScriptedInputSource>(std::move(steps));
     if (kind != PointerKind::Mouse) script_->SetTabletTarget(&view);
-    SetInputSource(script_.get());
-    const uint32_t flags = modifiers.testFlag(Qt::ShiftModifier) ? uint32_t{kMouseShift} : 0u;
+    hooked_ = hook ? std::make_unique<HookedSource>(*script_, std::move(hook)) : nullptr;
+    SetInputSource(hooked_ ? static_cast<InputSource*>(hooked_.get()) : script_.get());
+    const uint32_t flags = kMouseLeft | ModifierFlags(modifiers);
     if (doubleClick) {
       view.OnLButtonDblClk(flags, ClientOf(points.front().doc));
     } else {
@@ -91,6 +97,17 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
   }
   void Click(Point doc) { Stroke({{doc}}); }
 
+  // The cursor the tool sets with the pointer resting at doc (twips) and
+  // the keys held, as the host records it; -1 unless it set exactly one.
+  int32_t CursorOf(CTool& tool, Point doc, Qt::KeyboardModifiers keys, tooltest::FakeHost& host) {
+    ScriptedInputSource resting({{0, view.mapToGlobal(ClientOf(doc)), Qt::NoButton, keys}});
+    SetInputSource(&resting);
+    host.cursors.clear();
+    EXPECT_TRUE(tool.OnSetCursor(&view, doc));
+    SetInputSource(nullptr);
+    return host.cursors.size() == 1 ? host.cursors[0] : -1;
+  }
+
   ToolSet tools;
   CTool* current = &tools.pencil;
   int32_t currentPanel = 0;
@@ -98,6 +115,7 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
 
  private:
   std::unique_ptr<ScriptedInputSource> script_;
+  std::unique_ptr<HookedSource> hooked_;
 };
 
 }  // namespace penmoor

@@ -84,5 +84,20 @@ TEST(StrokeListTest, ARepeatedPointOnAFullStrokeStartsNoContinuation) {
   EXPECT_EQ(list.All().back().count, 1) << "after a lift the new stroke starts fresh";
 }
 
+// A lasso takes each pen-down as one loop, however many buffers it
+// filled.
+TEST(StrokeListTest, PenDownsJoinAFullStrokeWithItsContinuations) {
+  StrokeList list;
+  for (const Point& p : Zigzag(2 * kPointBufferMaxPoints)) ASSERT_EQ(list.AppendPoint(p), 0);
+  list.EndStroke();
+  ASSERT_EQ(list.AppendPoint({-5, -5}), 0);
+  list.EndStroke();  // the empty stroke after the lift belongs to no pen-down
+  const std::vector<StrokeList::PenDown> penDowns = list.PenDowns();
+  ASSERT_EQ(penDowns.size(), 2u);
+  EXPECT_EQ(penDowns[0].size(), 3u);
+  ASSERT_EQ(penDowns[1].size(), 1u);
+  EXPECT_EQ(penDowns[1][0]->count, 1);
+}
+
 }  // namespace
 }  // namespace penmoor
