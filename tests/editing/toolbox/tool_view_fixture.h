@@ -79,10 +79,15 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
     script_ = std::make_unique<ScriptedInputSource>(std::move(steps));
     if (kind != PointerKind::Mouse) script_->SetTabletTarget(&view);
     SetInputSource(script_.get());
-    view.OnLButtonDown(0, ClientOf(points.front().doc));
-    view.OnLButtonUp(0, ClientOf(points.back().doc));
+    uint32_t flags = kMouseLeft;
+    if (modifiers & Qt::ShiftModifier) flags |= kMouseShift;
+    if (modifiers & Qt::ControlModifier) flags |= kMouseControl;
+    view.OnLButtonDown(flags, ClientOf(points.front().doc));
+    view.OnLButtonUp(flags & ~kMouseLeft, ClientOf(points.back().doc));
   }
-  void Click(Point doc) { Stroke({{doc}}); }
+  void Click(Point doc, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Stroke({{doc}}, PointerKind::Mouse, modifiers);
+  }
 
   ToolSet tools;
   CTool* current = &tools.pencil;
