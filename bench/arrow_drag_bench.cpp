@@ -61,14 +61,7 @@ struct SelectedGrid {
         shape->SetSelected(true);
       });
     } else {
-      // Loaded in place of the root's empty map, which keeps reporting
-      // its edits to the root for undo.
-      const MapChangeCallback callback = group.map.changeCallback;
-      void* const owner = group.map.callbackOwner;
-      FreePlanarMapContents(group.map);
-      if (LoadGridMap(group.map, CellsForEdges(kEdges), kEdgeLineTwips, styles) != 0) std::abort();
-      group.map.changeCallback = callback;
-      group.map.callbackOwner = owner;
+      if (ReloadGridMap(group.map, CellsForEdges(kEdges), kEdgeLineTwips, styles) != 0) std::abort();
       RunPageChange(page, kChangeEdit, [&] { RequireSuccess(SelectAllInMap(group.map, true)); });
     }
     view.PaintOffscreen();

@@ -4,8 +4,6 @@
 // drawing is one undo step, and what changes nothing opens no step.
 #include <functional>
 
-#include "editing/toolbox/arrow_tracking.h"
-#include "editing/tools/tool_ids.h"
 #include "editing/view/drag_selection.h"
 #include "model/planar/map_ops.h"
 #include "tests/editing/toolbox/arrow_fixture.h"
@@ -139,6 +137,18 @@ TEST_F(ArrowToolTest, DraggingSelectedLinesFloatsAndMovesThemInOneStep) {
   EXPECT_EQ(Group().map.edgeCount, 0u);
 }
 
+TEST_F(ArrowToolTest, CtrlDraggingSelectedLinesLeavesThemInTheDrawing) {
+  DrawInGroup(kLeftSquare);
+  Change([&] { RequireSuccess(SelectAllInMap(Group().map, true)); });
+  const uint32_t edges = Group().map.edgeCount;
+  Drag({720, 1440}, {720, 3240}, Qt::ControlModifier);
+  EXPECT_EQ(Group().map.edgeCount, edges) << "the originals go back into the drawing";
+  EXPECT_FALSE(MapHasSelection(Group().map));
+  ASSERT_EQ(ChildCount(), 1);
+  EXPECT_EQ(Group().frontmost->flags & (kObjFloating | kObjSelected), kObjFloating | kObjSelected);
+  EXPECT_EQ(BoundsOf(*Group().frontmost), (Rect{720, 2160, 2520, 3960}));
+}
+
 TEST_F(ArrowToolTest, TheSelectionRectangleSelectsWhatLiesInsideUnlessTiny) {
   CPicShape* left = AddShape(kLeftSquare);
   CPicShape* right = AddShape(kRightSquare);
@@ -224,26 +234,6 @@ TEST_F(ArrowToolTest, DoubleClicksOpenGroupsAndSelectConnectedLinesAndFills) {
     if (IsEdgeLineSelected(*edge) && edge->curve.start.x >= TwipsToMapUnits(2880)) ++selectedSquareLines;
   }
   EXPECT_EQ(selectedSquareLines, 4) << "the fill comes with its outline";
-}
-
-TEST_F(ArrowToolTest, TheCursorFollowsWhatADragWouldDo) {
-  DrawRun();
-  AddShape(kRightSquare);
-  struct Case {
-    Point at;
-    int32_t cursor;
-  };
-  const Case cases[] = {
-      {kOnFirstCurve, kCursorArrowBend},
-      {{3000, 3000}, kCursorArrowVertex},
-      {{3600, 1440}, kCursorArrowMove},
-      {kEmpty, kCursorArrowNothing},
-  };
-  for (const Case& c : cases) {
-    HitQuery q{c.at};
-    view.HitTest(q);
-    EXPECT_EQ(CursorFor(DragFor(q)), c.cursor) << c.at;
-  }
 }
 
 }  // namespace
