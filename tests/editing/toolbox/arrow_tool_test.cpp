@@ -2,11 +2,14 @@
 // (with Ctrl a copy of it) or draw a selection rectangle, double clicks
 // open groups and select connected lines; each drag that changes the
 // drawing is one undo step, and what changes nothing opens no step.
+#include <QImage>
 #include <functional>
+#include <memory>
 
 #include "editing/view/drag_selection.h"
 #include "model/planar/map_ops.h"
 #include "tests/editing/toolbox/arrow_fixture.h"
+#include "tests/editing/toolbox/hooked_source.h"
 #include "tests/support/assistant_fixtures.h"
 
 namespace penmoor {
@@ -193,6 +196,48 @@ TEST_F(ArrowToolTest, AGrabNearACornerSnapsItToAnotherObjectsVertex) {
     EXPECT_EQ(BoundsOf(*moved).xmax, c.expectedRight) << c.what;
     Change([&] { moved->Delete(); });
   }
+}
+
+// While the drag lasts the selection's outline shows moved, as inverted
+// pixels over the unchanged picture; after the drop the window shows the
+// drawing as a repaint does.
+TEST_F(ArrowToolTest, TheMovedSelectionShowsAsFeedbackWhileDragging) {
+  CPicShape* shape = AddShape(kLeftSquare);
+  Select(*shape);
+  auto shown = [&] { return view.grab(view.ClientRect()).toImage().convertToFormat(QImage::Format_RGB32); };
+  auto darkNear = [](const QImage& image, QPoint p) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if ((image.pixel(p + QPoint(dx, dy)) & 0xFFFFFF) == 0) return true;
+      }
+    }
+    return false;
+  };
+  const QImage before = shown();
+  std::vector<InputStep> steps;
+  uint32_t at = 0;
+  for (int i = 0; i <= 10; ++i) {
+    steps.push_back({at, view.mapToGlobal(ClientOf({1440, 1440 + 240 * i})), Qt::LeftButton});
+    at += kStepMilliseconds;
+  }
+  const uint32_t moved = at;
+  steps.push_back({at + 50, steps.back().global, Qt::NoButton});
+  ScriptedInputSource script(std::move(steps));
+  QImage during;
+  HookedSource source(script, [&](uint32_t now) {
+    if (during.isNull() && now > moved) during = shown();
+  });
+  SetInputSource(&source);
+  view.OnLButtonDown(kMouseLeft, ClientOf({1440, 1440}));
+  view.OnLButtonUp(0, ClientOf({1440, 3840}));
+  ASSERT_FALSE(during.isNull());
+  EXPECT_TRUE(darkNear(during, ClientOf({720, 4200})));
+  EXPECT_TRUE(darkNear(during, ClientOf({2160, 4200})));
+  EXPECT_FALSE(darkNear(before, ClientOf({720, 4200})));
+  EXPECT_EQ(BoundsOf(*shape), (Rect{720, 2160, 3120, 4560}));
+  const QImage after = shown();
+  view.InvalidateDrawing(nullptr);
+  EXPECT_EQ(after, shown());
 }
 
 TEST_F(ArrowToolTest, LeavingTheViewHandsTheSelectionToDragAndDrop) {

@@ -14,6 +14,7 @@
 #include "model/geometry/point_buffer.h"
 #include "model/geometry/units.h"
 #include "model/planar/map_check.h"
+#include "tests/editing/toolbox/hooked_source.h"
 #include "tests/editing/toolbox/tool_view_fixture.h"
 #include "tests/editing/view/pen_on_view.h"
 #include "tests/platform/input/tablet_event_fixtures.h"
@@ -23,33 +24,6 @@
 
 namespace penmoor {
 namespace {
-
-// Plays a script and tells `hook` the time after every poll, so a test
-// can look at the window or send tablet events in the middle of a press.
-class HookedSource final : public InputSource {
- public:
-  HookedSource(ScriptedInputSource& script, std::function<void(uint32_t)> hook)
-      : script_(script), hook_(std::move(hook)) {}
-
-  bool PrimaryButtonDown() override { return Tell(script_.PrimaryButtonDown()); }
-  QPoint CursorPos() override { return script_.CursorPos(); }
-  uint32_t TickCount() override { return script_.TickCount(); }
-  Qt::KeyboardModifiers Modifiers() override { return script_.Modifiers(); }
-  void DiscardViewInput(QWidget& view) override { script_.DiscardViewInput(view); }
-  void WaitForInput() override {
-    script_.WaitForInput();
-    Tell(true);
-  }
-
- private:
-  bool Tell(bool result) {
-    if (hook_) hook_(script_.TickCount());
-    return result;
-  }
-
-  ScriptedInputSource& script_;
-  std::function<void(uint32_t)> hook_;
-};
 
 // A rectangle from 1000,1000 to 3000,2200 drawn roughly, its corners a
 // little off and its points a little shaky.
