@@ -21,22 +21,24 @@ namespace penmoor {
 
 namespace {
 
-// The panel's buttons: the command each shows and the code its click
-// reports.
+// The panel's buttons: each sends the command it is named by, reporting
+// its click by its own code.
 constexpr uint32_t kSnapButton = 32935;
-constexpr uint32_t kSmoothButton = 32773;
-constexpr uint32_t kStraightenButton = 32774;
-constexpr int32_t kSnapReports = 179;
 
-struct ViewCommandButton {
-  int32_t reports;
+struct PanelButton {
   uint32_t command;
+  int32_t reports;
+  ButtonStyle style;
+  int32_t largeImage;
+  int32_t smallImage;
+  bool besidePrevious;
 };
-constexpr std::array<ViewCommandButton, 4> kViewCommandButtons{{
-    {180, kSmoothButton},
-    {181, kStraightenButton},
-    {182, kCmdRotate},
-    {183, kCmdScale},
+constexpr std::array<PanelButton, 5> kPanelButtons{{
+    {kSnapButton, 179, ButtonStyle::kCheck, 458, 464, false},
+    {32773, 180, ButtonStyle::kPush, 459, 465, false},  // Smooth
+    {32774, 181, ButtonStyle::kPush, 460, 463, true},   // Straighten
+    {kCmdRotate, 182, ButtonStyle::kCheck, 461, 466, false},
+    {kCmdScale, 183, ButtonStyle::kCheck, 462, 467, true},
 }};
 
 void SendCommand(uint32_t command) {
@@ -111,8 +113,7 @@ bool CArrowTool::OnSetCursor(CTabloView* view, Point docPoint) {
 }
 
 void CArrowTool::OnPanelCommand(uint32_t key) {
-  if (key == static_cast<uint32_t>(kSnapReports)) SendCommand(kSnapButton);
-  for (const ViewCommandButton& button : kViewCommandButtons) {
+  for (const PanelButton& button : kPanelButtons) {
     if (key == static_cast<uint32_t>(button.reports)) SendCommand(button.command);
   }
   UpdateAllPanels(static_cast<int32_t>(key));
@@ -129,20 +130,14 @@ void CArrowTool::UpdatePanel(int32_t) {
 }
 
 std::vector<PanelControlDesc> CArrowTool::PanelControls() const {
-  auto button = [](uint32_t id, int32_t reports, ButtonStyle style, int32_t large, int32_t small,
-                   bool beside) {
-    PanelControlDesc desc{PanelControlKind::kIconButton, id, reports, style};
-    desc.images = LargeSmallImages(large, small);
-    desc.besidePrevious = beside;
-    return desc;
-  };
-  return {
-      button(kSnapButton, kSnapReports, ButtonStyle::kCheck, 458, 464, false),
-      button(kSmoothButton, 180, ButtonStyle::kPush, 459, 465, false),
-      button(kStraightenButton, 181, ButtonStyle::kPush, 460, 463, true),
-      button(kCmdRotate, 182, ButtonStyle::kCheck, 461, 466, false),
-      button(kCmdScale, 183, ButtonStyle::kCheck, 462, 467, true),
-  };
+  std::vector<PanelControlDesc> controls;
+  for (const PanelButton& button : kPanelButtons) {
+    PanelControlDesc desc{PanelControlKind::kIconButton, button.command, button.reports, button.style};
+    desc.images = LargeSmallImages(button.largeImage, button.smallImage);
+    desc.besidePrevious = button.besidePrevious;
+    controls.push_back(desc);
+  }
+  return controls;
 }
 
 }  // namespace penmoor
