@@ -50,4 +50,16 @@ inline int LoadGridMap(PlanarMap& map, int cells, int16_t lineWidth, GridStyles&
   return 0;
 }
 
+// LoadGridMap in place of a shape's map, which keeps reporting its edits
+// to the shape for undo.
+inline int ReloadGridMap(PlanarMap& map, int cells, int16_t lineWidth, GridStyles& styles) {
+  const MapChangeCallback callback = map.changeCallback;
+  void* const owner = map.callbackOwner;
+  FreePlanarMapContents(map);
+  const int result = LoadGridMap(map, cells, lineWidth, styles);
+  map.changeCallback = callback;
+  map.callbackOwner = owner;
+  return result;
+}
+
 }  // namespace penmoor

@@ -35,16 +35,8 @@ struct GridDrawing {
     view.AttachDocument(drawing, nullptr);
     view.resize(kClient);
     view.OnInitialUpdate();
-    // Loaded in place of the root's empty map, which keeps reporting its
-    // edits to the root for undo.
-    PlanarMap& map = view.EditedShape()->map;
-    const MapChangeCallback callback = map.changeCallback;
-    void* const owner = map.callbackOwner;
-    FreePlanarMapContents(map);
     GridStyles styles;
-    if (LoadGridMap(map, CellsForEdges(kEdges), kEdgeLineTwips, styles) != 0) std::abort();
-    map.changeCallback = callback;
-    map.callbackOwner = owner;
+    if (ReloadGridMap(view.EditedShape()->map, CellsForEdges(kEdges), kEdgeLineTwips, styles) != 0) std::abort();
     view.SetZoom(FixDiv(kClient.width(), drawing.bounds.xmax, kFixedFracBits), nullptr, 0);
     view.PaintOffscreen();
   }

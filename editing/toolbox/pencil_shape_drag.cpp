@@ -1,6 +1,7 @@
 // The Pencil's shape modes: a Rectangle, Oval or Line dragged out from
 // the press, snapped to the drawing and shown as drag feedback, then put
 // into the drawing as one change.
+#include "editing/toolbox/drag_feedback.h"
 #include "editing/toolbox/pencil_tool.h"
 #include "editing/toolbox/view_snap_target.h"
 #include "editing/tools/pencil_shapes.h"
@@ -18,11 +19,6 @@ namespace penmoor {
 
 namespace {
 
-// The mark at the dragged corner: large when it snapped.
-constexpr uint32_t kSnappedMark = HandleFlags::Large | HandleFlags::Hollow | HandleFlags::Circle;
-constexpr uint32_t kUnsnappedMark = HandleFlags::Hollow | HandleFlags::Circle;
-constexpr LineStyle kOutline{kLineSolid, 0, kBlack, 1, 0, {}};
-
 // One frame of the drag to mouse: the corner snapped to the drawing or
 // to the drag's own offers, its mark, and the shape's outline. Returns
 // the corner.
@@ -38,11 +34,11 @@ Point DrawDragFrame(CTabloView& view, uint8_t mode, const Point& start, const Po
     SnapToView(q, target);
     OfferShapeDragSnaps(q, mode, start);
     corner = q.best;
-    if (renderer) renderer->DrawHandle(corner, q.bestPriority != kSnapNothing ? kSnappedMark : kUnsnappedMark);
+    if (renderer) renderer->DrawHandle(corner, SnapMark(q.bestPriority != kSnapNothing));
   }
   Path outline;
   if (renderer && MakeDragShapePath(mode, start, corner, outline) == 0) {
-    renderer->DrawPath(outline, &kOutline, nullptr);
+    renderer->DrawPath(outline, &kFeedbackOutline, nullptr);
   }
   view.EndFeedbackFrame();
   return corner;

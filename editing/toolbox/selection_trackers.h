@@ -11,9 +11,10 @@ namespace penmoor {
 class CTabloView;
 
 // Moves the selection with the pointer until the release, snapping the
-// grab point; the move (or Ctrl's copy) is one change of the page. A
-// pointer that leaves the visible area ends the move unmoved and hands
-// the selection to drag-and-drop.
+// grab point; the move (or Ctrl's copy) is one change of the page, and a
+// move that ends where it began changes nothing. A pointer that leaves
+// the visible area ends the move unmoved and hands the selection to
+// drag-and-drop.
 void MoveSelection(CTabloView& view, Point press);
 
 // Tracks the rectangle from press to the pointer (each side at least

@@ -54,6 +54,9 @@ int32_t ToolButtonIndex(int32_t toolNumber);
 
 // Cursor resources.
 inline constexpr int32_t kCursorArrowNothing = 154;
+inline constexpr int32_t kCursorArrowMove = 1208;    // over what a drag moves
+inline constexpr int32_t kCursorArrowBend = 1216;    // over a line a drag bends
+inline constexpr int32_t kCursorArrowVertex = 1219;  // over a point a drag moves alone
 inline constexpr int32_t kCursorDropperNothing = 125;
 inline constexpr int32_t kCursorPencil = 1206;
 inline constexpr int32_t kCursorShapes = 1100;

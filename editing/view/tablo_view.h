@@ -167,6 +167,10 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   void TransformSelection(const Matrix& m, bool aboutCentre);
   // For the restacking commands.
   void ClearMovedMarks();
+  // Copies of the selected objects and parts, in front of them at the
+  // same place and in the same order, become the selection
+  // (tablo_view_duplicate.cpp).
+  void DuplicateSelection();
 
   // ---- Text editing (tablo_view_text.cpp). ----
   // Starts editing the text in this view, or ends the edit (null); a

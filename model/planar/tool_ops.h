@@ -17,7 +17,7 @@ namespace penmoor {
 
 // Flags of the two style operations.
 inline constexpr int kStyleApply = 0x1;  // clear: read the style instead
-inline constexpr int kStyleAll = 0x2;    // clear: only the selected ones
+inline constexpr int kStyleAllParts = 0x2;  // clear: only the selected ones
 
 int SelectSmoothChain(PlanarMap& map, Edge& edge, bool on);
 int SelectConnectedLines(PlanarMap& map, Edge& edge, bool on);

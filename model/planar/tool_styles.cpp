@@ -28,7 +28,7 @@ bool IsNoFill(const FillStyle& style) { return style.colour == 0; }
 
 int ApplySelectedLineStyle(PlanarMap& map, int flags, LineStyle& style) {
   const bool apply = flags & kStyleApply;
-  const bool all = flags & kStyleAll;
+  const bool all = flags & kStyleAllParts;
   uint16_t line = 0;
   if (apply) {
     line = FindOrAddLineStyle(map, style);
@@ -53,7 +53,7 @@ int ApplySelectedLineStyle(PlanarMap& map, int flags, LineStyle& style) {
 
 int ApplySelectedFillStyle(PlanarMap& map, int flags, FillStyle& style) {
   const bool apply = flags & kStyleApply;
-  const bool all = flags & kStyleAll;
+  const bool all = flags & kStyleAllParts;
   uint16_t fill = 0;
   if (apply) {
     fill = FindOrAddFillStyle(map, style);

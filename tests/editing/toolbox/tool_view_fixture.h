@@ -93,9 +93,11 @@ class ToolViewTest : public EditedPageTest, public ViewToolSource {
     } else {
       view.OnLButtonDown(flags, ClientOf(points.front().doc));
     }
-    view.OnLButtonUp(0, ClientOf(points.back().doc));
+    view.OnLButtonUp(flags & ~kMouseLeft, ClientOf(points.back().doc));
   }
-  void Click(Point doc) { Stroke({{doc}}); }
+  void Click(Point doc, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    Stroke({{doc}}, PointerKind::Mouse, modifiers);
+  }
 
   // The cursor the tool sets with the pointer resting at doc (twips) and
   // the keys held, as the host records it; -1 unless it set exactly one.

@@ -318,8 +318,8 @@ TEST_F(ToolOpsTest, ReadingStylesWithNothingSelectedYieldsAllZero) {
   EXPECT_EQ(fill.kind, 0);
 
   // With all of them considered, the square's own styles come back.
-  ASSERT_EQ(ApplySelectedLineStyle(map, kStyleAll, line), 0);
-  ASSERT_EQ(ApplySelectedFillStyle(map, kStyleAll, fill), 0);
+  ASSERT_EQ(ApplySelectedLineStyle(map, kStyleAllParts, line), 0);
+  ASSERT_EQ(ApplySelectedFillStyle(map, kStyleAllParts, fill), 0);
   EXPECT_EQ(line.colour, 0xFF0000FFu);
   EXPECT_EQ(line.width, 20);
   EXPECT_EQ(fill.colour, 0xFFFF0000u);
@@ -345,7 +345,7 @@ TEST_F(ToolOpsTest, ApplyingALineStyleChangesTheSelectedLinesOrAllAndKeepsSelect
   ASSERT_EQ(ApplySelectedLineStyle(map, 0, read), 0);
   EXPECT_TRUE(LineStylesEqual(read, wide)) << "the Faucet reads what was applied";
 
-  ASSERT_EQ(ApplySelectedLineStyle(map, kStyleApply | kStyleAll, wide), 0);
+  ASSERT_EQ(ApplySelectedLineStyle(map, kStyleApply | kStyleAllParts, wide), 0);
   ExpectValid();
   for (const Edge* e : MapEdges(map)) EXPECT_EQ(e->line & kStyleIndexMask, wideIndex);
   EXPECT_EQ(CountSelectedLines(), 1);
@@ -408,7 +408,7 @@ TEST_F(ToolOpsTest, WalksPassOnALogThatCannotGrow) {
       {"SelectLoopAndOutline", [&] { return SelectLoopAndOutline(FaceAt(50, 50), true); }},
       {"RestyleLineChain", [&] { return RestyleLineChain(map, EdgeAt(0, 50), lineB); }},
       {"ApplySelectedLineStyle",
-       [&] { return ApplySelectedLineStyle(map, kStyleApply | kStyleAll, wide); }},
+       [&] { return ApplySelectedLineStyle(map, kStyleApply | kStyleAllParts, wide); }},
   };
   SetChangeBlockSource([]() -> MapChangeBlock* { return nullptr; });
   for (const auto& op : operations) {
