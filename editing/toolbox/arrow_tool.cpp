@@ -24,6 +24,8 @@ namespace {
 // The panel's buttons: each sends the command it is named by, reporting
 // its click by its own code.
 constexpr uint32_t kSnapButton = 32935;
+constexpr uint32_t kSmoothButton = 32773;
+constexpr uint32_t kStraightenButton = 32774;
 
 struct PanelButton {
   uint32_t command;
@@ -35,8 +37,8 @@ struct PanelButton {
 };
 constexpr std::array<PanelButton, 5> kPanelButtons{{
     {kSnapButton, 179, ButtonStyle::kCheck, 458, 464, false},
-    {32773, 180, ButtonStyle::kPush, 459, 465, false},  // Smooth
-    {32774, 181, ButtonStyle::kPush, 460, 463, true},   // Straighten
+    {kSmoothButton, 180, ButtonStyle::kPush, 459, 465, false},
+    {kStraightenButton, 181, ButtonStyle::kPush, 460, 463, true},
     {kCmdRotate, 182, ButtonStyle::kCheck, 461, 466, false},
     {kCmdScale, 183, ButtonStyle::kCheck, 462, 467, true},
 }};
@@ -67,6 +69,10 @@ void OpenObject(CTabloView& view, CPicObj& object) {
 
 void ShowValue(PanelToolBar& toolbar, const CTool& tool, uint32_t key, bool on) {
   if (PanelControl* control = toolbar.FindControl(tool, key)) control->SetValue(on ? 1 : 0);
+}
+
+void ShowEnabled(PanelToolBar& toolbar, const CTool& tool, uint32_t key, bool on) {
+  if (PanelControl* control = toolbar.FindControl(tool, key)) control->SetEnabled(on);
 }
 
 }  // namespace
@@ -127,6 +133,14 @@ void CArrowTool::UpdatePanel(int32_t) {
   const uint8_t mode = view != nullptr ? view->GetHandleMode() : uint8_t{kNoHandles};
   ShowValue(*toolbar, *this, kCmdRotate, mode == kRotateHandles);
   ShowValue(*toolbar, *this, kCmdScale, mode == kScaleHandles);
+  if (view == nullptr) return;
+  // Lines can be smoothed when drawing parts are selected; a text being
+  // edited has none.
+  const bool smoothable = view->HasSelectedDrawingParts();
+  ShowEnabled(*toolbar, *this, kSmoothButton, smoothable);
+  ShowEnabled(*toolbar, *this, kStraightenButton, smoothable);
+  ShowEnabled(*toolbar, *this, kCmdRotate, view->HasSelection());
+  ShowEnabled(*toolbar, *this, kCmdScale, view->HasSelection());
 }
 
 std::vector<PanelControlDesc> CArrowTool::PanelControls() const {

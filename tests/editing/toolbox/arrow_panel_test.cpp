@@ -1,8 +1,11 @@
 // The Arrow's panel and cursor: the buttons send their commands through
 // the application's routing, the panel shows the Snap switch and the
 // active view's handle mode, and the cursor tells what a drag would do.
+#include <functional>
+
 #include "editing/tools/tool_ids.h"
 #include "editing/view/view_command_ids.h"
+#include "model/planar/map_ops.h"
 #include "platform/ui/application.h"
 #include "tests/editing/toolbox/arrow_fixture.h"
 #include "tests/editing/toolbox/tool_fakes.h"
@@ -45,6 +48,42 @@ TEST_F(ArrowPanelTest, ThePanelShowsTheSnapSwitchAndTheHandleMode) {
   EXPECT_EQ(frame.toolbar.Control(tools.arrow, 32935).value, 1);
   EXPECT_EQ(frame.toolbar.Control(tools.arrow, kCmdRotate).value, 1);
   EXPECT_EQ(frame.toolbar.Control(tools.arrow, kCmdScale).value, 0);
+}
+
+// Smooth and Straighten need selected drawing parts, Rotate and Scale any
+// selection.
+TEST_F(ArrowPanelTest, TheButtonsAreEnabledByWhatIsSelected) {
+  host.current = &frame;
+  tools.arrow.LayoutPanel(frame.toolbar, true);
+  CPicShape* shape = AddShape(kLeftSquare);
+  struct Case {
+    const char* what;
+    std::function<void()> select;
+    bool smoothable;
+    bool transformable;
+  };
+  const Case cases[] = {
+      {"nothing selected", [] {}, false, false},
+      {"an object", [&] { Select(*shape); }, false, true},
+      {"drawing lines",
+       [&] {
+         Change([&] {
+           PlanarMap& map = Group().map;
+           RequireSuccess(AddStroke(map, "3000,3000 4000,4000", {SolidLine(map, 20, kBlack), 0, 0}));
+           RequireSuccess(SelectAllInMap(map, true));
+         });
+       },
+       true, true},
+  };
+  SetActiveView(&view);
+  for (const Case& c : cases) {
+    view.SelectAll(false);
+    c.select();
+    tools.arrow.UpdatePanel(0);
+    for (uint32_t key : {32773u, 32774u}) EXPECT_EQ(frame.toolbar.Control(tools.arrow, key).enabled, c.smoothable) << c.what;
+    for (uint32_t key : {kCmdRotate, kCmdScale}) EXPECT_EQ(frame.toolbar.Control(tools.arrow, key).enabled, c.transformable) << c.what;
+  }
+  SetActiveView(nullptr);
 }
 
 TEST_F(ArrowPanelTest, TheCursorTellsWhatADragWouldDo) {
