@@ -4,6 +4,7 @@
 // sized or made shows as a frame in the drag feedback.
 #include <memory>
 
+#include "editing/toolbox/drag_feedback.h"
 #include "editing/toolbox/text_tool.h"
 #include "editing/toolbox/text_tool_geometry.h"
 #include "editing/view/tablo_view.h"
@@ -17,18 +18,6 @@
 namespace penmoor {
 
 namespace {
-
-// Drag feedback for the life of a scope, however it ends.
-class FeedbackScope {
- public:
-  explicit FeedbackScope(CTabloView& view) : view_(view) { view_.BeginFeedback(); }
-  FeedbackScope(const FeedbackScope&) = delete;
-  FeedbackScope& operator=(const FeedbackScope&) = delete;
-  ~FeedbackScope() { view_.EndFeedback(); }
-
- private:
-  CTabloView& view_;
-};
 
 // Calls step with the pointer (twips) each time it has moved by more
 // than minMove on an axis (first at once), until the button is released.
