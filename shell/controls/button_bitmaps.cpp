@@ -8,9 +8,6 @@
 namespace penmoor {
 namespace {
 
-constexpr QSize kLarge(24, 23);
-constexpr QSize kSmall(16, 15);
-
 // Every picture is drawn on a 16-unit square, scaled to the bitmap, with
 // an ink colour and an accent colour (black for monochrome).
 using Picture = void (*)(QPainter& p, const QColor& accent);
@@ -125,7 +122,7 @@ constexpr BitmapEntry kBitmaps[] = {
 QImage LoadButtonBitmap(int32_t resourceId) {
   for (const BitmapEntry& entry : kBitmaps) {
     if (entry.id != resourceId) continue;
-    const QSize size = entry.large ? kLarge : kSmall;
+    const QSize size = entry.large ? kLargeButtonImage : kSmallButtonImage;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);

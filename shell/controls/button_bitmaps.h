@@ -6,9 +6,15 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 
 namespace penmoor {
+
+inline constexpr QSize kLargeButtonImage(24, 23);
+inline constexpr QSize kSmallButtonImage(16, 15);
+
+constexpr bool IsLargeBitmapStyle(int32_t bitmapStyle) { return bitmapStyle % 2 == 0; }
 
 // A null image for an id that has no picture.
 QImage LoadButtonBitmap(int32_t resourceId);

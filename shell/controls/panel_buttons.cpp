@@ -1,5 +1,7 @@
 #include "shell/controls/panel_buttons.h"
 
+#include "shell/controls/button_bitmaps.h"
+
 namespace penmoor {
 namespace {
 
@@ -42,6 +44,17 @@ CColorPopupButton* CreateColorButton(const PanelControlDesc& desc, CTool& owner,
   FillStyle fill{};
   fill.colour = static_cast<uint32_t>(desc.value);
   button->ChangeFillStyle(fill);
+  return button;
+}
+
+CStylePopupButton* CreateStyleButton(const PanelControlDesc& desc, CTool& owner, const BarMetrics& metrics,
+                                     QWidget* parent, std::unique_ptr<BitmapPalette> palette) {
+  auto* button = new CStylePopupButton(parent, &owner, PanelCommandId(desc), std::move(palette));
+  const bool large = IsLargeBitmapStyle(metrics.bitmapStyle);
+  button->LoadMenuBitmap(desc.paletteBitmap[large ? 0 : 1]);
+  button->SetCellSizes(metrics.button, large ? kLargeButtonImage : kSmallButtonImage);
+  for (const PaletteCell& cell : desc.cells) button->AddMenuItem(cell.separator, cell.image, cell.textId, cell.value);
+  button->SelectValue(desc.value, false);
   return button;
 }
 

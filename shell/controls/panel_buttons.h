@@ -1,13 +1,15 @@
-// The icon and colour buttons of a tool's option panel, made from the
+// The icon, colour and style buttons of a tool's option panel, made from the
 // panel's descriptions for a bar of the given metrics. The bar places
 // them and groups its radio buttons.
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "editing/tools/panel_toolbar.h"
 #include "shell/controls/color_popup_button.h"
 #include "shell/controls/icon_button.h"
+#include "shell/controls/style_popup_button.h"
 
 namespace penmoor {
 
@@ -20,5 +22,8 @@ CIconButton* CreateIconButton(const PanelControlDesc& desc, CTool& owner, const 
                               QWidget* parent, CIconButton* groupLeader = nullptr);
 CColorPopupButton* CreateColorButton(const PanelControlDesc& desc, CTool& owner, const BarMetrics& metrics,
                                      QWidget* parent);
+// The palette's cells are the description's, one button in size.
+CStylePopupButton* CreateStyleButton(const PanelControlDesc& desc, CTool& owner, const BarMetrics& metrics,
+                                     QWidget* parent, std::unique_ptr<BitmapPalette> palette);
 
 }  // namespace penmoor

@@ -2,7 +2,9 @@
 // palettes implement these; the buttons know nothing else of them.
 #pragma once
 
+#include <QImage>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 
 #include "shell/colours/color_def.h"
@@ -10,6 +12,7 @@
 namespace penmoor {
 
 class CColorPopupButton;
+class CStylePopupButton;
 
 class PopupPalette {
  public:
@@ -46,6 +49,28 @@ class ColorPalette : public PopupPalette {
 
  protected:
   ~ColorPalette() = default;
+};
+
+// The palette of one style button: cells of images, each with a value.
+class BitmapPalette : public PopupPalette {
+ public:
+  virtual ~BitmapPalette() = default;
+
+  // Makes the window, with owner hearing OnPopupClosed.
+  virtual bool Create(CStylePopupButton& owner) = 0;
+  virtual bool LoadMenuBitmap(int32_t resourceId) = 0;
+  virtual void SetCellSizes(QSize box, QSize image) = 0;
+  virtual void AddItem(bool separator, int32_t imageIndex, int32_t textId, int32_t value) = 0;
+  virtual int32_t SelectedValue() const = 0;
+  // The image index of the selected cell.
+  virtual int32_t SelectedImage() const = 0;
+  // Selects the cell with that value; false when no cell has it.
+  virtual bool FindValue(int32_t value) = 0;
+  virtual void PopUp() = 0;
+  // What the button draws its face from.
+  virtual const QImage& ImageStrip() const = 0;
+  virtual QSize BoxSize() const = 0;
+  virtual QSize ImageSize() const = 0;
 };
 
 // Null until the program installs its palette.

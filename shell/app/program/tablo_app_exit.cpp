@@ -6,6 +6,7 @@
 #include "shell/app/program/tablo_app.h"
 #include "shell/app/settings_keys.h"
 #include "shell/colours/color_file.h"
+#include "shell/controls/toolbar_drawing.h"
 #include "shell/frames/main_frame.h"
 
 namespace penmoor {
@@ -26,6 +27,7 @@ int CTabloApp::ExitInstance() {
   // An editor that handed over or only registered never loaded the list.
   SaveColorList();
   FreeColorList();
+  FreeSharedGdiObjects();
   if (settings_.NoSave()) return exitCode_;
   SaveSettings(false);
   if (tabletPresent_) UnloadWintab();

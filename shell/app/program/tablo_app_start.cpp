@@ -17,6 +17,7 @@
 #include "shell/app/settings_commands.h"
 #include "shell/app/program/tablo_app.h"
 #include "shell/colours/color_file.h"
+#include "shell/controls/toolbar_drawing.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/main_frame.h"
@@ -85,6 +86,7 @@ bool CTabloApp::InitInstance() {
   g_undoLevelsSetting = &settings_;
   // Before the tools, which start from the list's first colour.
   LoadColorList();
+  CreateSharedGdiObjects(QGuiApplication::palette());
   LoadRecentFileList(kRecentFileCount, {settings_.recentFiles.begin(), settings_.recentFiles.end()});
   CreateTools();
   tabletPresent_ = WTInfoA(0, 0, nullptr) != 0;
