@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "model/planar/colours.h"
+#include "platform/gdi/qt_colors.h"
 #include "shell/controls/popup_palette.h"
 #include "shell/controls/toolbar_drawing.h"
 
@@ -14,8 +15,6 @@ constexpr int kLargeButtonHeight = 25;
 // A change of colour repaints the swatch, not the arrow.
 constexpr int kArrowPartWidth = 15;
 constexpr int kArrowRows = 5;
-
-QColor SwatchColor(uint32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -86,7 +85,7 @@ void CColorPopupButton::paintEvent(QPaintEvent*) {
   const int inset = large ? 5 : 4;
   swatch.adjust(inset, inset, 1 - inset, 1 - inset);
   // Gradients and patterns show their first colour.
-  p.fillRect(swatch, SwatchColor(def_.Colour()));
+  p.fillRect(swatch, ToQColor(def_.Colour()));
   p.setPen(Qt::black);
   p.drawRect(swatch.adjusted(0, 0, -1, -1));
 }
