@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every
 # test; fuzzes the planar-map stream, then the document record and the
-# page streams, for a minute each (clang, libFuzzer), failing on any
-# crash; then builds again under AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test once more.
+# page streams, then the colour file, for a minute each (clang,
+# libFuzzer), failing on any crash; then builds again under
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
+# once more.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -44,6 +45,10 @@ fuzz_for_a_minute map_stream
 echo "== fuzz the document record and the page streams"
 cmake --build "$root/build-fuzz" --parallel "$jobs" --target document_fuzz document_seed_corpus
 fuzz_for_a_minute document
+
+echo "== fuzz the colour file"
+cmake --build "$root/build-fuzz" --parallel "$jobs" --target colour_file_fuzz colour_file_seed_corpus
+fuzz_for_a_minute colour_file
 
 echo "== build under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-sanitize" -DPENMOOR_WERROR=ON \

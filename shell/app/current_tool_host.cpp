@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "model/planar/colours.h"
+#include "shell/colours/color_list.h"
+
 namespace penmoor {
 
 namespace {
@@ -12,6 +15,11 @@ constexpr int32_t kDrawingToolBar = 1;
 
 CurrentToolHost::~CurrentToolHost() {
   if (g_toolHost == this) g_toolHost = nullptr;
+}
+
+uint32_t CurrentToolHost::FirstListColor() const {
+  const CColorDef* first = g_colorList != nullptr ? g_colorList->GetDef(0) : nullptr;
+  return first != nullptr ? first->Colour() : kBlack;
 }
 
 PanelToolBar* CurrentToolHost::GetActiveToolBar(int32_t which) {

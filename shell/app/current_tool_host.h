@@ -23,7 +23,8 @@ class CurrentToolHost : public ToolHost {
   void Install() { g_toolHost = this; }
 
   void SetToolCursor(int32_t resourceId) override { cursors_.SetToolCursor(resourceId); }
-  uint32_t FirstListColor() const override { return firstListColor_; }
+  // Black while there is no colour list.
+  uint32_t FirstListColor() const override;
   ToolFrame* MainWindow() override { return mainWindow_; }
   ToolFrame* CurrentMainWindow() override { return currentMainWindow_; }
   std::vector<ToolFrame*> FrameList() override { return frames_; }
@@ -31,7 +32,6 @@ class CurrentToolHost : public ToolHost {
   // frame is forgotten at once), else of the current main window.
   PanelToolBar* GetActiveToolBar(int32_t which) override;
 
-  void SetFirstListColor(uint32_t colour) { firstListColor_ = colour; }
   void SetMainWindow(ToolFrame* frame) { mainWindow_ = frame; }
   void SetCurrentMainWindow(ToolFrame* frame) { currentMainWindow_ = frame; }
   // A colour popup of that frame's drawing toolbar opened (null: closed).
@@ -41,7 +41,6 @@ class CurrentToolHost : public ToolHost {
 
  private:
   CursorCache& cursors_;
-  uint32_t firstListColor_ = kBlack;
   ToolFrame* mainWindow_ = nullptr;
   ToolFrame* currentMainWindow_ = nullptr;
   ToolFrame* colorPopupFrame_ = nullptr;

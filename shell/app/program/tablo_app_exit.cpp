@@ -1,10 +1,12 @@
 // The editor's end: the window state and the documents when the main
-// window closes, the settings when the program ends.
+// window closes, the settings and the colour list when the program ends.
 #include <QRect>
 
 #include "editing/tools/tablet_binding.h"
 #include "shell/app/program/tablo_app.h"
 #include "shell/app/settings_keys.h"
+#include "shell/colours/color_file.h"
+#include "shell/controls/toolbar_drawing.h"
 #include "shell/frames/main_frame.h"
 
 namespace penmoor {
@@ -22,6 +24,10 @@ bool CTabloApp::SaveAllModified() {
 }
 
 int CTabloApp::ExitInstance() {
+  // An editor that handed over or only registered never loaded the list.
+  SaveColorList();
+  FreeColorList();
+  FreeSharedGdiObjects();
   if (settings_.NoSave()) return exitCode_;
   SaveSettings(false);
   if (tabletPresent_) UnloadWintab();

@@ -1,6 +1,6 @@
 // The editor's start: the hand-over to a running editor, registration
-// with the desktop, the settings, the tools, the main frame and the first
-// document.
+// with the desktop, the settings, the colour list, the tools, the main
+// frame and the first document.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +16,8 @@
 #include "shell/app/desktop_registration.h"
 #include "shell/app/settings_commands.h"
 #include "shell/app/program/tablo_app.h"
+#include "shell/colours/color_file.h"
+#include "shell/controls/toolbar_drawing.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/main_frame.h"
@@ -82,6 +84,9 @@ bool CTabloApp::InitInstance() {
 
   settings_.LoadStartupSettings();
   g_undoLevelsSetting = &settings_;
+  // Before the tools, which start from the list's first colour.
+  LoadColorList();
+  CreateSharedGdiObjects(QGuiApplication::palette());
   LoadRecentFileList(kRecentFileCount, {settings_.recentFiles.begin(), settings_.recentFiles.end()});
   CreateTools();
   tabletPresent_ = WTInfoA(0, 0, nullptr) != 0;

@@ -9,6 +9,7 @@
 #include "shell/app/current_tool.h"
 #include "shell/app/current_tool_commands.h"
 #include "shell/app/current_tool_host.h"
+#include "shell/colours/color_list.h"
 #include "shell/frames/editor_commands.h"
 #include "tests/editing/toolbox/tool_fakes.h"
 #include "tests/platform/input/tablet_event_fixtures.h"
@@ -181,6 +182,16 @@ TEST_F(CurrentToolTest, TheActiveToolBarIsTheColourPopupsOnceThenTheCurrentWindo
   host_.RemoveFrame(main_);
   EXPECT_EQ(host_.GetActiveToolBar(1), nullptr) << "closed frames are forgotten";
   EXPECT_EQ(host_.MainWindow(), nullptr);
+}
+
+TEST_F(CurrentToolTest, ToolsStartFromTheColourListsFirstColour) {
+  EXPECT_EQ(host_.FirstListColor(), kBlack) << "no list yet";
+  g_colorList = new CColorList;
+  EXPECT_EQ(host_.FirstListColor(), kBlack) << "an empty list";
+  g_colorList->AddColor(0xFF336699, {});
+  g_colorList->AddColor(0xFF000001, {});
+  EXPECT_EQ(host_.FirstListColor(), 0xFF336699u);
+  FreeColorList();
 }
 
 TEST(ToolButtonIndex, SelectionCodesOfTheToolNumbers) {

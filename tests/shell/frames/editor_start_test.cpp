@@ -1,7 +1,7 @@
 // The editor's start and end as a user meets them: the first start's
 // lesson, the settings written at exit, the window placement, the
 // desktop registration, a second editor handing over its command line,
-// and the recent files of the File menu.
+// the recent files of the File menu, and the colour list.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -26,6 +26,7 @@
 #include "shell/app/program/window_placement.h"
 #include "shell/app/settings_fields.h"
 #include "shell/app/settings_keys.h"
+#include "shell/colours/color_file.h"
 #include "shell/frames/main_frame.h"
 #include "shell/frames/main_toolbars.h"
 #include "tests/platform/settings/profile_home.h"
@@ -105,6 +106,27 @@ TEST_F(EditorStartTest, TheFirstStartShowsTheLessonAtItsCoverAndTheNextANewDrawi
   EXPECT_EQ(Windows(*app)[0]->windowTitle(), "Drawing1");
   EXPECT_EQ(prompts.messages, std::vector<std::string>{});
   Exit(*app);
+}
+
+TEST_F(EditorStartTest, TheColourListIsReadAtTheStartAndWrittenAtTheEnd) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\n");
+  const std::string colourFile = ColorFilePath();
+  std::filesystem::remove(colourFile);
+  {
+    auto app = Start();
+    ASSERT_NE(g_colorList, nullptr);
+    EXPECT_EQ(g_colorList->Count(), 44u) << "no file: the built-in colours";
+    g_colorList->RemoveAt(0);  // white; black is then the second entry
+    Exit(*app);
+    EXPECT_EQ(g_colorList, nullptr);
+  }
+  auto app = Start();
+  ASSERT_NE(g_colorList, nullptr);
+  EXPECT_EQ(g_colorList->Count(), 43u);
+  uint32_t colour = 0;
+  EXPECT_EQ(app->Current().Tools().arrow.GetColor(colour), 0xFFC0C0C0u) << "the tools start from the first colour";
+  Exit(*app);
+  std::filesystem::remove(colourFile);
 }
 
 TEST_F(EditorStartTest, AFileNamedAtTheFirstStartOpensAndTheLessonWaits) {

@@ -1,0 +1,93 @@
+#include "shell/controls/color_popup_button.h"
+
+#include <QPainter>
+
+#include "model/planar/colours.h"
+#include "platform/gdi/qt_colors.h"
+#include "shell/controls/popup_palette.h"
+#include "shell/controls/toolbar_drawing.h"
+
+namespace penmoor {
+namespace {
+
+constexpr QSize kButtonSize(21, 26);
+constexpr int kLargeButtonHeight = 25;
+// A change of colour repaints the swatch, not the arrow.
+constexpr int kArrowPartWidth = 15;
+constexpr int kArrowRows = 5;
+
+}  // namespace
+
+CColorPopupButton::CColorPopupButton(QWidget* parent, CTool* target, uint32_t commandId)
+    : CCustomPopupButton(parent, target, commandId, kButtonSize), def_(CColorDef::Solid(kRed)) {
+  if (ColorPalette* palette = SharedColorPalette()) palette->AddUser(*this);
+}
+
+CColorPopupButton::~CColorPopupButton() {
+  if (ColorPalette* palette = SharedColorPalette()) palette->RemoveUser(*this);
+}
+
+ColorPalette* CColorPopupButton::PaletteWithWindow() const {
+  ColorPalette* palette = SharedColorPalette();
+  return palette != nullptr && palette->HasWindow() ? palette : nullptr;
+}
+
+PopupPalette* CColorPopupButton::GetPopup() const { return SharedColorPalette(); }
+
+uint32_t CColorPopupButton::SetColor(uint32_t colour) {
+  if (colour == def_.Colour()) return kSameColor;
+  def_.SetColor(colour, def_.Hls());
+  update(rect().adjusted(0, 0, -kArrowPartWidth, 0));
+  if (ColorPalette* palette = PaletteWithWindow()) palette->SelectColor(colour);
+  return 0;
+}
+
+void CColorPopupButton::ChangeFillStyle(const FillStyle& fill) {
+  const CColorDef def(fill, RgbToHls(fill.colour));
+  if (!def.IsDifferent(def_)) return;
+  def_ = def;
+  update();
+  if (ColorPalette* palette = PaletteWithWindow()) palette->SetCurrent(def_);
+}
+
+void CColorPopupButton::ShowPopup() {
+  ColorPalette* palette = PaletteWithWindow();
+  if (palette == nullptr) return;
+  palette->SetCurrent(def_);
+  palette->PopUp(*this);
+}
+
+void CColorPopupButton::OnPopupClosed(bool accepted, bool notify) {
+  if (accepted) {
+    const ColorPalette* palette = PaletteWithWindow();
+    def_ = palette != nullptr ? palette->ChosenColor() : CColorDef::Solid(kBlack);
+  }
+  if (notify && !NotifyTarget()) return;
+  update();
+}
+
+// A bevelled face with a drop arrow at the right and the swatch beside
+// it; pressed, both move one pixel down and right.
+void CColorPopupButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const bool large = barButtonHeight_ > kLargeButtonHeight;
+  QRect face(0, 0, width() - 2, height() - 1);
+  DrawButtonBevel(p, palette(), face, !DrawnPressed());
+  if (DrawnPressed()) face.translate(1, 1);
+
+  const int arrowLeft = face.x() + face.width() - (large ? 13 : 12);
+  const int arrowTop = face.y() + (face.height() - 4) / 2;
+  for (int row = 0; row < kArrowRows; ++row) {
+    p.fillRect(arrowLeft + row, arrowTop + row, 2 * (kArrowRows - row) - 1, 1, Qt::black);
+  }
+
+  QRect swatch = face.adjusted(0, 0, large ? -12 : -11, 0);
+  const int inset = large ? 5 : 4;
+  swatch.adjust(inset, inset, 1 - inset, 1 - inset);
+  // Gradients and patterns show their first colour.
+  p.fillRect(swatch, ToQColor(def_.Colour()));
+  p.setPen(Qt::black);
+  p.drawRect(swatch.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace penmoor

@@ -1,0 +1,49 @@
+// The toolbar look every owner-drawn button and palette cell shares: the
+// dither brush of checked faces, 3-D frames, and the face of an image
+// button in its states.
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+#include <QPalette>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+
+class QPainter;
+
+namespace penmoor {
+
+// State bits of a face.
+inline constexpr uint32_t kFaceChecked = 0x100;
+inline constexpr uint32_t kFaceIndeterminate = 0x200;
+inline constexpr uint32_t kFaceDisabled = 0x400;
+inline constexpr uint32_t kFacePressed = 0x800;
+
+// An 8 x 8 checkerboard of the button face and highlight colours.
+QImage CreateDitherBitmap(const QPalette& palette);
+// The program's one dither brush, made at start-up and again whenever the
+// system colours change; made from the application's palette when asked
+// for before.
+void CreateSharedGdiObjects(const QPalette& palette);
+void FreeSharedGdiObjects();
+const QBrush& DitherBrush();
+
+// A 2-pixel 3-D frame, raised or sunken, with the face filled inside.
+void DrawButtonBevel(QPainter& painter, const QPalette& palette, const QRect& rect, bool raised);
+// A 2-pixel sunken frame; withLight adds a lit line along the inside of
+// the top and left.
+void DrawSunkenFrame(QPainter& painter, const QPalette& palette, const QRect& rect, bool withLight);
+// The background and raised frame of a popup palette.
+void DrawPopupFrame(QPainter& painter, const QPalette& palette, const QRect& rect);
+
+// One image of an image strip on a button face in the given state bits.
+struct FaceImage {
+  const QImage* strip = nullptr;  // null: no image
+  int index = 0;
+  QSize size{16, 15};
+};
+void DrawToolbarFace(QPainter& painter, const QPalette& palette, const QRect& rect, const FaceImage& image,
+                     uint32_t state);
+
+}  // namespace penmoor

@@ -1,0 +1,133 @@
+// The colour button: the colour it shows and answers with, opening the
+// palette on the press, handing it the input on the release or a drag
+// into it, and taking the colour chosen there.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+
+#include "shell/controls/panel_buttons.h"
+#include "tests/shell/controls/control_fakes.h"
+
+namespace penmoor {
+namespace {
+
+using controltest::Click;
+using controltest::FakeColorPalette;
+using controltest::MoveHeld;
+using controltest::Press;
+using controltest::RecordingTool;
+using controltest::Release;
+
+constexpr uint32_t kBlue = 0xFFFF0000;
+constexpr uint32_t kRedColour = 0xFF0000FF;
+
+class ColorPopupButtonTest : public testing::Test {
+ protected:
+  ColorPopupButtonTest() {
+    PanelControlDesc desc{PanelControlKind::kColorPopup, 32967};
+    desc.value = static_cast<int32_t>(kRedColour);
+    button.reset(CreateColorButton(desc, tool, BarMetrics{}, nullptr));
+    button->setGeometry(100, 100, 40, 26);  // as a bar places it
+    palette.screenRect = QRect(button->mapToGlobal(QPoint(0, 30)), QSize(200, 150));
+  }
+  QImage Face() { return button->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  FakeColorPalette palette;
+  RecordingTool tool;
+  std::unique_ptr<CColorPopupButton> button;
+};
+
+TEST_F(ColorPopupButtonTest, TheSameColourAnswersSameAndMovesNothing) {
+  EXPECT_EQ(button->Value(), static_cast<int32_t>(kRedColour));
+  EXPECT_EQ(button->SetColor(kRedColour), CColorPopupButton::kSameColor);
+  EXPECT_TRUE(palette.selected.empty());
+  EXPECT_EQ(button->SetColor(kBlue), 0u);
+  EXPECT_EQ(button->GetColor(), kBlue);
+  EXPECT_EQ(palette.selected, std::vector<uint32_t>{kBlue}) << "the palette opens on the colour";
+  button->SetValue(static_cast<int32_t>(kBlue));
+  EXPECT_EQ(palette.selected.size(), 1u);
+  EXPECT_TRUE(tool.heard.empty()) << "setting a colour tells no tool";
+}
+
+TEST_F(ColorPopupButtonTest, PressOpensOnTheButtonsColourAndReleaseHandsOverTheInput) {
+  Press(*button, {5, 5});
+  EXPECT_TRUE(button->DrawnPressed());
+  EXPECT_EQ(palette.owner, button.get());
+  EXPECT_EQ(palette.current, std::vector<uint32_t>{kRedColour});
+  Release(*button, {5, 5});
+  EXPECT_FALSE(button->DrawnPressed());
+  EXPECT_EQ(palette.inputTaken, std::vector<bool>{false}) << "the palette stays open with the keyboard";
+
+  Press(*button, {5, 5});
+  EXPECT_EQ(palette.current.size(), 1u) << "a press while the palette is open is the palette's";
+  EXPECT_FALSE(button->DrawnPressed());
+}
+
+TEST_F(ColorPopupButtonTest, DraggingIntoThePaletteHandsItTheHeldButton) {
+  Press(*button, {5, 5});
+  MoveHeld(*button, {5, 28});
+  EXPECT_FALSE(button->DrawnPressed()) << "off the button it comes up";
+  EXPECT_TRUE(palette.inputTaken.empty());
+  MoveHeld(*button, {20, 60});
+  EXPECT_EQ(palette.inputTaken, std::vector<bool>{true});
+  Release(*button, {20, 60});
+  EXPECT_EQ(palette.inputTaken.size(), 1u) << "the release is the palette's";
+}
+
+TEST_F(ColorPopupButtonTest, AnAcceptedCloseTakesTheChosenColourAndTellsTheTool) {
+  Click(*button);
+  palette.chosen = kBlue;
+  palette.Close(false);
+  EXPECT_EQ(button->GetColor(), kRedColour);
+  palette.Close(true);
+  EXPECT_EQ(button->GetColor(), kBlue);
+  EXPECT_EQ(button->Definition().Hls(), RgbToHls(kBlue));
+  EXPECT_EQ(tool.heard, (std::vector<uint32_t>{32967, 32967}));
+}
+
+TEST_F(ColorPopupButtonTest, FillsAreTakenOnlyWhenTheyDiffer) {
+  FillStyle fill{};
+  fill.colour = kRedColour;
+  button->ChangeFillStyle(fill);
+  EXPECT_TRUE(palette.current.empty());
+  fill.kind = kFillLinearGradient;
+  fill.secondColour = kBlue;
+  button->ChangeFillStyle(fill);
+  FillStyle shown;
+  button->GetFillStyle(shown);
+  EXPECT_EQ(shown.kind, kFillLinearGradient);
+  EXPECT_EQ(palette.current, std::vector<uint32_t>{kRedColour});
+}
+
+TEST_F(ColorPopupButtonTest, ButtonsCountAsPaletteUsersWhileTheyLive) {
+  EXPECT_EQ(palette.users, 1);
+  Click(*button);
+  button.reset();
+  EXPECT_EQ(palette.users, 0);
+  EXPECT_EQ(palette.owner, nullptr) << "a deleted owner is forgotten";
+}
+
+TEST_F(ColorPopupButtonTest, TheSwatchShowsTheColourAndMovesWhenPressed) {
+  QImage face = Face();
+  EXPECT_EQ(face.pixelColor(6, 12), QColor(255, 0, 0));
+  EXPECT_EQ(face.pixelColor(4, 12), QColor(0, 0, 0)) << "the swatch's outline";
+  button->SetColor(kBlue);
+  EXPECT_EQ(Face().pixelColor(6, 12), QColor(0, 0, 255));
+  Press(*button, {5, 5});
+  EXPECT_EQ(Face().pixelColor(5, 12), QColor(0, 0, 0)) << "pressed, the outline moved right";
+  Release(*button, {5, 5});
+}
+
+TEST(ColorPopupButtonWithoutPaletteTest, OpensNothingAndAcceptsBlack) {
+  RecordingTool tool;
+  CColorPopupButton button(nullptr, &tool, 9);
+  EXPECT_EQ(button.GetColor(), 0xFF0000FFu) << "red to begin with";
+  Click(button);
+  button.OnPopupClosed(true, true);
+  EXPECT_EQ(button.GetColor(), 0xFF000000u);
+  EXPECT_EQ(tool.heard, std::vector<uint32_t>{9});
+}
+
+}  // namespace
+}  // namespace penmoor
