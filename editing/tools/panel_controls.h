@@ -88,7 +88,8 @@ struct PanelControlDesc {
   // of a popup, the colour of a colour popup, 1 or 0 for a check button.
   int32_t value = 0;
 
-  // The code the control's clicks report, by which the panel names it.
+  // The key by which a toolbar finds the control: its id, or without one
+  // the code its clicks report.
   uint32_t Key() const { return controlId != 0 ? controlId : static_cast<uint32_t>(reports); }
   bool IsComboBox() const;
 };

@@ -40,7 +40,8 @@ class CTool {
   // The right (horizontal bar) or bottom (vertical bar) edge of the last
   // control; 0 without controls, -1 when making a control failed.
   virtual int LayoutPanel(PanelToolBar& toolbar, bool recreate);
-  // A command of a panel control, by its key (PanelControlDesc::Key).
+  // A click of a panel control, by the code it reports
+  // (PanelControlDesc::reports, or its control id when that is 0).
   virtual void OnPanelCommand(uint32_t /*key*/) {}
   // Refreshes the panel's controls in the active drawing toolbar.
   virtual void UpdatePanel(int32_t flag);

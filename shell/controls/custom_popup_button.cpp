@@ -9,7 +9,7 @@
 namespace penmoor {
 
 CCustomPopupButton::CCustomPopupButton(QWidget* parent, CTool* target, uint32_t commandId, QSize size)
-    : QWidget(parent), target_(target), commandId_(commandId) {
+    : ButtonControl(parent), target_(target), commandId_(commandId) {
   resize(size);
   setFocusPolicy(Qt::NoFocus);
 }

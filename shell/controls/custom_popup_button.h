@@ -7,13 +7,13 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "editing/tools/panel_toolbar.h"
+#include "shell/controls/button_control.h"
 
 namespace penmoor {
 
 class PopupPalette;
 
-class CCustomPopupButton : public QWidget, public PanelControl {
+class CCustomPopupButton : public ButtonControl {
  public:
   CCustomPopupButton(QWidget* parent, CTool* target, uint32_t commandId, QSize size);
 
@@ -29,7 +29,6 @@ class CCustomPopupButton : public QWidget, public PanelControl {
   // Null while the button has no palette.
   virtual PopupPalette* GetPopup() const = 0;
 
-  QRect Geometry() const override { return geometry(); }
   void SetGeometry(const QRect& rect) override { setGeometry(rect); }
 
  protected:

@@ -22,7 +22,7 @@ bool InDialog(const QWidget& widget) { return qobject_cast<QDialog*>(widget.wind
 }  // namespace
 
 CIconButton::CIconButton(QWidget* parent, const QPoint& at, uint32_t controlId)
-    : QWidget(parent), imageSize_(kDefaultImageSize), controlId_(controlId) {
+    : ButtonControl(parent), imageSize_(kDefaultImageSize), controlId_(controlId) {
   setGeometry(QRect(at, kDefaultSize));
   // In a bar the drawing view keeps the keyboard; a dialog's row of
   // buttons is reached with Tab.

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "editing/tools/panel_toolbar.h"
+#include "shell/controls/button_control.h"
 #include "shell/controls/toolbar_drawing.h"
 
 namespace penmoor {
@@ -24,7 +24,7 @@ struct IconButtonGroup {
   uint32_t groupId = 0;  // the leader's control id, or its command id when that is 0
 };
 
-class CIconButton : public QWidget, public PanelControl {
+class CIconButton : public ButtonControl {
  public:
   enum Mode : int32_t { kRadio = 0, kToggle = 1, kPush = 2 };
 
@@ -63,11 +63,12 @@ class CIconButton : public QWidget, public PanelControl {
   // Unchecks every other checked button of the group.
   void UncheckOthers();
 
-  // PanelControl: the value is the check.
-  QRect Geometry() const override { return geometry(); }
+  // PanelControl: the value is the check; enabling is the button's own.
   void SetGeometry(const QRect& rect) override;
   int32_t Value() const override { return GetCheck() ? 1 : 0; }
   void SetValue(int32_t value) override { SetCheck(value != 0); }
+  bool IsEnabled() const override { return !IsDisabled(); }
+  void SetEnabled(bool enabled) override { EnableButton(enabled); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -16,7 +16,7 @@ namespace penmoor::tooltest {
 
 // A box's typing field shows the text of the item it selects, as a
 // drop-down combo box does.
-class FakeControl : public PanelControl {
+class FakeControl final : public PanelControl {
  public:
   explicit FakeControl(const PanelControlDesc& desc) : desc(desc), visible(!desc.hidden) { SetValue(desc.value); }
   QRect Geometry() const override { return rect; }

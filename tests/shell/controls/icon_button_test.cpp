@@ -82,12 +82,15 @@ TEST_F(IconButtonTest, ReleasedAwayDisabledOrIgnoringNothingHappens) {
   Release(*button, {-3, 5});
   EXPECT_FALSE(button->GetCheck());
 
-  button->EnableButton(false);
+  // A panel disables the button through its panel-control face.
+  PanelControl& control = *button;
+  control.SetEnabled(false);
+  EXPECT_FALSE(control.IsEnabled());
   Click(*button);
   EXPECT_FALSE(button->GetCheck());
   button->SetCheck(true);
   EXPECT_TRUE(button->IsDisabled()) << "a disabled button checked stays disabled";
-  button->EnableButton(true);
+  control.SetEnabled(true);
 
   button->SetIgnoreInput(true);
   Click(*button);

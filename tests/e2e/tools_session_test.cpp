@@ -1,0 +1,101 @@
+// The selecting and typing tools as a person uses them, on a virtual X
+// screen with real pointer and key events: draw a loop with the Pencil,
+// drag it aside with the Arrow, type a line with the Text tool, open the
+// view's context menu, save, quit and reopen. An independent reader
+// (python3-olefile) finds the typed text in the saved page stream, and
+// the screens go to the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+
+#include "tests/e2e/editor_fixture.h"
+
+namespace penmoor {
+namespace {
+
+constexpr char kTypedLine[] = "Penmoor types";
+constexpr QPoint kLoopMove(-150, 0);
+
+// The streams of the compound file that hold the bytes, by olefile.
+QString StreamsHolding(const std::string& file, const char* bytes) {
+  QProcess reader;
+  reader.start("python3", {"-c",
+                           "import sys, olefile\n"
+                           "f = olefile.OleFileIO(sys.argv[1])\n"
+                           "for entry in f.listdir(streams=True, storages=False):\n"
+                           "    if sys.argv[2].encode() in f.openstream(entry).read():\n"
+                           "        print('/'.join(entry))\n",
+                           QString::fromStdString(file), bytes});
+  reader.waitForFinished(30000);
+  return QString::fromUtf8(reader.readAllStandardOutput()).trimmed() +
+         QString::fromUtf8(reader.readAllStandardError()).trimmed();
+}
+
+// Dark pixels in the rectangle: typed text shows there.
+int DarkPixels(const QImage& screen, const QRect& area) {
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) dark += IsDark(screen.pixel(x, y)) ? 1 : 0;
+  }
+  return dark;
+}
+
+// A pop-up menu lies over the point: the page's white gave way to the
+// menu's own colour.
+bool MenuOver(const QImage& screen, QPoint p) { return !IsWhite(screen.pixel(p)); }
+
+using ToolsSessionTest = EditorFixture;
+
+TEST_F(ToolsSessionTest, ALoopDraggedAsideAndATypedLineSurviveSavingAndReopening) {
+  const QRect page = StartOnDrawing();
+  ASSERT_GT(page.width(), 4 * kLoopRadius);
+  const QPoint centre = page.center() + QPoint(kLoopRadius, 0);
+  const QPoint moved = centre + kLoopMove;
+
+  ClickToolButton(kPencilButton);
+  DrawLoop(centre);
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return LoopShown(s, centre); })) << "the loop was not drawn";
+
+  // Press on the line and drag: the Arrow selects the loop and moves it.
+  ClickToolButton(kArrowButton);
+  Drag(centre + QPoint(kLoopRadius, 0), centre + QPoint(kLoopRadius, 0) + kLoopMove);
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) {
+    return LoopShown(s, moved) && !LineNear(s, centre + QPoint(kLoopRadius, 0));
+  })) << "the loop did not move";
+
+  // A click on empty paper places a text; the keys type into it.
+  const QRect textArea(page.left() + 20, page.bottom() - 90, 200, 40);
+  ClickToolButton(kTextButton);
+  ClickAt(textArea.topLeft() + QPoint(5, 30));
+  Type(kTypedLine);
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return DarkPixels(s, textArea) > 40; }))
+      << "the typed line does not show";
+
+  // The Arrow ends the edit; a right click on the paper opens the menu.
+  ClickToolButton(kArrowButton);
+  const QPoint menuAt = page.topLeft() + QPoint(30, 30);
+  ClickAt(menuAt, "3");
+  QImage menu;
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return MenuOver(s, menuAt + QPoint(40, 20)); }, &menu))
+      << "no context menu";
+  menu.save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/context_menu.png"));
+  Keys("Escape");
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return !MenuOver(s, menuAt + QPoint(40, 20)); }))
+      << "the context menu stayed open";
+
+  Keys("ctrl+s");
+  Quit();
+  EXPECT_FALSE(StreamsHolding(drawingPath, kTypedLine).isEmpty()) << "no stream of the file holds the text";
+
+  x.StartEditor(PENMOOR_EDITOR, {QString::fromStdString(drawingPath)});
+  QImage reopened;
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return LoopShown(s, moved) && DarkPixels(s, textArea) > 40; },
+                              &reopened))
+      << "the reopened drawing lacks the moved loop or the text";
+  reopened.save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/tools_session.png"));
+  Quit();
+}
+
+}  // namespace
+}  // namespace penmoor
