@@ -184,5 +184,54 @@ TEST(EditorMenusTest, ShortcutsShownAreKeysThatRunTheItem) {
   }
 }
 
+// The keys the drawing view takes itself while no text is edited, with
+// the command each does the same as (0: none). A window key would take
+// them from the view.
+struct ViewKey {
+  const char* keys;
+  uint32_t sameAs;
+};
+constexpr ViewKey kViewKeys[] = {
+    {"Del", kCmdEditClear}, {"Backspace", kCmdEditClear}, {"Left", 0},      {"Right", 0},       {"Up", 0},
+    {"Down", 0},            {"Ctrl+Left", 0},             {"Ctrl+Right", 0}, {"Ctrl+Up", 0},     {"Ctrl+Down", 0},
+    {"Home", 0},            {"End", 0},                   {"PgUp", 0},       {"PgDown", 0},      {"Tab", 0},
+    {"Space", 0},           {"Shift+Left", 0},            {"Shift+Right", 0}, {"Ctrl+Home", 0},  {"Ctrl+End", 0},
+};
+
+// In each window every key does one thing: the commands its key table,
+// the shortcuts its menus show after the tab and, in drawing windows, the
+// drawing view give it are one and the same.
+TEST(EditorMenusTest, NoKeyIsBoundTwiceInOneWindow) {
+  for (int resource = kResourceMainFrame; resource <= kResourceContainerInPlace; ++resource) {
+    std::map<QKeySequence, std::set<uint32_t>> commands;
+    for (const Accelerator& a : EditorAccelerators(resource)) {
+      commands[QKeySequence(QString::fromStdString(a.keys), QKeySequence::PortableText)].insert(a.id);
+    }
+    std::vector<const MenuItem*> pending;
+    for (const MenuItem& popup : EditorMenu(resource)) pending.push_back(&popup);
+    while (!pending.empty()) {
+      const MenuItem* item = pending.back();
+      pending.pop_back();
+      for (const MenuItem& inner : item->items) pending.push_back(&inner);
+      const size_t tab = item->text.find('\t');
+      if (tab == std::string::npos) continue;
+      const QKeySequence shown(QString::fromStdString(item->text.substr(tab + 1)), QKeySequence::PortableText);
+      ASSERT_EQ(shown.count(), 1) << resource << " " << item->text;
+      commands[shown].insert(item->id);
+    }
+    const bool drawingWindow = resource == kResourceDrawing || resource == kResourceServerInPlace ||
+                               resource == kResourceServerEmbedded;
+    if (drawingWindow) {
+      for (const ViewKey& key : kViewKeys) {
+        commands[QKeySequence(key.keys, QKeySequence::PortableText)].insert(key.sameAs);
+      }
+    }
+    for (const auto& [key, ids] : commands) {
+      EXPECT_EQ(ids.size(), 1u) << "window " << resource << ": " << key.toString().toStdString()
+                                << " does more than one thing";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace penmoor
