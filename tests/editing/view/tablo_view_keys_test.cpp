@@ -195,13 +195,15 @@ TEST_F(ViewKeysTest, KeysWithNothingSelectedOpenNoChange) {
 }
 
 TEST_F(ViewKeysTest, PageKeysGoThroughThePageChain) {
-  CDocumentPage* first = drawing.firstPage;
-  auto* second = new CDocumentPage();
-  second->Init(drawing);
-  drawing.InsertPageAfter(second, first);
-  auto* third = new CDocumentPage();
-  third->Init(drawing);
-  drawing.InsertPageAfter(third, second);
+  CDocumentPage* pages[3] = {drawing.firstPage};
+  for (int i = 1; i < 3; ++i) {
+    pages[i] = new CDocumentPage();  // the drawing's once linked
+    pages[i]->Init(drawing);
+    drawing.InsertPageAfter(pages[i], pages[i - 1]);
+  }
+  CDocumentPage* first = pages[0];
+  CDocumentPage* second = pages[1];
+  CDocumentPage* third = pages[2];
   struct Case {
     int key;
     CDocumentPage* shown;

@@ -47,6 +47,22 @@ const MenuItem& PopupTitled(const MenuResource& menu, const std::string& title) 
   return menu.front();
 }
 
+// Each item of the resource's menus that shows a shortcut after its tab,
+// with the shortcut's text.
+std::vector<std::pair<const MenuItem*, std::string>> ShownShortcuts(int resource) {
+  std::vector<std::pair<const MenuItem*, std::string>> shown;
+  std::vector<const MenuItem*> pending;
+  for (const MenuItem& popup : EditorMenu(resource)) pending.push_back(&popup);
+  while (!pending.empty()) {
+    const MenuItem* item = pending.back();
+    pending.pop_back();
+    for (const MenuItem& inner : item->items) pending.push_back(&inner);
+    const size_t tab = item->text.find('\t');
+    if (tab != std::string::npos) shown.emplace_back(item, item->text.substr(tab + 1));
+  }
+  return shown;
+}
+
 std::map<std::string, uint32_t> KeyMap(const AcceleratorTable& table) {
   std::map<std::string, uint32_t> keys;
   for (const Accelerator& a : table) keys[a.keys] = a.id;
@@ -168,15 +184,9 @@ TEST(EditorMenusTest, ShortcutsShownAreKeysThatRunTheItem) {
       EXPECT_NE(sequence[0].key(), Qt::Key_unknown) << resource << " " << a.keys;
       EXPECT_TRUE(keys.emplace(sequence, a.id).second) << resource << " twice: " << a.keys;
     }
-    std::vector<const MenuItem*> pending;
-    for (const MenuItem& popup : EditorMenu(resource)) pending.push_back(&popup);
-    while (!pending.empty()) {
-      const MenuItem* item = pending.back();
-      pending.pop_back();
-      for (const MenuItem& inner : item->items) pending.push_back(&inner);
-      const size_t tab = item->text.find('\t');
-      if (tab == std::string::npos || item->text.substr(tab + 1) == "Delete") continue;
-      const QKeySequence shown(QString::fromStdString(item->text.substr(tab + 1)), QKeySequence::PortableText);
+    for (const auto& [item, text] : ShownShortcuts(resource)) {
+      if (text == "Delete") continue;
+      const QKeySequence shown(QString::fromStdString(text), QKeySequence::PortableText);
       auto it = keys.find(shown);
       ASSERT_NE(it, keys.end()) << resource << " " << item->text;
       EXPECT_EQ(it->second, item->id) << resource << " " << item->text;
@@ -207,15 +217,8 @@ TEST(EditorMenusTest, NoKeyIsBoundTwiceInOneWindow) {
     for (const Accelerator& a : EditorAccelerators(resource)) {
       commands[QKeySequence(QString::fromStdString(a.keys), QKeySequence::PortableText)].insert(a.id);
     }
-    std::vector<const MenuItem*> pending;
-    for (const MenuItem& popup : EditorMenu(resource)) pending.push_back(&popup);
-    while (!pending.empty()) {
-      const MenuItem* item = pending.back();
-      pending.pop_back();
-      for (const MenuItem& inner : item->items) pending.push_back(&inner);
-      const size_t tab = item->text.find('\t');
-      if (tab == std::string::npos) continue;
-      const QKeySequence shown(QString::fromStdString(item->text.substr(tab + 1)), QKeySequence::PortableText);
+    for (const auto& [item, text] : ShownShortcuts(resource)) {
+      const QKeySequence shown(QString::fromStdString(text), QKeySequence::PortableText);
       ASSERT_EQ(shown.count(), 1) << resource << " " << item->text;
       commands[shown].insert(item->id);
     }
