@@ -24,7 +24,6 @@
 // All are 32-bit: the zoom cap keeps the page within kMaxPagePixels.
 #pragma once
 
-#include <QMenu>
 #include <QRect>
 #include <QRegion>
 #include <cstdint>
@@ -43,6 +42,8 @@
 #include "model/planar/styles.h"
 #include "model/text/text_style.h"
 #include "platform/ui/window_timers.h"
+
+class QMenu;
 
 namespace penmoor {
 
