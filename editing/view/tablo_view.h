@@ -350,7 +350,8 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // The caret follows the text after a change of the page.
   void RefreshTextHighlight();
   void StartCaretBlink();
-  // The caret goes from the screen and stops blinking.
+  // The caret goes from the screen and stops blinking; input methods
+  // stop composing for the view.
   void DropCaret();
   void PaintCaret(PainterDeviceContext& dc);
   // The edited text's own keys; others do nothing while it is edited.

@@ -70,6 +70,8 @@ void CTabloView::DropCaret() {
   ShowTextHighlight(QRegion());
   caretShown_ = 0;
   timers_.KillTimer(kCaretTimer);
+  // Input methods compose (dead keys and the like) only for a text.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 void CTabloView::OnTimer(uint32_t id) {

@@ -20,7 +20,6 @@ void CTabloView::BeginTextEdit(CPicText* text) {
       InvalidateAll();
       DropCaret();
       textLink_.Detach();
-      setAttribute(Qt::WA_InputMethodEnabled, false);
     }
   });
 }
@@ -36,9 +35,9 @@ void CTabloView::SwitchTextEdit(CPicText* text) {
     DropCaret();
   }
   textLink_.Detach();
-  setAttribute(Qt::WA_InputMethodEnabled, text != nullptr);
   if (text == nullptr) return;
   textLink_.Attach(text);
+  setAttribute(Qt::WA_InputMethodEnabled, true);
   text->MarkChanged(MarkKind::kAboutToChange);
   SelectAll(false);
   setFocus();

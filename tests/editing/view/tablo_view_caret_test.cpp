@@ -85,9 +85,11 @@ TEST_F(ViewCaretTest, WithoutTheFocusTheCaretShowsSteadily) {
 
 TEST_F(ViewCaretTest, EndingTheEditTakesTheCaretAwayAndABlankTextWithIt) {
   CPicText* text = EditText("abc");
+  EXPECT_TRUE(view.testAttribute(Qt::WA_InputMethodEnabled)) << "dead keys compose for the text";
   view.BeginTextEdit(nullptr);
   EXPECT_TRUE(view.CaretRegion().isEmpty());
   EXPECT_FALSE(Blinking());
+  EXPECT_FALSE(view.testAttribute(Qt::WA_InputMethodEnabled));
   EXPECT_NE(text->flags & kObjSelected, 0u) << "the text stays selected";
 
   CPicText* blank = EditText("  \r ");
