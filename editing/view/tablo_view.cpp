@@ -28,10 +28,10 @@ CTabloView::~CTabloView() {
 }
 
 CDocumentPage* CTabloView::UnlinkPage() {
+  DropCaret();
   textLink_.Detach();
   groupLink_.Detach();
   rootLink_.Detach();
-  caretRegion_ = QRegion();
   handleMode_ = 0;
   return std::exchange(page_, nullptr);
 }
@@ -101,7 +101,7 @@ void CTabloView::OnActivateView(bool activate) {
 
 void CTabloView::ForgetObject(CPicObj* object) {
   if (object == textLink_.object) {
-    caretRegion_ = QRegion();
+    DropCaret();
     textLink_.Detach();
   }
   if (object == groupLink_.object && object != rootLink_.object) {

@@ -12,6 +12,11 @@
 //   tablo_view_selection.cpp    the selection and the edited group
 //   tablo_view_handles.cpp      the transform handles around the selection
 //   tablo_view_commands.cpp     the view's commands and their menu states
+//   tablo_view_text.cpp         starting and ending a text edit, text styles
+//   tablo_view_caret.cpp        the edited text's caret and its blinking
+//   tablo_view_keys.cpp         keys: tools, nudging, pages
+//   tablo_view_typing.cpp       keys and characters while a text is edited
+//   tablo_view_context_menu.cpp the right button's menu
 //
 // Coordinates: document twips (origin at the page's top-left corner, y
 // down); device pixels (the view matrix of the document, before
@@ -36,6 +41,9 @@
 #include "model/objects/view_link.h"
 #include "model/planar/styles.h"
 #include "model/text/text_style.h"
+#include "platform/ui/window_timers.h"
+
+class QMenu;
 
 namespace penmoor {
 
@@ -54,6 +62,7 @@ class CRulerBar;
 class CTabloDoc;
 class CTool;
 class PainterDeviceContext;
+enum class CaretMove : uint8_t;
 
 // Bits of the view's feedback flags.
 struct FeedbackFlags {
@@ -64,6 +73,9 @@ struct FeedbackFlags {
 
 // Bit 0 of the monochrome field: draw in black and white.
 inline constexpr int32_t kMonochromeDrawing = 0x1;
+
+// UpdateTextHighlight's modes.
+enum TextHighlightMode : int { kShowCaret = 0, kToggleCaret = 1, kHideCaret = 2 };
 
 // The transform handles shown around the selection.
 enum HandleMode : uint8_t { kNoHandles = 0, kRotateHandles = 1, kScaleHandles = 2 };
@@ -187,6 +199,21 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // edited group, else to the Text tool's style. One change.
   void ApplyTextStyle(const TextStyle& style, TextStyleMask mask);
 
+  // ---- Keyboard, caret and context menu. ----
+  // The caret blinks by this timer while a text is edited and the view
+  // has the focus.
+  static constexpr uint32_t kCaretTimer = 14;
+  // The caret or text selection as shown (device pixels).
+  const QRegion& CaretRegion() const { return caretRegion_; }
+  const WindowTimers& Timers() const { return timers_; }
+  void OnTimer(uint32_t id);
+  // The menu resource that fits what is selected (ContextMenuNumber).
+  int ContextMenuResource() const;
+  // That menu as a popup whose items' states come from their update
+  // handlers and whose commands go to this view; null when the shell
+  // installed no such menu.
+  std::unique_ptr<QMenu> CreateContextMenu();
+
   // ---- Transform handles: eight handles (corners, then edge midpoints)
   // on the selection's bounds, which scale or rotate it. ----
   uint8_t GetHandleMode() const { return handleMode_; }
@@ -273,8 +300,14 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   void OnLButtonDown(uint32_t flags, QPoint point) override;
   void OnLButtonDblClk(uint32_t flags, QPoint point) override;
   void OnLButtonUp(uint32_t flags, QPoint point) override;
+  void OnRButtonUp(uint32_t flags, QPoint point) override;
   void OnMouseMove(uint32_t flags, QPoint point) override;
   bool OnSetCursor() override;
+  void OnKeyDown(int key, bool autoRepeat, uint32_t flags) override;
+  void OnKeyUp(int key, bool autoRepeat, uint32_t flags) override;
+  void OnChar(const QString& text, uint32_t flags) override;
+  void OnSetFocus() override;
+  void OnKillFocus() override;
 
   // Dirty areas get this margin, for line joins and handles that reach
   // past the objects' bounds.
@@ -313,6 +346,35 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // The edited text's selection is not empty.
   bool HasTextSelection() const;
 
+  // Text editing and its keys (tablo_view_text.cpp, tablo_view_caret.cpp,
+  // tablo_view_typing.cpp, tablo_view_keys.cpp).
+  CPicText* EditedPicText() const;
+  // The part of BeginTextEdit that may fail.
+  void SwitchTextEdit(CPicText* text);
+  // The caret or selection region for the text's state now.
+  QRegion BuildCaretRegion(const CPicText& text) const;
+  // Shows region (device pixels) as the caret, repainting only the
+  // pixels whose inversion changes.
+  void ShowTextHighlight(const QRegion& region);
+  // The caret follows the text after a change of the page.
+  void RefreshTextHighlight();
+  void StartCaretBlink();
+  // The caret goes from the screen and stops blinking; input methods
+  // stop composing for the view.
+  void DropCaret();
+  void PaintCaret(PainterDeviceContext& dc);
+  // The edited text's own keys; others do nothing while it is edited.
+  void TextKeyDown(CPicText& text, int key, uint32_t flags);
+  void TypeText(CPicText& text, const QString& typed);
+  void MoveTextCaret(CPicText& text, CaretMove move, bool extend);
+  void DeleteTextChar(CPicText& text, bool forward);
+  void ChangeLetterSpacing(CPicText& text, int direction, bool wide);
+  // The view's own keys while no text is edited.
+  void ViewKeyDown(int key, uint32_t flags);
+  void Nudge(int dx, int dy);
+  void GoToPageKey(int key);
+  void SelectToolByLetter(QChar letter);
+
   CDocumentPage* page_ = nullptr;  // acquired while shown
   ViewLink rootLink_;
   ViewLink groupLink_;
@@ -344,7 +406,7 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   CPageTabBar* pageTabBar_ = nullptr;
   ViewTabletState tablet_;
   Rect dropRect_;
-
+  WindowTimers timers_{[this](uint32_t id) { OnTimer(id); }};
 };
 
 }  // namespace penmoor

@@ -64,7 +64,10 @@ void CTabloView::SetHandleMode(uint8_t mode) {
   RefreshTransformHandles();
 }
 
+// Runs at the end of every change of the page, so the caret follows
+// the edited text's changes too.
 void CTabloView::RefreshTransformHandles() {
+  RefreshTextHighlight();
   if (handleMode_ == kNoHandles) return;
   Rect bounds;
   GetSelectionBounds(bounds);

@@ -177,8 +177,11 @@ void CTabloView::DrawPage(DeviceContext& dc) {
   }
 }
 
+// The caret and the drag feedback lie over the page's pixels, in the
+// window only.
 void CTabloView::OnPaint(PainterDeviceContext& dc) {
   COffscreenView::OnPaint(dc);
+  PaintCaret(dc);
   if (FeedbackActive() && !feedbackPrevBounds_.isEmpty()) {
     feedback_.PaintInverted(dc.Painter(), feedbackPrevBounds_ & ToQRect(dc.GetClipBox()));
   }

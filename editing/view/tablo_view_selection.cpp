@@ -141,7 +141,9 @@ void CTabloView::SelectInsidePath(Path& path) {
 
 void CTabloView::DeleteSelection() {
   CPicShape* group = EditedShape();
-  if (page_ == nullptr || group == nullptr) return;
+  // Nothing to delete opens no change, which would end what could be
+  // redone.
+  if (page_ == nullptr || group == nullptr || (!HasSelection() && !HasTextSelection())) return;
   RunPageChange(*page_, kChangeEdit, [this, group] {
     if (auto* text = dynamic_cast<CPicText*>(EditedText())) {
       text->DeleteSelection();

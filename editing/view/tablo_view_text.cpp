@@ -1,5 +1,5 @@
-// Editing a text in the view: starting and ending the edit, the caret
-// and the text styles the Text panel and the text commands work on.
+// Editing a text in the view: starting and ending the edit, and the text
+// styles the Text panel and the text commands work on.
 #include "editing/tools/tool.h"
 #include "editing/tools/tool_ids.h"
 #include "editing/view/tablo_view.h"
@@ -13,38 +13,41 @@ namespace penmoor {
 void CTabloView::BeginTextEdit(CPicText* text) {
   if (text == textLink_.object || page_ == nullptr) return;
   RunPageChange(*page_, kChangeEdit, [this, text] {
-    if (auto* edited = dynamic_cast<CPicText*>(textLink_.object)) {
-      if (edited->IsBlank()) {
-        edited->Delete();
-      } else {
-        edited->MarkChanged(MarkKind::kAboutToChange);
-        if (text == nullptr) edited->SetSelected(true);
-      }
-      caretRegion_ = QRegion();
-      caretShown_ = 0;
+    try {
+      SwitchTextEdit(text);
+    } catch (...) {
+      // The edit ends instead; the change keeps what was done.
+      InvalidateAll();
+      DropCaret();
+      textLink_.Detach();
     }
-    textLink_.Detach();
-    if (text == nullptr) return;
-    textLink_.Attach(text);
-    text->MarkChanged(MarkKind::kAboutToChange);
-    SelectAll(false);
-    setFocus();
-    if (ViewToolSource* source = GetViewToolSource()) {
-      source->SelectTool(source->ToolByNumber(kToolText), kTextPanel, ToolButtonIndex(kToolText));
-    }
-    caretRegion_ = QRegion();
-    caretShown_ = 1;
   });
 }
 
-void CTabloView::UpdateTextHighlight(int mode) {
-  auto* text = dynamic_cast<CPicText*>(EditedText());
+void CTabloView::SwitchTextEdit(CPicText* text) {
+  if (CPicText* edited = EditedPicText()) {
+    if (edited->IsBlank()) {
+      edited->Delete();
+    } else {
+      edited->MarkChanged(MarkKind::kAboutToChange);
+      if (text == nullptr) edited->SetSelected(true);
+    }
+    DropCaret();
+  }
+  textLink_.Detach();
   if (text == nullptr) return;
-  caretShown_ = mode == 1 ? !caretShown_ : mode == 0 ? 1 : 0;
-  Rect bounds;
-  Rect::SetEmpty(bounds);
-  text->GetBounds(bounds, false);
-  InvalidateDocRect(bounds);
+  textLink_.Attach(text);
+  setAttribute(Qt::WA_InputMethodEnabled, true);
+  text->MarkChanged(MarkKind::kAboutToChange);
+  SelectAll(false);
+  setFocus();
+  if (ViewToolSource* source = GetViewToolSource()) {
+    source->SelectTool(source->ToolByNumber(kToolText), kTextPanel, ToolButtonIndex(kToolText));
+  }
+  // Shown when the change ends and the text is laid out.
+  caretRegion_ = QRegion();
+  caretShown_ = 1;
+  StartCaretBlink();
 }
 
 TextStyleMask CTabloView::GetSelectionTextStyle(TextStyle& out) const {
@@ -74,11 +77,11 @@ TextStyleMask CTabloView::GetSelectionTextStyle(TextStyle& out) const {
 
 void CTabloView::ApplyTextStyle(const TextStyle& style, TextStyleMask mask) {
   CPicShape* group = EditedShape();
-  if (page_ == nullptr || group == nullptr) return;
-  if (auto* text = dynamic_cast<CPicText*>(EditedText())) {
+  if (page_ == nullptr || group == nullptr || mask == 0) return;
+  if (CPicText* text = EditedPicText()) {
     RunPageChange(*page_, kChangeEdit, [this, text, &style, mask] {
-      UpdateTextHighlight(2);
       text->ApplyStyle(style, mask, true);
+      UpdateTextHighlight(kShowCaret);
     });
     return;
   }

@@ -45,6 +45,20 @@ class ViewToolSource {
 void SetViewToolSource(ViewToolSource* source);
 ViewToolSource* GetViewToolSource();
 
+// The wait cursor's levels put aside for a scope: keys act at once, and
+// the cursor must not flicker with each one.
+class WaitSuspension {
+ public:
+  WaitSuspension() {
+    if (ViewToolSource* source = GetViewToolSource()) source->SuspendWait();
+  }
+  WaitSuspension(const WaitSuspension&) = delete;
+  WaitSuspension& operator=(const WaitSuspension&) = delete;
+  ~WaitSuspension() {
+    if (ViewToolSource* source = GetViewToolSource()) source->ResumeWait();
+  }
+};
+
 // The drawing view activated last; null when it was deactivated.
 CTabloView* ActiveView();
 void SetActiveView(CTabloView* view);

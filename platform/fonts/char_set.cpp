@@ -58,34 +58,49 @@ class Converters {
   }
 
   char32_t Convert(const char* codePage, const char* bytes, std::size_t length) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    iconv_t cd = Open(codePage);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return 0;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char* in = const_cast<char*>(bytes);
-    std::size_t inLeft = length;
-    uint8_t out[8];
-    char* outPtr = reinterpret_cast<char*>(out);
-    std::size_t outLeft = sizeof out;
-    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return 0;
-    // One character must come out of exactly the bytes given.
-    if (inLeft != 0 || sizeof out - outLeft != 4) return 0;
+    uint8_t out[4];
+    if (Run(codePage, "UTF-32LE", bytes, length, out, sizeof out) != 4) return 0;
     return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 |
                                  static_cast<uint32_t>(out[3]) << 24);
   }
 
+  // The bytes of one character in the code page: 1 or 2, or 0 when the
+  // page has no such character.
+  std::size_t ConvertBack(const char* codePage, char32_t unicode, uint8_t (&bytes)[2]) {
+    const uint8_t in[4] = {static_cast<uint8_t>(unicode), static_cast<uint8_t>(unicode >> 8),
+                           static_cast<uint8_t>(unicode >> 16), static_cast<uint8_t>(unicode >> 24)};
+    return Run("UTF-32LE", codePage, reinterpret_cast<const char*>(in), sizeof in, bytes, sizeof bytes);
+  }
+
  private:
+  // Converts the whole input; the number of bytes made, or 0 when the
+  // input does not convert exactly.
+  std::size_t Run(const char* from, const char* to, const char* bytes, std::size_t length, uint8_t* out,
+                  std::size_t room) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    iconv_t cd = Open(from, to);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return 0;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes);
+    std::size_t inLeft = length;
+    char* outPtr = reinterpret_cast<char*>(out);
+    std::size_t outLeft = room;
+    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) return 0;
+    return inLeft == 0 ? room - outLeft : 0;
+  }
+
   ~Converters() {
     for (auto& [name, cd] : open_) {
       if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     }
   }
 
-  iconv_t Open(const char* codePage) {
-    auto found = open_.find(codePage);
+  iconv_t Open(const char* from, const char* to) {
+    const std::string key = std::string(from) + ">" + to;
+    auto found = open_.find(key);
     if (found != open_.end()) return found->second;
-    iconv_t cd = iconv_open("UTF-32LE", codePage);
-    open_.emplace(codePage, cd);
+    iconv_t cd = iconv_open(to, from);
+    open_.emplace(key, cd);
     return cd;
   }
 
@@ -148,6 +163,16 @@ char32_t CodeToUnicode(uint8_t charSet, uint16_t code) {
   if (!IsLeadByte(charSet, lead)) return 0;
   const char bytes[2] = {static_cast<char>(lead), static_cast<char>(code & 0xFF)};
   return Converters::Instance().Convert(CharSetCodePage(charSet), bytes, 2);
+}
+
+int32_t UnicodeToCode(uint8_t charSet, char32_t unicode) {
+  if (unicode == 0) return -1;
+  uint8_t bytes[2];
+  const std::size_t length = Converters::Instance().ConvertBack(CharSetCodePage(charSet), unicode, bytes);
+  // Only what the set's own decoding reads back as this one character.
+  if (length == 1 && !IsLeadByte(charSet, bytes[0])) return bytes[0];
+  if (length == 2 && IsLeadByte(charSet, bytes[0])) return bytes[0] << 8 | bytes[1];
+  return -1;
 }
 
 }  // namespace penmoor

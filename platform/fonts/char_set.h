@@ -45,4 +45,8 @@ bool IsLeadByte(uint8_t charSet, uint8_t byte);
 // single-byte set).
 char32_t CodeToUnicode(uint8_t charSet, uint16_t code);
 
+// The code of a Unicode character in the set, or -1 when the set has
+// none for it.
+int32_t UnicodeToCode(uint8_t charSet, char32_t unicode);
+
 }  // namespace penmoor

@@ -1,5 +1,7 @@
 #include "platform/gdi/text_bytes.h"
 
+#include <QList>
+
 #include "platform/fonts/char_set.h"
 
 namespace penmoor {
@@ -19,6 +21,17 @@ std::vector<DecodedChar> DecodeTextBytes(const char* bytes, int32_t count, uint8
     i += length;
   }
   return chars;
+}
+
+std::string EncodeTextBytes(const QString& text, uint8_t charSet) {
+  std::string bytes;
+  for (const uint unicode : text.toUcs4()) {
+    const int32_t code = UnicodeToCode(charSet, unicode);
+    if (code < 0) continue;
+    if (code > 0xFF) bytes.push_back(static_cast<char>(code >> 8));
+    bytes.push_back(static_cast<char>(code & 0xFF));
+  }
+  return bytes;
 }
 
 }  // namespace penmoor

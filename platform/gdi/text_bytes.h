@@ -1,9 +1,10 @@
 // The characters of a run of bytes in a character set, for drawing them
-// with a Unicode font.
+// with a Unicode font, and typed text into such bytes.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace penmoor {
@@ -17,5 +18,9 @@ struct DecodedChar {
 // A lead byte and the byte after it form one character; a lead byte at
 // the end of the run stands alone.
 std::vector<DecodedChar> DecodeTextBytes(const char* bytes, int32_t count, uint8_t charSet);
+
+// The reverse: text as bytes of the set, a double-byte character as its
+// lead and then its trail byte. Characters the set lacks are left out.
+std::string EncodeTextBytes(const QString& text, uint8_t charSet);
 
 }  // namespace penmoor

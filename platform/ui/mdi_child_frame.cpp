@@ -1,7 +1,10 @@
 // A document window: its view, activation, title and close.
 #include "platform/ui/mdi_child_frame.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,6 +19,21 @@ namespace penmoor {
 MdiChildFrame::MdiChildFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate)
     : mainFrame_(mainFrame), docTemplate_(docTemplate) {
   setAttribute(Qt::WA_DeleteOnClose);
+  KeepOnlyWindowCloseKey();
+}
+
+// Qt's system menu closes the window by Ctrl+F4 and by the desktop's
+// close key (Ctrl+W), which the program's key tables bind to commands of
+// their own; a key bound twice in a window does nothing at all.
+void MdiChildFrame::KeepOnlyWindowCloseKey() {
+  const QKeySequence windowClose(Qt::CTRL | Qt::Key_F4);
+  for (QAction* action : systemMenu()->actions()) {
+    QList<QKeySequence> kept;
+    for (const QKeySequence& key : action->shortcuts()) {
+      if (key == windowClose) kept.push_back(key);
+    }
+    action->setShortcuts(kept);
+  }
 }
 
 MdiChildFrame::~MdiChildFrame() {

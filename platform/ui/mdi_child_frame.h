@@ -45,6 +45,8 @@ class MdiChildFrame : public QMdiSubWindow, public CommandTarget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void KeepOnlyWindowCloseKey();
+
   MdiFrame& mainFrame_;
   MultiDocTemplate& docTemplate_;
   ViewHost* view_ = nullptr;

@@ -99,6 +99,8 @@ void BuildMenuBar(QMenuBar& bar, const MenuResource& menus, CommandTarget& route
   }
 }
 
+void BuildPopupMenu(QMenu& menu, const MenuItem& popup, CommandTarget& route) { AddItems(menu, popup.items, route); }
+
 void UpdateAction(QAction& action, CommandTarget& route) {
   const uint32_t id = CommandIdOf(action);
   if (id == 0) return;

@@ -24,6 +24,9 @@ QAction* NewCommandAction(QObject* parent, uint32_t id, CommandTarget& route);
 
 // Replaces the bar's menus with those of the resource.
 void BuildMenuBar(QMenuBar& bar, const MenuResource& menus, CommandTarget& route);
+// Fills menu with the items of popup (a popup of a resource), for a menu
+// shown on its own.
+void BuildPopupMenu(QMenu& menu, const MenuItem& popup, CommandTarget& route);
 // Runs the update handlers of every command item of the menu (not of its
 // submenus, which update when they open).
 void UpdateMenu(QMenu& menu, CommandTarget& route);

@@ -90,8 +90,12 @@ class ScrollView : public ViewHost {
   // key is a Qt::Key; flags has kMouseShift and kMouseControl.
   virtual void OnKeyDown(int key, bool autoRepeat, uint32_t flags);
   virtual void OnKeyUp(int key, bool autoRepeat, uint32_t flags);
-  // The text a key press typed, after its OnKeyDown.
+  // What was typed: a key press's text (none with Alt or Meta held),
+  // after its OnKeyDown, or what an input method committed (flags 0).
   virtual void OnChar(const QString& text, uint32_t flags);
+  // The window gained or lost the keyboard focus.
+  virtual void OnSetFocus();
+  virtual void OnKillFocus();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -104,6 +108,11 @@ class ScrollView : public ViewHost {
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // Tab is a key of the view: it never moves the focus on.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Shows the bars the total size needs, sets their ranges and steps,

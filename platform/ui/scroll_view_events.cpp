@@ -1,4 +1,6 @@
 // Qt events of the scroll view turned into its paint, size and input hooks.
+#include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -97,12 +99,31 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
 void ScrollView::keyPressEvent(QKeyEvent* event) {
   const uint32_t flags = ModifierFlags(event->modifiers());
   OnKeyDown(event->key(), event->isAutoRepeat(), flags);
-  if (!event->text().isEmpty()) OnChar(event->text(), flags);
+  // Alt and Meta make menu and window keys, never characters.
+  const bool typed = (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) == 0;
+  if (typed && !event->text().isEmpty()) OnChar(event->text(), flags);
 }
 
 void ScrollView::keyReleaseEvent(QKeyEvent* event) {
   OnKeyUp(event->key(), event->isAutoRepeat(), ModifierFlags(event->modifiers()));
 }
+
+void ScrollView::inputMethodEvent(QInputMethodEvent* event) {
+  if (!event->commitString().isEmpty()) OnChar(event->commitString(), 0);
+  event->accept();
+}
+
+void ScrollView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  OnSetFocus();
+}
+
+void ScrollView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  OnKillFocus();
+}
+
+bool ScrollView::focusNextPrevChild(bool) { return false; }
 
 void ScrollView::OnLButtonDown(uint32_t, QPoint) {}
 void ScrollView::OnLButtonDblClk(uint32_t, QPoint) {}
@@ -114,5 +135,7 @@ bool ScrollView::OnSetCursor() { return false; }
 void ScrollView::OnKeyDown(int, bool, uint32_t) {}
 void ScrollView::OnKeyUp(int, bool, uint32_t) {}
 void ScrollView::OnChar(const QString&, uint32_t) {}
+void ScrollView::OnSetFocus() {}
+void ScrollView::OnKillFocus() {}
 
 }  // namespace penmoor

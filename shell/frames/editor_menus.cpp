@@ -8,11 +8,13 @@
 //   6        x-                                                x
 // (* shortened; + Update and Save Copy As for Save and Save As;
 //  - the container's file commands)
+// and the drawing view's right-button menus 476 to 482.
 #include "shell/frames/editor_menus.h"
 
 #include <algorithm>
 #include <map>
 
+#include "editing/view/view_context_menus.h"
 #include "platform/ui/command_ids.h"
 #include "shell/frames/editor_commands.h"
 #include "shell/frames/editor_strings.h"
@@ -176,6 +178,38 @@ AcceleratorTable EmbeddedKeys() {
   return table;
 }
 
+// The drawing view's right-button menus: a popup each, the selection
+// commands first and then those for what is selected.
+std::vector<MenuItem> SelectionItems() {
+  return {Item(kCmdEditCut, "Cu&t"),         Item(kCmdEditCopy, "&Copy"),
+          Item(kCmdEditPaste, "&Paste"),     Separator(),
+          Item(kCmdEditSelectAll, "Select &All"), Item(kCmdDeselectAll, "D&eselect All"),
+          Separator(),                       Item(kCmdScale, "S&cale"),
+          Item(kCmdRotate, "R&otate"),       Separator()};
+}
+
+MenuResource ContextMenu(const char* name, std::vector<MenuItem> tail) {
+  std::vector<MenuItem> items = SelectionItems();
+  items.insert(items.end(), tail.begin(), tail.end());
+  return {Popup(name, std::move(items))};
+}
+
+const std::map<int, MenuResource>& ContextMenus() {
+  static const std::map<int, MenuResource> menus = {
+      {kContextMenuDefault, ContextMenu("def", {Item(kCmdOleInsertNew, "&Insert Object...")})},
+      {kContextMenuText, ContextMenu("text", {Item(kCmdFont, "Font..."), Item(kCmdParagraph, "Paragraph...")})},
+      {kContextMenuGroup,
+       ContextMenu("group", {Item(kCmdBreakApart, "Break Apart"), Item(kCmdEditObject, "Edit Object")})},
+      {kContextMenuShape,
+       ContextMenu("shape", {Item(kCmdSmoothStroke, "Smooth"), Item(kCmdStraighten, "Straighten")})},
+      {kContextMenuTextActive,
+       {Popup("text active", {Item(kCmdEditCut, "Cu&t"), Item(kCmdEditCopy, "&Copy"),
+                              Item(kCmdEditPaste, "&Paste"), Separator(), Item(kCmdEditSelectAll, "Select &All"),
+                              Separator(), Item(kCmdFont, "Font..."), Item(kCmdParagraph, "Paragraph...")})}},
+  };
+  return menus;
+}
+
 struct Resources {
   std::map<int, MenuResource> menus;
   std::map<int, AcceleratorTable> accelerators;
@@ -209,6 +243,11 @@ const MenuResource& EditorMenu(int resource) {
   static const MenuResource kNone;
   auto it = AllResources().menus.find(resource);
   return it == AllResources().menus.end() ? kNone : it->second;
+}
+
+const MenuResource* EditorContextMenu(int resource) {
+  auto it = ContextMenus().find(resource);
+  return it == ContextMenus().end() ? nullptr : &it->second;
 }
 
 const AcceleratorTable& EditorAccelerators(int resource) {

@@ -21,5 +21,8 @@ enum EditorResource : int {
 // An empty resource for other numbers.
 const MenuResource& EditorMenu(int resource);
 const AcceleratorTable& EditorAccelerators(int resource);
+// The drawing view's right-button menus (ContextMenuNumber); null for
+// other numbers.
+const MenuResource* EditorContextMenu(int resource);
 
 }  // namespace penmoor

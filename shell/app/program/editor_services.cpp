@@ -1,17 +1,22 @@
 // Installing the application's services for the views and tools.
 #include "shell/app/program/editor_services.h"
 
+#include "editing/view/view_context_menus.h"
+#include "shell/frames/editor_menus.h"
+
 namespace penmoor {
 
 EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTool& current, WaitState& wait)
     : settings_(settings), current_(current), wait_(wait) {
   SetViewToolSource(this);
+  SetContextMenuLookup(&EditorContextMenu);
   SetOffscreenSettings(this);
   SetSnapAssistant(this);
 }
 
 EditorServices::~EditorServices() {
   if (GetViewToolSource() == this) SetViewToolSource(nullptr);
+  SetContextMenuLookup(nullptr);
   SetOffscreenSettings(nullptr);
   SetSnapAssistant(nullptr);
 }

@@ -37,6 +37,39 @@ TEST(CodeToUnicode, SingleAndDoubleByteSets) {
   }
 }
 
+// Typing goes the other way: each character the set has comes back as
+// its code, and one it lacks as -1.
+TEST(UnicodeToCode, FindsTheCodeTheSetDecodesBack) {
+  struct Case {
+    uint8_t charSet;
+    char32_t unicode;
+    int32_t code;
+  } cases[] = {
+      {kAnsiCharSet, U'A', 'A'},
+      {kAnsiCharSet, U'\u20AC', 0x80},
+      {kAnsiCharSet, U'\u00E9', 0xE9},
+      {kAnsiCharSet, U'\u0410', -1},  // Cyrillic is not in Windows-1252
+      {kAnsiCharSet, U'\u3042', -1},
+      {kAnsiCharSet, 0, -1},
+      {kRussianCharSet, U'\u0410', 0xC0},
+      {kGreekCharSet, U'\u0391', 0xC1},
+      {kShiftJisCharSet, U'A', 'A'},
+      {kShiftJisCharSet, U'\uFF71', 0xB1},
+      {kShiftJisCharSet, U'\u3042', 0x82A0},
+      {kShiftJisCharSet, U'\u00E9', -1},
+      {kGb2312CharSet, U'\u554A', 0xB0A1},
+      {kChineseBig5CharSet, U'\u4E00', 0xA440},
+      {kHangulCharSet, U'\uAC00', 0xB0A1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnicodeToCode(c.charSet, c.unicode), c.code)
+        << "set " << int{c.charSet} << " U+" << std::hex << static_cast<uint32_t>(c.unicode);
+    if (c.code >= 0) {
+      EXPECT_EQ(CodeToUnicode(c.charSet, static_cast<uint16_t>(c.code)), c.unicode);
+    }
+  }
+}
+
 TEST(IsLeadByte, FollowsEachCodePagesTable) {
   struct Case {
     uint8_t charSet;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -187,6 +188,25 @@ TEST_F(ScrollViewTest, InputArrivesInClientCoordinatesWithFlags) {
       "char A 4 0,0",
   };
   EXPECT_EQ(view_.events, expected);
+}
+
+// Alt and Meta make window keys, not characters; an input method's
+// commit is typed; Tab stays in the view.
+TEST_F(ScrollViewTest, CharactersComeFromPlainKeysAndInputMethods) {
+  view_.events.clear();
+  QKeyEvent alt(QEvent::KeyPress, Qt::Key_X, Qt::AltModifier, "x");
+  QCoreApplication::sendEvent(&view_, &alt);
+  QKeyEvent meta(QEvent::KeyPress, Qt::Key_X, Qt::MetaModifier, "x");
+  QCoreApplication::sendEvent(&view_, &meta);
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("\u00e9t\u00e9"));
+  QCoreApplication::sendEvent(&view_, &commit);
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+  QCoreApplication::sendEvent(&view_, &tab);
+  const std::string key = "key " + std::to_string(Qt::Key_X);
+  EXPECT_EQ(view_.events, (std::vector<std::string>{key + " 0 0,0", key + " 0 0,0", "char \u00e9t\u00e9 0 0,0",
+                                                     "key " + std::to_string(Qt::Key_Tab) + " 0 0,0",
+                                                     "char \t 0 0,0"}));
 }
 
 }  // namespace

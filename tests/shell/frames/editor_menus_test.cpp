@@ -47,6 +47,22 @@ const MenuItem& PopupTitled(const MenuResource& menu, const std::string& title) 
   return menu.front();
 }
 
+// Each item of the resource's menus that shows a shortcut after its tab,
+// with the shortcut's text.
+std::vector<std::pair<const MenuItem*, std::string>> ShownShortcuts(int resource) {
+  std::vector<std::pair<const MenuItem*, std::string>> shown;
+  std::vector<const MenuItem*> pending;
+  for (const MenuItem& popup : EditorMenu(resource)) pending.push_back(&popup);
+  while (!pending.empty()) {
+    const MenuItem* item = pending.back();
+    pending.pop_back();
+    for (const MenuItem& inner : item->items) pending.push_back(&inner);
+    const size_t tab = item->text.find('\t');
+    if (tab != std::string::npos) shown.emplace_back(item, item->text.substr(tab + 1));
+  }
+  return shown;
+}
+
 std::map<std::string, uint32_t> KeyMap(const AcceleratorTable& table) {
   std::map<std::string, uint32_t> keys;
   for (const Accelerator& a : table) keys[a.keys] = a.id;
@@ -168,18 +184,54 @@ TEST(EditorMenusTest, ShortcutsShownAreKeysThatRunTheItem) {
       EXPECT_NE(sequence[0].key(), Qt::Key_unknown) << resource << " " << a.keys;
       EXPECT_TRUE(keys.emplace(sequence, a.id).second) << resource << " twice: " << a.keys;
     }
-    std::vector<const MenuItem*> pending;
-    for (const MenuItem& popup : EditorMenu(resource)) pending.push_back(&popup);
-    while (!pending.empty()) {
-      const MenuItem* item = pending.back();
-      pending.pop_back();
-      for (const MenuItem& inner : item->items) pending.push_back(&inner);
-      const size_t tab = item->text.find('\t');
-      if (tab == std::string::npos || item->text.substr(tab + 1) == "Delete") continue;
-      const QKeySequence shown(QString::fromStdString(item->text.substr(tab + 1)), QKeySequence::PortableText);
+    for (const auto& [item, text] : ShownShortcuts(resource)) {
+      if (text == "Delete") continue;
+      const QKeySequence shown(QString::fromStdString(text), QKeySequence::PortableText);
       auto it = keys.find(shown);
       ASSERT_NE(it, keys.end()) << resource << " " << item->text;
       EXPECT_EQ(it->second, item->id) << resource << " " << item->text;
+    }
+  }
+}
+
+// The keys the drawing view takes itself while no text is edited, with
+// the command each does the same as (0: none). A window key would take
+// them from the view.
+struct ViewKey {
+  const char* keys;
+  uint32_t sameAs;
+};
+constexpr ViewKey kViewKeys[] = {
+    {"Del", kCmdEditClear}, {"Backspace", kCmdEditClear}, {"Left", 0},      {"Right", 0},       {"Up", 0},
+    {"Down", 0},            {"Ctrl+Left", 0},             {"Ctrl+Right", 0}, {"Ctrl+Up", 0},     {"Ctrl+Down", 0},
+    {"Home", 0},            {"End", 0},                   {"PgUp", 0},       {"PgDown", 0},      {"Tab", 0},
+    {"Space", 0},           {"Shift+Left", 0},            {"Shift+Right", 0}, {"Ctrl+Home", 0},  {"Ctrl+End", 0},
+};
+
+// In each window every key does one thing: the commands its key table,
+// the shortcuts its menus show after the tab and, in drawing windows, the
+// drawing view give it are one and the same.
+TEST(EditorMenusTest, NoKeyIsBoundTwiceInOneWindow) {
+  for (int resource = kResourceMainFrame; resource <= kResourceContainerInPlace; ++resource) {
+    std::map<QKeySequence, std::set<uint32_t>> commands;
+    for (const Accelerator& a : EditorAccelerators(resource)) {
+      commands[QKeySequence(QString::fromStdString(a.keys), QKeySequence::PortableText)].insert(a.id);
+    }
+    for (const auto& [item, text] : ShownShortcuts(resource)) {
+      const QKeySequence shown(QString::fromStdString(text), QKeySequence::PortableText);
+      ASSERT_EQ(shown.count(), 1) << resource << " " << item->text;
+      commands[shown].insert(item->id);
+    }
+    const bool drawingWindow = resource == kResourceDrawing || resource == kResourceServerInPlace ||
+                               resource == kResourceServerEmbedded;
+    if (drawingWindow) {
+      for (const ViewKey& key : kViewKeys) {
+        commands[QKeySequence(key.keys, QKeySequence::PortableText)].insert(key.sameAs);
+      }
+    }
+    for (const auto& [key, ids] : commands) {
+      EXPECT_EQ(ids.size(), 1u) << "window " << resource << ": " << key.toString().toStdString()
+                                << " does more than one thing";
     }
   }
 }
