@@ -25,6 +25,8 @@ void CTabloView::GoToPage(CDocumentPage& page) {
     page.Release();
     return;
   }
+  // The edit ends on the page it belongs to, so a blank text goes.
+  BeginTextEdit(nullptr);
   CDocumentPage* old = UnlinkPage();
   Rect::SetEmpty(handleRect_);  // the handles went with the old page
   page_ = &page;

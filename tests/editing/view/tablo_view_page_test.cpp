@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "model/document/page_edit.h"
+#include "model/text/pic_text.h"
 #include "tests/editing/view/tablo_view_fixtures.h"
 
 namespace penmoor {
@@ -66,6 +68,35 @@ TEST_F(TabloViewPageTest, GoingToAnotherPageHoldsItAndLetsTheOldOneGo) {
   EXPECT_EQ(first->referenceCount, 1);
   EXPECT_EQ(Hex(view.ShownAt(view.ClientOf({1440, 1440}))), Hex(0xFF0000));
   EXPECT_TRUE(application.shown.empty());
+}
+
+}  // namespace
+}  // namespace penmoor
+
+namespace penmoor {
+namespace {
+
+int TextsOn(const CDocumentPage& page) {
+  int texts = 0;
+  for (const CPicObj* child = page.root->frontmost; child != nullptr; child = child->back) {
+    texts += dynamic_cast<const CPicText*>(child) != nullptr ? 1 : 0;
+  }
+  return texts;
+}
+
+// Going to another page ends the text edit on the old page, where a text
+// left blank is deleted as a click away would.
+TEST_F(TabloViewPageTest, GoingToAnotherPageEndsTheTextEditAndDropsABlankText) {
+  CDocumentPage* first = drawing.firstPage;
+  auto* text = new CPicText();
+  RunPageChange(*first, kChangeEdit, [&] { first->root->InsertChild(text, InsertWhere::kFrontmost); });
+  view.BeginTextEdit(text);
+  ASSERT_EQ(view.EditedText(), text);
+
+  view.GoToPage(*fresh);
+  EXPECT_EQ(view.EditedText(), nullptr);
+  view.GoToPage(*first);
+  EXPECT_EQ(TextsOn(*first), 0);
 }
 
 }  // namespace
