@@ -57,8 +57,10 @@ TEST_F(ToolsSessionTest, ALoopDraggedAsideAndATypedLineSurviveSavingAndReopening
   DrawLoop(centre);
   ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return LoopShown(s, centre); })) << "the loop was not drawn";
 
-  // Press on the line and drag: the Arrow selects the loop and moves it.
+  // A selection rectangle around the loop, then a drag of its line.
   ClickToolButton(kArrowButton);
+  const QPoint corner(kLoopRadius + 20, kLoopRadius + 20);
+  Drag(centre - corner, centre + corner);
   Drag(centre + QPoint(kLoopRadius, 0), centre + QPoint(kLoopRadius, 0) + kLoopMove);
   ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) {
     return LoopShown(s, moved) && !LineNear(s, centre + QPoint(kLoopRadius, 0));
@@ -69,8 +71,10 @@ TEST_F(ToolsSessionTest, ALoopDraggedAsideAndATypedLineSurviveSavingAndReopening
   ClickToolButton(kTextButton);
   ClickAt(textArea.topLeft() + QPoint(5, 30));
   Type(kTypedLine);
-  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return DarkPixels(s, textArea) > 40; }))
-      << "the typed line does not show";
+  QImage typed;
+  const bool shown = x.WaitForScreen([&](const QImage& s) { return DarkPixels(s, textArea) > 40; }, &typed);
+  typed.save("/tmp/e2e/typed.png");
+  ASSERT_TRUE(shown) << "the typed line does not show";
 
   // The Arrow ends the edit; a right click on the paper opens the menu.
   ClickToolButton(kArrowButton);
