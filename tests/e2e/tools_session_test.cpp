@@ -41,9 +41,15 @@ int DarkPixels(const QImage& screen, const QRect& area) {
   return dark;
 }
 
-// A pop-up menu lies over the point: the page's white gave way to the
-// menu's own colour.
-bool MenuOver(const QImage& screen, QPoint p) { return !IsWhite(screen.pixel(p)); }
+// Pixels of the area that differ between two screens: a pop-up menu
+// drawn over the area changes many.
+int ChangedPixels(const QImage& before, const QImage& after, const QRect& area) {
+  int changed = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+  }
+  return changed;
+}
 
 using ToolsSessionTest = EditorFixture;
 
@@ -71,21 +77,25 @@ TEST_F(ToolsSessionTest, ALoopDraggedAsideAndATypedLineSurviveSavingAndReopening
   ClickToolButton(kTextButton);
   ClickAt(textArea.topLeft() + QPoint(5, 30));
   Type(kTypedLine);
-  QImage typed;
-  const bool shown = x.WaitForScreen([&](const QImage& s) { return DarkPixels(s, textArea) > 40; }, &typed);
-  typed.save("/tmp/e2e/typed.png");
-  ASSERT_TRUE(shown) << "the typed line does not show";
-
-  // The Arrow ends the edit; a right click on the paper opens the menu.
+  // The Arrow ends the edit, so no blinking caret keeps the screen
+  // changing.
   ClickToolButton(kArrowButton);
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return DarkPixels(s, textArea) > 40; }))
+      << "the typed line does not show";
+
+  // A right click on the paper opens the view's menu; Esc closes it.
   const QPoint menuAt = page.topLeft() + QPoint(30, 30);
+  // Within the menu, clear of the pointer at its corner.
+  const QRect menuArea(menuAt + QPoint(30, 30), QSize(60, 60));
+  QImage before;
+  ASSERT_TRUE(x.WaitForScreen([](const QImage&) { return true; }, &before));
   ClickAt(menuAt, "3");
   QImage menu;
-  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return MenuOver(s, menuAt + QPoint(40, 20)); }, &menu))
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return ChangedPixels(before, s, menuArea) > 100; }, &menu))
       << "no context menu";
   menu.save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/context_menu.png"));
   Keys("Escape");
-  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return !MenuOver(s, menuAt + QPoint(40, 20)); }))
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return ChangedPixels(before, s, menuArea) < 10; }))
       << "the context menu stayed open";
 
   Keys("ctrl+s");
