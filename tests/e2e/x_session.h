@@ -30,7 +30,7 @@ class XSession {
     std::filesystem::permissions(folder_ / "runtime", std::filesystem::perms::owner_all);
     server_.setProgram("Xvfb");
     server_.setArguments({"-displayfd", "1", "-screen", "0", "1280x800x24", "-fbdir",
-                          QString::fromStdString(folder_.string()), "-nolisten", "tcp"});
+                          QString::fromStdString(folder_.string()), "-nolisten", "tcp", "-noreset"});
     server_.start();
     if (!server_.waitForStarted() || !server_.waitForReadyRead(30000)) return;
     display_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
@@ -41,6 +41,8 @@ class XSession {
     server_.waitForFinished(5000);
   }
   bool Ready() const { return !display_.isEmpty(); }
+  // The server's display name, ":N".
+  const QString& Display() const { return display_; }
 
   // Starts the editor on the screen with the arguments.
   void StartEditor(const QString& program, const QStringList& arguments) {
