@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 #include <cmath>
 #include <memory>
 
@@ -20,7 +21,7 @@ namespace {
 // reading of X events.
 class UnmapWatcher : public QAbstractNativeEventFilter {
  public:
-  explicit UnmapWatcher(PaletteWindow& palette) : palette_(&palette), window_(palette.winId()) {}
+  UnmapWatcher(PaletteWindow& palette, xcb_window_t window) : palette_(&palette), window_(window) {}
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
     if (eventType != "xcb_generic_event_t") return false;
@@ -52,9 +53,12 @@ MouseFilterRect DevicePixels(const QRect& rect, qreal ratio) {
 
 void InstallPaletteMouseFilter(PaletteWindow& palette, const QRect& keep) {
   if (QGuiApplication::platformName() != QLatin1String("xcb") || g_watcher) return;
-  g_watcher = std::make_unique<UnmapWatcher>(palette);
+  // The platform window's own id: a tool-tip window's native window is
+  // made again after the widget noted its id.
+  const auto window = static_cast<xcb_window_t>(palette.windowHandle()->winId());
+  g_watcher = std::make_unique<UnmapWatcher>(palette, window);
   qApp->installNativeEventFilter(g_watcher.get());
-  InstallMouseFilter(static_cast<uint32_t>(palette.winId()), DevicePixels(keep, palette.devicePixelRatioF()));
+  InstallMouseFilter(window, DevicePixels(keep, palette.devicePixelRatioF()));
 }
 
 void RemovePaletteMouseFilter() {

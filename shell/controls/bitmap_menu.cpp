@@ -12,6 +12,11 @@
 namespace penmoor {
 namespace {
 
+// The image box stands right of the check mark; cells are inset from the
+// palette's sides by its frame.
+constexpr int kImageBoxLeft = kCheckMarkWidth + 6;
+constexpr int kCellInset = 2;
+
 QString CellText(int32_t textId) { return textId == 0 ? QString() : QString::fromStdString(LoadString(textId)); }
 
 }  // namespace
@@ -21,6 +26,8 @@ CBitmapMenu::CBitmapMenu() : font_(QApplication::font()) { font_.setBold(true); 
 bool CBitmapMenu::AddItem(bool separator, int32_t imageIndex, int32_t textId, int32_t value) {
   if (count_ == kMaxCells) return false;
   cells_[count_++] = {separator ? 1 : 0, imageIndex, textId, value};
+  // The check mark and the image box always fit, text or not.
+  cellWidth_ = std::max(cellWidth_, kImageBoxLeft + imageBox_.width() + kCellInset * 2);
   if (!separator && textId != 0) {
     const QFontMetrics metrics(font_);
     const QString text = CellText(textId);
@@ -123,7 +130,7 @@ void CBitmapMenu::OnPaint(QPainter& painter) {
 
 void CBitmapMenu::DrawCell(QPainter& painter, int index, uint32_t state) {
   const BitmapMenuCell& cell = cells_[index];
-  const QRect rect(2, CellTop(index), ClientRect().width() - 4, CellHeight(index));
+  const QRect rect(kCellInset, CellTop(index), ClientRect().width() - 2 * kCellInset, CellHeight(index));
   const bool highlighted = (state & kFacePressed) != 0;
   const QColor background = GetSysColor(highlighted ? SysColor::kHighlight : SysColor::kMenu);
   const QColor text = GetSysColor(highlighted ? SysColor::kHighlightText : SysColor::kMenuText);
@@ -135,7 +142,7 @@ void CBitmapMenu::DrawCell(QPainter& painter, int index, uint32_t state) {
     return;
   }
   if ((state & kFaceChecked) != 0) DrawCheckMark(painter, kCheckMarkWidth / 2, rect.center().y(), text);
-  const QRect box(kCheckMarkWidth + 6, rect.top() + (rect.height() - imageBox_.height()) / 2, imageBox_.width(),
+  const QRect box(kImageBoxLeft, rect.top() + (rect.height() - imageBox_.height()) / 2, imageBox_.width(),
                   imageBox_.height());
   const QPixmap image = strip_.isNull() ? QPixmap()
                                         : strip_.copy(cell.imageIndex * image_.width(), 0, image_.width(),

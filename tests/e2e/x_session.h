@@ -68,6 +68,21 @@ class XSession {
     editor_.waitForFinished(5000);
   }
   std::string EditorOutput() { return editor_.readAll().toStdString(); }
+  // Reads the program's output up to a line holding text; false when
+  // none came in time. The lines read on the way are appended to *read.
+  bool WaitForOutputLine(const QString& text, QString* read = nullptr) {
+    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+      while (editor_.canReadLine()) {
+        const QString line = QString::fromUtf8(editor_.readLine());
+        if (read != nullptr) *read += line;
+        if (line.contains(text)) return true;
+      }
+      if (editor_.state() == QProcess::NotRunning) return false;
+      editor_.waitForReadyRead(static_cast<int>(kPollMs));
+    }
+    return false;
+  }
 
   // xdotool with these arguments on the screen; true on success.
   bool Do(const QStringList& arguments) {

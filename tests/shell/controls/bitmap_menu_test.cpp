@@ -16,7 +16,7 @@ namespace penmoor {
 namespace {
 
 // Cells at y 2..28, 28..54, a separator 54..64 and a cell 64..90; the
-// palette is 28 x 92.
+// palette is 47 x 92, wide enough for the check mark and the image box.
 class BitmapMenuTest : public PaletteFixture {
  protected:
   void SetUp() override {
@@ -34,7 +34,7 @@ class BitmapMenuTest : public PaletteFixture {
 };
 
 TEST_F(BitmapMenuTest, CellsStackFromTheTopMargin) {
-  EXPECT_EQ(palette_.GetPopupSize(), QSize(28, 92));
+  EXPECT_EQ(palette_.GetPopupSize(), QSize(47, 92));
   struct Case {
     QPoint point;
     int hit;
@@ -44,7 +44,7 @@ TEST_F(BitmapMenuTest, CellsStackFromTheTopMargin) {
       {{10, 0}, kHitCell, 0},      {{10, 28}, kHitCell, 0},  {{10, 29}, kHitCell, 1},
       {kSeparator, kHitSeparator, -1}, {{10, 90}, kHitCell, 3}, {kBelowTheCells, 0, 0},
       {{10, 92}, 0, 0},            {{10, 93}, 0, 0},         {{-1, 10}, 0, 0},
-      {{28, 10}, 0, 0},            {{10, -1}, 0, 0},
+      {{47, 10}, 0, 0},            {{10, -1}, 0, 0},
   };
   for (const Case& c : cases) {
     int index = 0, row = 0;
