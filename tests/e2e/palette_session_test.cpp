@@ -2,11 +2,9 @@
 // small program as the editor shows it, beside the window of another
 // program. Screenshots of each step go into the build folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -32,36 +30,30 @@ bool PaletteGone(const QImage& screen) { return IsGreen(screen.pixel(kInPalette)
 
 class PaletteSessionTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = std::filesystem::temp_directory_path() / ("penmoor-palette-session-" + std::to_string(getpid()));
-    x_ = new XSession(folder_);
-  }
-  static void TearDownTestSuite() {
-    delete x_;
-    std::filesystem::remove_all(folder_);
-  }
+  static void SetUpTestSuite() { screen_ = new TemporaryXSession("penmoor-palette-session-"); }
+  static void TearDownTestSuite() { delete screen_; }
 
   void SetUp() override {
-    ASSERT_TRUE(x_->Ready()) << "Xvfb did not start";
-    other_ = std::make_unique<XTestClient>(x_->Display().toStdString());
+    ASSERT_TRUE(X().Ready()) << "Xvfb did not start";
+    other_ = std::make_unique<XTestClient>(X().Display().toStdString());
     ASSERT_TRUE(other_->Connected());
     otherWindow_ = other_->MapWindow(kOtherWindow, 0xFF0000);
     other_->Drain();
-    x_->StartEditor(PENMOOR_PALETTE_HOST, {});
-    ASSERT_TRUE(x_->WaitForOutputLine("ready"));
-    ASSERT_TRUE(x_->WaitForScreen([](const QImage& s) { return PaletteGone(s); }));
+    X().StartEditor(PENMOOR_PALETTE_HOST, {});
+    ASSERT_TRUE(X().WaitForOutputLine("ready"));
+    ASSERT_TRUE(X().WaitForScreen([](const QImage& s) { return PaletteGone(s); }));
   }
-  void TearDown() override { x_->StopEditor(); }
+  void TearDown() override { X().StopEditor(); }
 
   void ClickAt(QPoint p, const char* button = "1") {
-    ASSERT_TRUE(x_->Do({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", button}));
+    ASSERT_TRUE(X().Do({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", button}));
   }
   // Clicks the button: the palette opens and takes the input.
   void OpenPalette(QString* read) {
     ClickAt(kButton);
-    ASSERT_TRUE(x_->WaitForOutputLine("hooked", read));
+    ASSERT_TRUE(X().WaitForOutputLine("hooked", read));
     QImage shown;
-    ASSERT_TRUE(x_->WaitForScreen(PaletteShown, &shown));
+    ASSERT_TRUE(X().WaitForScreen(PaletteShown, &shown));
     Screenshot(shown, "open");
   }
   void Screenshot(const QImage& screen, const char* step) {
@@ -70,12 +62,12 @@ class PaletteSessionTest : public testing::Test {
   }
   void ExpectClosedOnScreen(const char* step) {
     QImage closed;
-    EXPECT_TRUE(x_->WaitForScreen(PaletteGone, &closed));
+    EXPECT_TRUE(X().WaitForScreen(PaletteGone, &closed));
     Screenshot(closed, step);
   }
 
-  static inline std::filesystem::path folder_;
-  static inline XSession* x_ = nullptr;
+  static XSession& X() { return **screen_; }
+  static inline TemporaryXSession* screen_ = nullptr;
   std::unique_ptr<XTestClient> other_;
   xcb_window_t otherWindow_ = 0;
 };
@@ -84,7 +76,7 @@ TEST_F(PaletteSessionTest, APressInAnotherProgramClosesThePaletteAndStillReaches
   QString read;
   OpenPalette(&read);
   ClickAt(kInOtherWindow);
-  EXPECT_TRUE(x_->WaitForOutputLine("hidden", &read));
+  EXPECT_TRUE(X().WaitForOutputLine("hidden", &read));
   EXPECT_TRUE(other_->WaitForPress(otherWindow_, 1, 5s));
   ExpectClosedOnScreen("closed");
   EXPECT_FALSE(read.contains("focus left")) << read.toStdString();
@@ -93,17 +85,17 @@ TEST_F(PaletteSessionTest, APressInAnotherProgramClosesThePaletteAndStillReaches
 TEST_F(PaletteSessionTest, ARightPressInTheMainWindowKeepsThePaletteOpenUntilItsRelease) {
   QString read;
   OpenPalette(&read);
-  ASSERT_TRUE(x_->Do({"mousemove", QString::number(kInMainWindow.x()), QString::number(kInMainWindow.y()),
+  ASSERT_TRUE(X().Do({"mousemove", QString::number(kInMainWindow.x()), QString::number(kInMainWindow.y()),
                       "mousedown", "3"}));
   QImage held;
-  EXPECT_TRUE(x_->WaitForScreen(PaletteShown, &held));
+  EXPECT_TRUE(X().WaitForScreen(PaletteShown, &held));
   Screenshot(held, "right_button_held");
-  ASSERT_TRUE(x_->Do({"mouseup", "3"}));
-  EXPECT_TRUE(x_->WaitForOutputLine("hidden", &read));
+  ASSERT_TRUE(X().Do({"mouseup", "3"}));
+  EXPECT_TRUE(X().WaitForOutputLine("hidden", &read));
   ExpectClosedOnScreen("released");
   // A left press is the view's again, and the right one never was.
   ClickAt(kInMainWindow);
-  EXPECT_TRUE(x_->WaitForOutputLine("view press 1", &read));
+  EXPECT_TRUE(X().WaitForOutputLine("view press 1", &read));
   EXPECT_FALSE(read.contains("view press 3")) << read.toStdString();
 }
 
@@ -112,10 +104,10 @@ TEST_F(PaletteSessionTest, APressOnTheOwnerButtonClosesThePaletteAndIsSwallowed)
   OpenPalette(&read);
   read.clear();
   ClickAt(kButton);
-  EXPECT_TRUE(x_->WaitForOutputLine("hidden", &read));
+  EXPECT_TRUE(X().WaitForOutputLine("hidden", &read));
   ExpectClosedOnScreen("closed");
   ClickAt(kInMainWindow);
-  EXPECT_TRUE(x_->WaitForOutputLine("view press 1", &read));
+  EXPECT_TRUE(X().WaitForOutputLine("view press 1", &read));
   EXPECT_TRUE(read.contains("closed 0")) << read.toStdString();
   EXPECT_FALSE(read.contains("button press")) << read.toStdString();
 }

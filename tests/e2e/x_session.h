@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QThread>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,25 @@ class XSession {
   QProcess server_;
   QProcess editor_;
   QString display_;
+};
+
+// A screen in a temporary folder of its own, for a whole test program:
+// one server serves every case.
+class TemporaryXSession {
+ public:
+  explicit TemporaryXSession(const std::string& prefix)
+      : folder_(std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid()))),
+        session_(std::make_unique<XSession>(folder_)) {}
+  ~TemporaryXSession() {
+    session_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  XSession& operator*() const { return *session_; }
+  XSession* operator->() const { return session_.get(); }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<XSession> session_;
 };
 
 }  // namespace penmoor

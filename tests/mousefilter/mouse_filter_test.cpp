@@ -4,11 +4,9 @@
 #include "mousefilter/mouse_filter.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,19 +41,15 @@ constexpr Press kInOtherClient{"in another client", 1000, 450, 1};
 class MouseFilterTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = std::filesystem::temp_directory_path() / ("penmoor-mousefilter-" + std::to_string(getpid()));
-    session_ = new XSession(folder_);
-    if (session_->Ready()) setenv("DISPLAY", session_->Display().toUtf8().constData(), 1);
+    session_ = new TemporaryXSession("penmoor-mousefilter-");
+    if (X().Ready()) setenv("DISPLAY", X().Display().toUtf8().constData(), 1);
   }
-  static void TearDownTestSuite() {
-    delete session_;
-    std::filesystem::remove_all(folder_);
-  }
+  static void TearDownTestSuite() { delete session_; }
 
   void SetUp() override {
-    ASSERT_TRUE(session_->Ready()) << "Xvfb did not start";
-    editor_ = std::make_unique<XTestClient>(session_->Display().toStdString());
-    other_ = std::make_unique<XTestClient>(session_->Display().toStdString());
+    ASSERT_TRUE(X().Ready()) << "Xvfb did not start";
+    editor_ = std::make_unique<XTestClient>(X().Display().toStdString());
+    other_ = std::make_unique<XTestClient>(X().Display().toStdString());
     ASSERT_TRUE(editor_->Connected() && other_->Connected());
     editor_->MapWindow(kMainWindow, 0xC0C0C0);
     palette_ = editor_->MapWindow(kPalette, 0x808080, true);
@@ -66,13 +60,13 @@ class MouseFilterTest : public testing::Test {
   void TearDown() override { DeinstallMouseFilter(); }
 
   void Do(const Press& press) {
-    ASSERT_TRUE(session_->Do({"mousemove", QString::number(press.x), QString::number(press.y), "click",
+    ASSERT_TRUE(X().Do({"mousemove", QString::number(press.x), QString::number(press.y), "click",
                               QString::number(press.button)}))
         << press.where;
   }
 
-  static inline std::filesystem::path folder_;
-  static inline XSession* session_ = nullptr;
+  static XSession& X() { return **session_; }
+  static inline TemporaryXSession* session_ = nullptr;
   std::unique_ptr<XTestClient> editor_;
   std::unique_ptr<XTestClient> other_;
   xcb_window_t palette_ = 0;
