@@ -1,6 +1,5 @@
 #include "shell/controls/custom_menu.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
