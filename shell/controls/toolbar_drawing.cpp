@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <optional>
 
-#include "shell/controls/system_colors.h"
+#include "platform/ui/system_colors.h"
 
 namespace penmoor {
 namespace {
@@ -14,15 +14,6 @@ constexpr int kDitherSize = 8;
 std::optional<QBrush>& SharedDither() {
   static std::optional<QBrush> brush;
   return brush;
-}
-
-// A 1-pixel frame on the edge of rect: one colour along the top and left,
-// another along the bottom and right.
-void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-  p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
-  p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
-  p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
-  p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
 }
 
 // The image in one colour wherever it is not transparent.
@@ -49,10 +40,17 @@ QImage DitherAround(const QSize& area, const QImage& image, const QPoint& imageA
 
 }  // namespace
 
+void Draw3dFrame(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+  p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+  p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+  p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+  p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+}
+
 QImage CreateDitherBitmap(const QPalette& palette) {
   QImage bitmap(kDitherSize, kDitherSize, QImage::Format_RGB32);
-  const QRgb face = SysColor(palette, SystemColor::kButtonFace).rgb();
-  const QRgb light = SysColor(palette, SystemColor::kButtonHighlight).rgb();
+  const QRgb face = GetSysColor(SysColor::kBtnFace, palette).rgb();
+  const QRgb light = GetSysColor(SysColor::kBtnHighlight, palette).rgb();
   for (int y = 0; y < kDitherSize; ++y) {
     for (int x = 0; x < kDitherSize; ++x) bitmap.setPixel(x, y, (x + y) % 2 == 0 ? light : face);
   }
@@ -69,31 +67,31 @@ const QBrush& DitherBrush() {
 }
 
 void DrawButtonBevel(QPainter& p, const QPalette& palette, const QRect& rect, bool raised) {
-  const QColor light = SysColor(palette, SystemColor::kButtonHighlight);
-  const QColor frame = SysColor(palette, SystemColor::kWindowFrame);
-  const QColor light3d = SysColor(palette, SystemColor::kLight3d);
-  const QColor shadow = SysColor(palette, SystemColor::kButtonShadow);
-  DrawEdge(p, rect, raised ? light : frame, raised ? frame : light);
-  DrawEdge(p, rect.adjusted(1, 1, -1, -1), raised ? light3d : shadow, raised ? shadow : light3d);
-  p.fillRect(rect.adjusted(2, 2, -2, -2), SysColor(palette, SystemColor::kButtonFace));
+  const QColor light = GetSysColor(SysColor::kBtnHighlight, palette);
+  const QColor frame = GetSysColor(SysColor::kWindowFrame, palette);
+  const QColor light3d = GetSysColor(SysColor::k3dLight, palette);
+  const QColor shadow = GetSysColor(SysColor::kBtnShadow, palette);
+  Draw3dFrame(p, rect, raised ? light : frame, raised ? frame : light);
+  Draw3dFrame(p, rect.adjusted(1, 1, -1, -1), raised ? light3d : shadow, raised ? shadow : light3d);
+  p.fillRect(rect.adjusted(2, 2, -2, -2), GetSysColor(SysColor::kBtnFace, palette));
 }
 
 void DrawSunkenFrame(QPainter& p, const QPalette& palette, const QRect& rect, bool withLight) {
-  DrawEdge(p, rect, SysColor(palette, SystemColor::kButtonShadow), SysColor(palette, SystemColor::kButtonHighlight));
-  DrawEdge(p, rect.adjusted(1, 1, -1, -1), SysColor(palette, SystemColor::kWindowFrame),
-           SysColor(palette, SystemColor::kLight3d));
+  Draw3dFrame(p, rect, GetSysColor(SysColor::kBtnShadow, palette), GetSysColor(SysColor::kBtnHighlight, palette));
+  Draw3dFrame(p, rect.adjusted(1, 1, -1, -1), GetSysColor(SysColor::kWindowFrame, palette),
+           GetSysColor(SysColor::k3dLight, palette));
   if (!withLight) return;
   const QRect inner = rect.adjusted(2, 2, -2, -2);
-  const QColor light = SysColor(palette, SystemColor::kButtonHighlight);
+  const QColor light = GetSysColor(SysColor::kBtnHighlight, palette);
   p.fillRect(inner.left(), inner.top(), 1, inner.height(), light);
   p.fillRect(inner.left(), inner.top(), inner.width(), 1, light);
 }
 
 void DrawPopupFrame(QPainter& p, const QPalette& palette, const QRect& rect) {
-  p.fillRect(rect, SysColor(palette, SystemColor::kMenu));
-  DrawEdge(p, rect, SysColor(palette, SystemColor::kLight3d), SysColor(palette, SystemColor::kWindowFrame));
-  DrawEdge(p, rect.adjusted(1, 1, -1, -1), SysColor(palette, SystemColor::kButtonHighlight),
-           SysColor(palette, SystemColor::kButtonShadow));
+  p.fillRect(rect, GetSysColor(SysColor::kMenu, palette));
+  Draw3dFrame(p, rect, GetSysColor(SysColor::k3dLight, palette), GetSysColor(SysColor::kWindowFrame, palette));
+  Draw3dFrame(p, rect.adjusted(1, 1, -1, -1), GetSysColor(SysColor::kBtnHighlight, palette),
+           GetSysColor(SysColor::kBtnShadow, palette));
 }
 
 // Pressed and checked faces are sunken with the image one pixel down and
@@ -101,16 +99,16 @@ void DrawPopupFrame(QPainter& p, const QPalette& palette, const QRect& rect) {
 // indeterminate face is dithered around its image.
 void DrawToolbarFace(QPainter& p, const QPalette& palette, const QRect& rect, const FaceImage& image,
                      uint32_t state) {
-  const QColor face = SysColor(palette, SystemColor::kButtonFace);
+  const QColor face = GetSysColor(SysColor::kBtnFace, palette);
   p.fillRect(rect, face);
   const bool pressed = (state & kFacePressed) != 0;
   const bool sunken = pressed || (state & kFaceChecked) != 0;
   if (sunken) {
-    DrawEdge(p, rect, SysColor(palette, SystemColor::kWindowFrame), SysColor(palette, SystemColor::kButtonHighlight));
-    DrawEdge(p, rect.adjusted(1, 1, -1, -1), SysColor(palette, SystemColor::kButtonShadow), face);
+    Draw3dFrame(p, rect, GetSysColor(SysColor::kWindowFrame, palette), GetSysColor(SysColor::kBtnHighlight, palette));
+    Draw3dFrame(p, rect.adjusted(1, 1, -1, -1), GetSysColor(SysColor::kBtnShadow, palette), face);
   } else {
-    DrawEdge(p, rect, SysColor(palette, SystemColor::kButtonHighlight), SysColor(palette, SystemColor::kWindowFrame));
-    DrawEdge(p, rect.adjusted(1, 1, -1, -1), face, SysColor(palette, SystemColor::kButtonShadow));
+    Draw3dFrame(p, rect, GetSysColor(SysColor::kBtnHighlight, palette), GetSysColor(SysColor::kWindowFrame, palette));
+    Draw3dFrame(p, rect.adjusted(1, 1, -1, -1), face, GetSysColor(SysColor::kBtnShadow, palette));
   }
 
   QImage picture;
@@ -126,13 +124,20 @@ void DrawToolbarFace(QPainter& p, const QPalette& palette, const QRect& rect, co
 
   const bool indeterminate = (state & kFaceIndeterminate) != 0;
   if (!picture.isNull() && (disabled || indeterminate)) {
-    if (disabled) p.drawImage(at + QPoint(1, 1), Silhouette(picture, SysColor(palette, SystemColor::kButtonHighlight)));
-    p.drawImage(at, Silhouette(picture, SysColor(palette, SystemColor::kButtonShadow)));
+    if (disabled) p.drawImage(at + QPoint(1, 1), Silhouette(picture, GetSysColor(SysColor::kBtnHighlight, palette)));
+    p.drawImage(at, Silhouette(picture, GetSysColor(SysColor::kBtnShadow, palette)));
   }
   if ((state & kFaceChecked) != 0 || indeterminate) {
     const QRect inside = rect.adjusted(2, 2, -2, -2);
     p.drawImage(inside.topLeft(), DitherAround(inside.size(), picture, at - inside.topLeft()));
   }
+}
+
+void DrawCheckMark(QPainter& painter, int x, int centreY, const QColor& color) {
+  // Seven bars three pixels high: two stepping down, then four stepping
+  // up, one pixel apart.
+  constexpr int kBarOffsets[] = {0, 1, 2, 1, 0, -1, -2};
+  for (int i = 0; i < 7; ++i) painter.fillRect(x + i, centreY - 1 + kBarOffsets[i], 1, 3, color);
 }
 
 }  // namespace penmoor

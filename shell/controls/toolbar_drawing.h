@@ -1,9 +1,10 @@
-// The toolbar look every owner-drawn button and palette cell shares: the
-// dither brush of checked faces, 3-D frames, and the face of an image
-// button in its states.
+// The toolbar look every owner-drawn button and palette cell shares, in
+// the Windows 95 style: the dither brush of checked faces, 3-D frames,
+// the face of an image button in its states, and the menu check mark.
 #pragma once
 
 #include <QBrush>
+#include <QColor>
 #include <QImage>
 #include <QPalette>
 #include <QRect>
@@ -29,6 +30,12 @@ void CreateSharedGdiObjects(const QPalette& palette);
 void FreeSharedGdiObjects();
 const QBrush& DitherBrush();
 
+// The width the system gives a menu's check mark.
+inline constexpr int kCheckMarkWidth = 13;
+
+// A 1-pixel frame just inside rect: topLeft along the top and left,
+// bottomRight along the bottom and right.
+void Draw3dFrame(QPainter& painter, const QRect& rect, const QColor& topLeft, const QColor& bottomRight);
 // A 2-pixel 3-D frame, raised or sunken, with the face filled inside.
 void DrawButtonBevel(QPainter& painter, const QPalette& palette, const QRect& rect, bool raised);
 // A 2-pixel sunken frame; withLight adds a lit line along the inside of
@@ -45,5 +52,8 @@ struct FaceImage {
 };
 void DrawToolbarFace(QPainter& painter, const QPalette& palette, const QRect& rect, const FaceImage& image,
                      uint32_t state);
+
+// The menu tick, its left edge at x, centred on y, in the colour.
+void DrawCheckMark(QPainter& painter, int x, int centreY, const QColor& color);
 
 }  // namespace penmoor

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QThread>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@ class XSession {
     std::filesystem::permissions(folder_ / "runtime", std::filesystem::perms::owner_all);
     server_.setProgram("Xvfb");
     server_.setArguments({"-displayfd", "1", "-screen", "0", "1280x800x24", "-fbdir",
-                          QString::fromStdString(folder_.string()), "-nolisten", "tcp"});
+                          QString::fromStdString(folder_.string()), "-nolisten", "tcp", "-noreset"});
     server_.start();
     if (!server_.waitForStarted() || !server_.waitForReadyRead(30000)) return;
     display_ = ":" + QString::fromUtf8(server_.readLine()).trimmed();
@@ -41,6 +43,8 @@ class XSession {
     server_.waitForFinished(5000);
   }
   bool Ready() const { return !display_.isEmpty(); }
+  // The server's display name, ":N".
+  const QString& Display() const { return display_; }
 
   // Starts the editor on the screen with the arguments.
   void StartEditor(const QString& program, const QStringList& arguments) {
@@ -66,6 +70,21 @@ class XSession {
     editor_.waitForFinished(5000);
   }
   std::string EditorOutput() { return editor_.readAll().toStdString(); }
+  // Reads the program's output up to a line holding text; false when
+  // none came in time. The lines read on the way are appended to *read.
+  bool WaitForOutputLine(const QString& text, QString* read = nullptr) {
+    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+      while (editor_.canReadLine()) {
+        const QString line = QString::fromUtf8(editor_.readLine());
+        if (read != nullptr) *read += line;
+        if (line.contains(text)) return true;
+      }
+      if (editor_.state() == QProcess::NotRunning) return false;
+      editor_.waitForReadyRead(static_cast<int>(kPollMs));
+    }
+    return false;
+  }
 
   // xdotool with these arguments on the screen; true on success.
   bool Do(const QStringList& arguments) {
@@ -117,6 +136,25 @@ class XSession {
   QProcess server_;
   QProcess editor_;
   QString display_;
+};
+
+// A screen in a temporary folder of its own, for a whole test program:
+// one server serves every case.
+class TemporaryXSession {
+ public:
+  explicit TemporaryXSession(const std::string& prefix)
+      : folder_(std::filesystem::temp_directory_path() / (prefix + std::to_string(getpid()))),
+        session_(std::make_unique<XSession>(folder_)) {}
+  ~TemporaryXSession() {
+    session_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  XSession& operator*() const { return *session_; }
+  XSession* operator->() const { return session_.get(); }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<XSession> session_;
 };
 
 }  // namespace penmoor

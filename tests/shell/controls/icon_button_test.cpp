@@ -8,7 +8,7 @@
 
 #include "shell/controls/button_bitmaps.h"
 #include "shell/controls/panel_buttons.h"
-#include "shell/controls/system_colors.h"
+#include "platform/ui/system_colors.h"
 #include "tests/shell/controls/control_fakes.h"
 
 namespace penmoor {
@@ -198,7 +198,7 @@ class IconFaceTest : public IconButtonTest {
     button->setPalette(palette);
   }
   QImage Face() { return button->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  QColor Sys(SystemColor c) const { return SysColor(palette, c); }
+  QColor Sys(SysColor c) const { return GetSysColor(c, palette); }
 
   QPalette palette;
   std::unique_ptr<CIconButton> button;
@@ -206,21 +206,21 @@ class IconFaceTest : public IconButtonTest {
 
 TEST_F(IconFaceTest, RaisedSunkenDitheredAndEmbossedFaces) {
   QImage face = Face();
-  EXPECT_EQ(face.pixelColor(0, 0), Sys(SystemColor::kButtonHighlight)) << "raised";
-  EXPECT_EQ(face.pixelColor(23, 21), Sys(SystemColor::kWindowFrame));
-  EXPECT_EQ(face.pixelColor(22, 20), Sys(SystemColor::kButtonShadow));
-  EXPECT_EQ(face.pixelColor(3, 3), Sys(SystemColor::kButtonFace));
+  EXPECT_EQ(face.pixelColor(0, 0), Sys(SysColor::kBtnHighlight)) << "raised";
+  EXPECT_EQ(face.pixelColor(23, 21), Sys(SysColor::kWindowFrame));
+  EXPECT_EQ(face.pixelColor(22, 20), Sys(SysColor::kBtnShadow));
+  EXPECT_EQ(face.pixelColor(3, 3), Sys(SysColor::kBtnFace));
 
   button->SetCheck(true);
   face = Face();
-  EXPECT_EQ(face.pixelColor(0, 0), Sys(SystemColor::kWindowFrame)) << "sunken";
-  EXPECT_EQ(face.pixelColor(1, 1), Sys(SystemColor::kButtonShadow));
-  EXPECT_EQ(face.pixelColor(23, 21), Sys(SystemColor::kButtonHighlight));
+  EXPECT_EQ(face.pixelColor(0, 0), Sys(SysColor::kWindowFrame)) << "sunken";
+  EXPECT_EQ(face.pixelColor(1, 1), Sys(SysColor::kBtnShadow));
+  EXPECT_EQ(face.pixelColor(23, 21), Sys(SysColor::kBtnHighlight));
   // Around the image, a checkerboard of face and highlight.
   EXPECT_NE(face.pixelColor(2, 2), face.pixelColor(3, 2));
   EXPECT_EQ(face.pixelColor(2, 2), face.pixelColor(3, 3));
   for (QColor c : {face.pixelColor(2, 2), face.pixelColor(3, 2)}) {
-    EXPECT_TRUE(c == Sys(SystemColor::kButtonFace) || c == Sys(SystemColor::kButtonHighlight));
+    EXPECT_TRUE(c == Sys(SysColor::kBtnFace) || c == Sys(SysColor::kBtnHighlight));
   }
 
   button->SetCheck(false);
@@ -230,7 +230,7 @@ TEST_F(IconFaceTest, RaisedSunkenDitheredAndEmbossedFaces) {
   int shadowPixels = 0;
   for (int y = 0; y < disabled.height(); ++y) {
     for (int x = 2; x < disabled.width() - 2; ++x) {
-      if (disabled.pixelColor(x, y) == Sys(SystemColor::kButtonShadow) && y > 1 && y < disabled.height() - 2) {
+      if (disabled.pixelColor(x, y) == Sys(SysColor::kBtnShadow) && y > 1 && y < disabled.height() - 2) {
         ++shadowPixels;
       }
     }
