@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "bench/bench_maps.h"
+#include "bench/heap_peak.h"
 #include "model/geometry/fixed.h"
 #include "model/geometry/path.h"
 #include "model/geometry/units.h"
@@ -308,11 +309,16 @@ Scene& SceneOf(int index) {
 
 // ---- The drawing loops ---------------------------------------------------
 
+// The third argument: 0 renders on one thread, 1 on as many as the
+// machine lends. peak_MB: the most heap the converter and its draws held
+// above the scene itself.
 void RendererDraw(benchmark::State& state) {
   Scene& scene = SceneOf(int(state.range(0)));
   std::vector<uint32_t> pixels(size_t(kWidth) * kHeight, 0xFFFFFF);
   DibSection dib{reinterpret_cast<uint8_t*>(pixels.data()), kWidth, kHeight, kWidth * 4, 32, nullptr, nullptr};
+  bench::HeapPeak::Restart();
   CScanConverter converter(kPageClip, state.range(1) != 0, &dib);
+  converter.renderThreads = state.range(2) ? 0 : 1;
   ScanRenderer renderer(scene.view, converter);
   for (auto _ : state) {
     scene.Draw(renderer);
@@ -321,6 +327,7 @@ void RendererDraw(benchmark::State& state) {
     benchmark::DoNotOptimize(pixels.data());
   }
   state.counters["paths"] = double(scene.device.size());
+  state.counters["peak_MB"] = double(bench::HeapPeak::Since()) / (1 << 20);
 }
 
 double Channel(uint32_t colour, int shift) { return (colour >> shift & 0xFF) / 255.0; }
@@ -446,9 +453,13 @@ void QPainterDraw(benchmark::State& state) {
 // Arguments: scene (0 map, 1 page), anti-aliasing (0, 1).
 #define SCENES \
   ArgNames({"scene", "aa"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)
-BENCHMARK(RendererDraw)->SCENES;
-BENCHMARK(CairoDraw)->SCENES;
-BENCHMARK(QPainterDraw)->SCENES;
+BENCHMARK(RendererDraw)
+    ->ArgNames({"scene", "aa", "threads"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(CairoDraw)->SCENES->UseRealTime();
+BENCHMARK(QPainterDraw)->SCENES->UseRealTime();
 
 }  // namespace
 }  // namespace penmoor

@@ -27,14 +27,13 @@ CScanConverter::CScanConverter(const RECT& clipBox, bool antiAlias, DibSection* 
   s.targetDib = target;
   s.antiAlias = antiAlias;
   s.unitShift = antiAlias ? kAaUnitShift : 0;
-  s.rowShift = antiAlias ? kAaRowShift : 0;
-  s.pitchShift = s.unitShift - s.rowShift;
+  s.pitchShift = s.unitShift;
   s.clipX0 = clipBox.left << s.unitShift;
   s.clipX1 = clipBox.right << s.unitShift;
   s.clipY0 = clipBox.top << s.unitShift;
   s.clipY1 = clipBox.bottom << s.unitShift;
-  s.clipRow0 = clipBox.top << s.rowShift;
-  s.clipRow1 = clipBox.bottom << s.rowShift;
+  s.clipRow0 = clipBox.top;
+  s.clipRow1 = clipBox.bottom;
   Matrix::SetScale(kFixedOne << s.unitShift, kFixedOne << s.unitShift, s.sampleMatrix);
   Matrix::Invert(s.sampleMatrix, s.inverseSample);
   s.deviceMatrix = s.strokeMatrix = s.sampleMatrix;
