@@ -17,13 +17,13 @@ namespace {
 
 // Turning corners a row is cut at before it is cut evenly instead.
 constexpr size_t kMaxCornerSplits = 6;
-constexpr int32_t kEvenBands = 4;
+constexpr int32_t kEvenBands = 2;
 
 bool SameSides(const EdgeSides& a, const EdgeSides& b) {
   return a.left == b.left && a.right == b.right && a.kind == b.kind && a.direction == b.direction;
 }
 
-bool CornerBefore(const CellCorner& a, const CellCorner& b) {
+inline bool CornerBefore(const CellCorner& a, const CellCorner& b) {
   if (a.y != b.y) return a.y < b.y;
   if (a.x != b.x) return a.x < b.x;
   if (a.sides.left != b.sides.left) return a.sides.left < b.sides.left;
@@ -45,8 +45,9 @@ void RowBands(ScanWalk& w) {
     if (e.y0 > top && e.y0 < bottom) w.starts.push_back({e.y0, e.x0, e.sides, ref.slot});
     if (e.y1 > top && e.y1 < bottom) w.ends.push_back({e.y1, e.x1, e.sides, ref.slot});
   }
-  std::sort(w.starts.begin(), w.starts.end(), CornerBefore);
-  std::sort(w.ends.begin(), w.ends.end(), CornerBefore);
+  auto before = [](const CellCorner& a, const CellCorner& b) { return CornerBefore(a, b); };
+  std::sort(w.starts.begin(), w.starts.end(), before);
+  std::sort(w.ends.begin(), w.ends.end(), before);
   w.splits.clear();
   auto split = [&](int64_t y) { w.splits.push_back(static_cast<int32_t>(y - top)); };
   size_t i = 0, j = 0;
