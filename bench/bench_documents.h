@@ -1,12 +1,24 @@
-// Documents for the benchmarks: a page's root filled with the grid map.
+// Documents for the benchmarks: a page's root filled with the grid map,
+// and where a program keeps its files.
 #pragma once
 
+#include <filesystem>
 #include <new>
+#include <string>
 
 #include "bench/bench_maps.h"
 #include "model/objects/pic_shape.h"
 
 namespace penmoor {
+
+#ifdef PENMOOR_BENCH_FILE_DIR
+// A file in the program's folder of the build tree, made on first use.
+inline std::filesystem::path BenchFile(const std::string& name) {
+  const std::filesystem::path folder = PENMOOR_BENCH_FILE_DIR;
+  std::filesystem::create_directories(folder);
+  return folder / name;
+}
+#endif
 
 // LoadGridMap starts the map afresh, which drops the shape's edit hook;
 // the hook goes back so the root stays a proper shape.

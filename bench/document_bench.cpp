@@ -26,12 +26,6 @@ namespace {
 constexpr int64_t kEdgesPerPage = 1000;
 constexpr int16_t kGridLineTwips = 20;
 
-std::filesystem::path BenchFile(const std::string& name) {
-  const std::filesystem::path folder = PENMOOR_BENCH_FILE_DIR;
-  std::filesystem::create_directories(folder);
-  return folder / name;
-}
-
 // A new document of pages pages, every one loaded and dirty.
 std::unique_ptr<CTabloDoc> NewDocument(int pages) {
   auto doc = std::make_unique<CTabloDoc>();

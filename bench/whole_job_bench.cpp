@@ -40,12 +40,6 @@ constexpr RECT kClip{0, 0, kWidth, kHeight};
 constexpr int64_t kEdges = 50000;
 constexpr int16_t kLineTwips = 12;
 
-std::filesystem::path BenchFile(const std::string& name) {
-  const std::filesystem::path folder = PENMOOR_BENCH_FILE_DIR;
-  std::filesystem::create_directories(folder);
-  return folder / name;
-}
-
 // The page's bounds stretched over the image.
 Matrix ViewOf(const CTabloDoc& doc) {
   Matrix view;

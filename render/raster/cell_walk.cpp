@@ -23,6 +23,10 @@ bool SameSides(const EdgeSides& a, const EdgeSides& b) {
   return a.left == b.left && a.right == b.right && a.kind == b.kind && a.direction == b.direction;
 }
 
+bool SamePlace(const CellCorner& a, const CellCorner& b) {
+  return a.y == b.y && a.x == b.x && SameSides(a.sides, b.sides);
+}
+
 inline bool CornerBefore(const CellCorner& a, const CellCorner& b) {
   if (a.y != b.y) return a.y < b.y;
   if (a.x != b.x) return a.x < b.x;
@@ -50,28 +54,18 @@ void RowBands(ScanWalk& w) {
   std::sort(w.ends.begin(), w.ends.end(), before);
   w.splits.clear();
   auto split = [&](int64_t y) { w.splits.push_back(static_cast<int32_t>(y - top)); };
+  // Both lists are in one order: heads at one place join, else the lesser
+  // head can meet nothing further on and turns.
   size_t i = 0, j = 0;
   while (i < w.ends.size() || j < w.starts.size()) {
-    if (j == w.starts.size() || (i < w.ends.size() && CornerBefore(w.ends[i], w.starts[j]))) {
-      const CellCorner& end = w.ends[i++];
-      if (j < w.starts.size() && end.y == w.starts[j].y && end.x == w.starts[j].x &&
-          SameSides(end.sides, w.starts[j].sides)) {
-        const CellCorner& start = w.starts[j++];
-        w.cellSlots[end.slot].next = static_cast<int32_t>(start.slot);
-        w.cellSlots[start.slot].prev = static_cast<int32_t>(end.slot);
-      } else {
-        split(end.y);
-      }
+    if (i < w.ends.size() && j < w.starts.size() && SamePlace(w.ends[i], w.starts[j])) {
+      w.cellSlots[w.ends[i].slot].next = static_cast<int32_t>(w.starts[j].slot);
+      w.cellSlots[w.starts[j].slot].prev = static_cast<int32_t>(w.ends[i].slot);
+      ++i, ++j;
+    } else if (j == w.starts.size() || (i < w.ends.size() && CornerBefore(w.ends[i], w.starts[j]))) {
+      split(w.ends[i++].y);
     } else {
-      const CellCorner& start = w.starts[j++];
-      if (i < w.ends.size() && start.y == w.ends[i].y && start.x == w.ends[i].x &&
-          SameSides(start.sides, w.ends[i].sides)) {
-        const CellCorner& end = w.ends[i++];
-        w.cellSlots[end.slot].next = static_cast<int32_t>(start.slot);
-        w.cellSlots[start.slot].prev = static_cast<int32_t>(end.slot);
-      } else {
-        split(start.y);
-      }
+      split(w.starts[j++].y);
     }
   }
   std::sort(w.splits.begin(), w.splits.end());
