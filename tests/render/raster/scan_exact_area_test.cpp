@@ -66,12 +66,7 @@ void Compare(const std::vector<Layer>& layers, EdgeKind kind, bool coincident, D
   std::vector<ReferenceShape> shapes;
   for (const Layer& l : layers) shapes.push_back({{OutlineOf(l.polygon)}, l.colour, kind});
   Target32 ours(kSize, kSize);
-  CScanConverter sc(BoxOf(kSize, kSize), true, &ours.dib);
-  Matrix unit;
-  Matrix::SetScale(0x10000 / kUnit, 0x10000 / kUnit, unit);
-  sc.SetMatrix(unit, nullptr);
-  ScanFill(sc, shapes);
-  sc.Render();
+  ScanFillAntiAliased(ours, shapes, kUnit);
   std::vector<Layer> reference = layers;
   if (coincident) reference.erase(reference.begin());  // wholly hidden
   for (int y = 0; y < kSize; ++y)
