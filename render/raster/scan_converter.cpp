@@ -24,6 +24,20 @@ CScanConverter::CScanConverter(const RECT& clipBox, bool antiAlias, DibSection* 
     : state_(std::make_unique<ScanState>()) {
   ScanState& s = *state_;
   s.owner = this;
+  s.nextClipId = 1;
+  InitRecords(s);
+  Target(clipBox, antiAlias, target);
+}
+
+void CScanConverter::Retarget(const RECT& clipBox, bool antiAlias, DibSection* target) {
+  Reset();
+  drawnOver = false;
+  pixelWrites = 0;
+  Target(clipBox, antiAlias, target);
+}
+
+void CScanConverter::Target(const RECT& clipBox, bool antiAlias, DibSection* target) {
+  ScanState& s = *state_;
   s.targetDib = target;
   s.antiAlias = antiAlias;
   s.unitShift = antiAlias ? kAaUnitShift : 0;
@@ -37,8 +51,6 @@ CScanConverter::CScanConverter(const RECT& clipBox, bool antiAlias, DibSection* 
   Matrix::SetScale(kFixedOne << s.unitShift, kFixedOne << s.unitShift, s.sampleMatrix);
   Matrix::Invert(s.sampleMatrix, s.inverseSample);
   s.deviceMatrix = s.strokeMatrix = s.sampleMatrix;
-  s.nextClipId = 1;
-  InitRecords(s);
   ClearEdges(s);
 }
 

@@ -40,6 +40,10 @@ class CScanConverter {
   // [top, bottom). target: the pixels written, or null (nothing is painted).
   CScanConverter(const RECT& clipBox, bool antiAlias, DibSection* target);
   ~CScanConverter();
+  // A new drawing pass into another target, keeping the buffers earlier
+  // passes grew, so that repeated paints of a large drawing do not
+  // allocate them again.
+  void Retarget(const RECT& clipBox, bool antiAlias, DibSection* target);
   CScanConverter(const CScanConverter&) = delete;
   CScanConverter& operator=(const CScanConverter&) = delete;
 
@@ -98,6 +102,8 @@ class CScanConverter {
   uint64_t pixelWrites = 0;
 
  private:
+  void Target(const RECT& clipBox, bool antiAlias, DibSection* target);
+
   std::unique_ptr<ScanState> state_;
 };
 
