@@ -12,11 +12,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <set>
 #include <string>
 
-#include "bench/bench_maps.h"
+#include "bench/bench_documents.h"
 #include "model/document/document_page.h"
 #include "model/document/tablo_doc.h"
 #include "model/objects/pic_shape.h"
@@ -27,36 +26,16 @@ namespace {
 constexpr int64_t kEdgesPerPage = 1000;
 constexpr int16_t kGridLineTwips = 20;
 
-std::filesystem::path BenchFile(const std::string& name) {
-  const std::filesystem::path folder = PENMOOR_BENCH_FILE_DIR;
-  std::filesystem::create_directories(folder);
-  return folder / name;
-}
-
-// LoadGridMap starts the map afresh, which drops the shape's edit hook;
-// the hook goes back so the root stays a proper shape.
-void FillWithGrid(CPicShape& shape) {
-  const auto callback = shape.map.changeCallback;
-  void* const owner = shape.map.callbackOwner;
-  FreePlanarMapContents(shape.map);
-  GridStyles styles;
-  if (LoadGridMap(shape.map, CellsForEdges(kEdgesPerPage), kGridLineTwips, styles) != 0) {
-    throw std::bad_alloc();
-  }
-  shape.map.changeCallback = callback;
-  shape.map.callbackOwner = owner;
-}
-
 // A new document of pages pages, every one loaded and dirty.
 std::unique_ptr<CTabloDoc> NewDocument(int pages) {
   auto doc = std::make_unique<CTabloDoc>();
   doc->OnNewDocument();
   CDocumentPage* last = doc->firstPage;
-  FillWithGrid(static_cast<CPicShape&>(*last->root));
+  FillWithGrid(static_cast<CPicShape&>(*last->root), kEdgesPerPage, kGridLineTwips);
   for (int i = 1; i < pages; ++i) {
     auto* page = new CDocumentPage();
     page->Init(*doc);
-    FillWithGrid(static_cast<CPicShape&>(*page->root));
+    FillWithGrid(static_cast<CPicShape&>(*page->root), kEdgesPerPage, kGridLineTwips);
     doc->InsertPageAfter(page, last);
     last = page;
   }

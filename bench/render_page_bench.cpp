@@ -31,6 +31,8 @@
 #include <vector>
 
 #include "bench/bench_maps.h"
+#include "bench/device_capture.h"
+#include "bench/heap_peak.h"
 #include "model/geometry/fixed.h"
 #include "model/geometry/path.h"
 #include "model/geometry/units.h"
@@ -43,129 +45,22 @@
 namespace penmoor {
 namespace {
 
+using bench::Affine;
+using bench::CaptureRenderer;
+using bench::DeviceDraw;
+using bench::DeviceGradient;
+using bench::DeviceOutline;
+using bench::DevicePiece;
+using bench::DevicePoint;
+using bench::GradientStop;
+using bench::OutlineOnDevice;
+using bench::ScanRenderer;
+
 constexpr int32_t kWidth = 1920;
 constexpr int32_t kHeight = 1080;
 constexpr RECT kPageClip{0, 0, kWidth, kHeight};
 // cairo's own default flattening tolerance, in pixels.
 constexpr double kCairoTolerance = 0.1;
-// The scan converter strokes nothing thinner than a pixel.
-constexpr double kLeastLinePixels = 1.0;
-
-// ---- Device geometry and its capture -----------------------------------
-
-struct DevicePoint {
-  double x;
-  double y;
-};
-
-// An affine map in doubles: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
-struct Affine {
-  double a, b, c, d, tx, ty;
-
-  static Affine Of(const Matrix& m) {
-    constexpr double one = kFixedOne;
-    return {m.a / one, m.b / one, m.c / one, m.d / one, double(m.tx), double(m.ty)};
-  }
-  DevicePoint Apply(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-  // first, then this.
-  Affine After(const Affine& first) const {
-    return {a * first.a + c * first.b, b * first.a + d * first.b, a * first.c + c * first.d,
-            b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
-  }
-};
-
-struct DevicePiece {
-  bool curve;  // a quadratic through control, else a straight segment
-  DevicePoint control;
-  DevicePoint end;
-};
-
-struct DeviceOutline {
-  DevicePoint start;
-  std::vector<DevicePiece> pieces;
-  bool closed;
-};
-
-// Colours are 0xFF000000 | B << 16 | G << 8 | R, as in the styles.
-struct GradientStop {
-  double at;
-  uint32_t colour;
-};
-
-// A ramp over kRampStart..kRampEnd (linear, along y) or a radius of
-// kRampEnd (radial) in gradient space, placed on the device by place.
-struct DeviceGradient {
-  bool radial;
-  std::vector<GradientStop> stops;
-  Affine place;
-};
-
-// One path as a back end draws it: a fill (solid or gradient), a line, or both.
-struct DeviceDraw {
-  DeviceOutline outline;
-  std::optional<uint32_t> fillColour;
-  std::optional<DeviceGradient> gradient;
-  std::optional<uint32_t> lineColour;
-  double lineWidth = 0;  // pixels
-};
-
-DeviceOutline OutlineOnDevice(const Path& path, const Affine& toDevice) {
-  PathCurveIterator it;
-  Path::BeginCurves(path, it);
-  const Point first = it.current;
-  DeviceOutline o{toDevice.Apply(first), {}, false};
-  Curve c;
-  Point last = first;
-  while (PathCurveIterator::Next(it, c)) {
-    o.pieces.push_back({!c.isLine, toDevice.Apply(c.control), toDevice.Apply(c.end)});
-    last = c.end;
-  }
-  o.closed = last == first;
-  return o;
-}
-
-// A line width under m the way the scan converter measures it: along the
-// diagonal, divided by its length.
-double LinePixels(const Matrix& m, int16_t width) {
-  const Affine f = Affine::Of(m);
-  const double scaled = std::hypot(f.a + f.c, f.b + f.d) / std::sqrt(2.0) * width;
-  return std::max(scaled, kLeastLinePixels);
-}
-
-// A renderer with no scan converter that keeps every path it is asked to
-// draw, in device pixels.
-class CaptureRenderer : public CRenderer {
- public:
-  explicit CaptureRenderer(const Matrix& view) : CRenderer(nullptr, &kPageClip) {
-    flagsA = RenderFlagsA::FullDrawing;
-    ConcatMatrix(view);
-  }
-  void DrawPath(const Path& path, const LineStyle* line, const FillStyle* fill) override {
-    if (path.count < 2) return;
-    DeviceDraw d{OutlineOnDevice(path, Affine::Of(currentMatrix)), {}, {}, {}, 0};
-    if (fill) d.fillColour = fill->colour;
-    if (line) {
-      d.lineColour = line->colour;
-      d.lineWidth = LinePixels(lineWidthMatrix, line->width);
-    }
-    draws.push_back(std::move(d));
-  }
-
-  std::vector<DeviceDraw> draws;
-};
-
-// The renderer as the screen uses it: paths go to its scan converter.
-class ScanRenderer : public CRenderer {
- public:
-  ScanRenderer(const Matrix& view, CScanConverter& converter) : CRenderer(nullptr, &kPageClip) {
-    flagsA = RenderFlagsA::FullDrawing;
-    scanConverter = &converter;
-    ConcatMatrix(view);
-  }
-  void DrawPath(const Path& path, const LineStyle* line, const FillStyle* fill) override {
-    scanConverter->DrawPath(path, line, fill, EdgeKind::OneSided);
-  }
-};
 
 // ---- The scenes ----------------------------------------------------------
 
@@ -189,7 +84,7 @@ class MapScene : public Scene {
     Matrix::RectToRect({kGridOrigin.x, kGridOrigin.x + kGridExtent, kGridOrigin.y, kGridOrigin.y + kGridExtent},
                        {0, kWidth, 0, kHeight}, view);
     // Capturing also builds the loops, which every later draw reuses.
-    CaptureRenderer capture(view);
+    CaptureRenderer capture(view, kPageClip);
     capture.DrawShape(map_);
     device = std::move(capture.draws);
   }
@@ -283,7 +178,7 @@ class PageScene : public Scene {
     const Affine toDevice = Affine::Of(view);
     for (const auto& s : shapes_) {
       const LineStyle* line = s->line ? &*s->line : nullptr;
-      CaptureRenderer capture(view);
+      CaptureRenderer capture(view, kPageClip);
       if (IsGradient(s->fill.kind)) {
         DeviceDraw d{OutlineOnDevice(s->path, toDevice), {}, {}, {}, 0};
         d.gradient = DeviceGradient{s->fill.kind == kFillRadialGradient, RampStops(s->fill),
@@ -308,12 +203,17 @@ Scene& SceneOf(int index) {
 
 // ---- The drawing loops ---------------------------------------------------
 
+// The third argument: 0 renders on one thread, 1 on as many as the
+// machine lends. peak_MB: the most heap the converter and its draws held
+// above the scene itself.
 void RendererDraw(benchmark::State& state) {
   Scene& scene = SceneOf(int(state.range(0)));
   std::vector<uint32_t> pixels(size_t(kWidth) * kHeight, 0xFFFFFF);
   DibSection dib{reinterpret_cast<uint8_t*>(pixels.data()), kWidth, kHeight, kWidth * 4, 32, nullptr, nullptr};
+  bench::HeapPeak::Restart();
   CScanConverter converter(kPageClip, state.range(1) != 0, &dib);
-  ScanRenderer renderer(scene.view, converter);
+  converter.renderThreads = state.range(2) ? 0 : 1;
+  ScanRenderer renderer(scene.view, converter, kPageClip);
   for (auto _ : state) {
     scene.Draw(renderer);
     renderer.FlushRaster();
@@ -321,6 +221,7 @@ void RendererDraw(benchmark::State& state) {
     benchmark::DoNotOptimize(pixels.data());
   }
   state.counters["paths"] = double(scene.device.size());
+  state.counters["peak_MB"] = double(bench::HeapPeak::Since()) / (1 << 20);
 }
 
 double Channel(uint32_t colour, int shift) { return (colour >> shift & 0xFF) / 255.0; }
@@ -446,9 +347,13 @@ void QPainterDraw(benchmark::State& state) {
 // Arguments: scene (0 map, 1 page), anti-aliasing (0, 1).
 #define SCENES \
   ArgNames({"scene", "aa"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)
-BENCHMARK(RendererDraw)->SCENES;
-BENCHMARK(CairoDraw)->SCENES;
-BENCHMARK(QPainterDraw)->SCENES;
+BENCHMARK(RendererDraw)
+    ->ArgNames({"scene", "aa", "threads"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(CairoDraw)->SCENES->UseRealTime();
+BENCHMARK(QPainterDraw)->SCENES->UseRealTime();
 
 }  // namespace
 }  // namespace penmoor

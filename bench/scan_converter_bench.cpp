@@ -76,12 +76,15 @@ const std::vector<ReferenceShape>& SmallEdges() {
 }
 const std::vector<ReferenceShape>& SceneOf(int index) { return index == 0 ? Overdraw() : SmallEdges(); }
 
+// The third argument: 0 renders on one thread, 1 on as many as the
+// machine lends.
 void ScanConverterFill(benchmark::State& state) {
   const auto& scene = SceneOf(int(state.range(0)));
   const bool antiAlias = state.range(1) != 0;
   std::vector<uint32_t> pixels(size_t(kWidth) * kHeight, 0xFFFFFF);
   DibSection dib{reinterpret_cast<uint8_t*>(pixels.data()), kWidth, kHeight, kWidth * 4, 32, nullptr, nullptr};
   CScanConverter sc({0, 0, kWidth, kHeight}, antiAlias, &dib);
+  sc.renderThreads = state.range(2) ? 0 : 1;
   Matrix unit;
   Matrix::SetScale(0x10000 / kUnit, 0x10000 / kUnit, unit);
   sc.SetMatrix(unit, nullptr);
@@ -132,9 +135,13 @@ void QPainterFill(benchmark::State& state) {
 
 // Arguments: scene (0 overdraw, 1 small edges), anti-aliasing (0, 1).
 #define SCENES ArgNames({"scene", "aa"})->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)
-BENCHMARK(ScanConverterFill)->SCENES;
-BENCHMARK(CairoSurfaceFill)->SCENES;
-BENCHMARK(QPainterFill)->SCENES;
+BENCHMARK(ScanConverterFill)
+    ->ArgNames({"scene", "aa", "threads"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(CairoSurfaceFill)->SCENES->UseRealTime();
+BENCHMARK(QPainterFill)->SCENES->UseRealTime();
 
 }  // namespace
 }  // namespace penmoor

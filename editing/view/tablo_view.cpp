@@ -8,6 +8,7 @@
 #include "editing/view/view_tools.h"
 #include "model/document/tablo_doc.h"
 #include "platform/gdi/painter_device_context.h"
+#include "render/raster/scan_converter.h"
 #include "render/renderer/gdi/gdi_renderer.h"
 
 namespace penmoor {

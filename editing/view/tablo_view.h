@@ -59,6 +59,7 @@ class CPicObj;
 class CPicText;
 class CRenderer;
 class CRulerBar;
+class CScanConverter;
 class CTabloDoc;
 class CTool;
 class PainterDeviceContext;
@@ -397,6 +398,7 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   QRect feedbackPrevBounds_;  // client pixels of the frame on the screen
   std::unique_ptr<PainterDeviceContext> feedbackDC_;
   std::unique_ptr<CGdiRenderer> feedbackRenderer_;
+  std::unique_ptr<CScanConverter> scanConverter_;  // reused by every paint
 
   uint8_t handleMode_ = 0;  // 0 none, 1 rotate, 2 scale
   Rect handleRect_;

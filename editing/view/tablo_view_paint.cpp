@@ -110,16 +110,21 @@ void CTabloView::DrawPage(DeviceContext& dc) {
   if ((monochrome_ & kMonochromeDrawing) != 0) renderer.flagsA |= RenderFlagsA::BlackAndWhite;
 
   // The scan converter writes into the off-screen image; without one the
-  // renderer draws everything through the device.
-  std::unique_ptr<CScanConverter> scan;
+  // renderer draws everything through the device. One converter serves
+  // every paint, so its buffers are grown once for the drawing.
+  CScanConverter* scan = nullptr;
   bool pageFilled = false;
   if (quality_ >= kQualityNormal) {
     renderer.flagsA |= RenderFlagsA::FullDrawing;
     if (quality_ == kQualitySmoothText) renderer.flagsB |= RenderFlagsB::OutlineText;
     if (DibSection* target = dc.TargetDib()) {
-      scan = std::make_unique<CScanConverter>(clip, quality_ >= kQualitySmooth, target);
+      if (scanConverter_)
+        scanConverter_->Retarget(clip, quality_ >= kQualitySmooth, target);
+      else
+        scanConverter_ = std::make_unique<CScanConverter>(clip, quality_ >= kQualitySmooth, target);
+      scan = scanConverter_.get();
       scan->viewportOrigin = dc.ViewportOrigin();
-      renderer.scanConverter = scan.get();
+      renderer.scanConverter = scan;
       renderer.UpdateTransform();
       if (pageFillDeferred_ != 0) {
         FillClipWhite(renderer, *scan);
@@ -151,7 +156,7 @@ void CTabloView::DrawPage(DeviceContext& dc) {
     DrawGrid(renderer, (doc.gridFlags & kGridVertical) != 0 ? doc.gridSpacing : 0,
              (doc.gridFlags & kGridHorizontal) != 0 ? doc.gridSpacing : 0, Point{doc.bounds.xmin, doc.bounds.ymin},
              gridLine);
-    renderer.scanConverter = scan.get();
+    renderer.scanConverter = scan;
     renderer.UpdateTransform();
   }
 

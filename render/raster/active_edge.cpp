@@ -1,5 +1,6 @@
 // An edge entering the walk: its crossing of its first sample row. Row
-// k's centre lies at (k + 1/2) << pitchShift target units.
+// k's centre lies at (k + 1/2) << pitchShift target units. Anti-aliased
+// edges keep their ends in cell units instead.
 #include "render/raster/scan_state.h"
 
 namespace penmoor {
@@ -30,10 +31,7 @@ void DivideFloor(__int128 numerator, int64_t divisor, int64_t& whole, int64_t& r
 
 void InitActiveEdge(const ScanEdge& e, int32_t row, int pitchShift, ActiveEdge& a) {
   a.endRow = e.endRow;
-  a.left = e.left ? e.left->rank : 0;
-  a.right = e.right ? e.right->rank : 0;
-  a.kind = e.kind;
-  a.direction = e.direction;
+  a.sides = SidesOf(e);
   // With the row's centre yc and the edge's x there, xe (fine units), the
   // crossing rounded half up to target units is
   //   floor((xe + half) / fine) = floor((x0 dy + dx (yc - y0) + half dy) / (fine dy)).
@@ -46,6 +44,20 @@ void InitActiveEdge(const ScanEdge& e, int32_t row, int pitchShift, ActiveEdge& 
                              static_cast<__int128>(kFine / 2) * dy;
   DivideFloor(numerator, a.xDen, a.xWhole, a.xRem);
   DivideFloor(static_cast<__int128>(dx) << (pitchShift + kFineShift), a.xDen, a.stepWhole, a.stepRem);
+}
+
+EdgeSides SidesOf(const ScanEdge& e) {
+  return {e.left ? e.left->rank : 0, e.right ? e.right->rank : 0, e.kind, e.direction};
+}
+
+void InitCellEdge(const ScanEdge& e, CellEdge& a) {
+  a.sides = SidesOf(e);
+  a.x0 = e.x0 >> kFineToCellShift;
+  a.y0 = e.y0 >> kFineToCellShift;
+  a.x1 = e.x1 >> kFineToCellShift;
+  a.y1 = e.y1 >> kFineToCellShift;
+  a.slope = static_cast<double>(a.x1 - a.x0) / static_cast<double>(a.y1 - a.y0);
+  a.lastRow = e.endRow - 1;
 }
 
 }  // namespace penmoor

@@ -46,24 +46,24 @@ bool PrepareDibTarget(ScanState& s) {
   return true;
 }
 
-void SetTargetRow(ScanState& s, int32_t y) {
-  DibTarget& t = s.target;
+void SetTargetRow(ScanWalk& w, int32_t y) {
+  DibTarget& t = w.target;
   t.y = y;
   t.row = y >= t.ymin && y < t.ymax
               ? t.dib->bits + static_cast<int64_t>(y + t.origin.y) * t.dib->stride
               : nullptr;
 }
 
-void FillTargetRun(ScanState& s, int32_t x0, int32_t x1, const ColorRecord& r) {
+void FillTargetRun(ScanWalk& w, int32_t x0, int32_t x1, const ColorRecord& r) {
   if (r.bitmap) {
-    FillImageRun(s, x0, x1, r);
+    FillImageRun(w, x0, x1, r);
     return;
   }
-  const DibTarget& t = s.target;
+  const DibTarget& t = w.target;
   x0 = std::max(x0, t.xmin);
   x1 = std::min(x1, t.xmax);
   if (!t.row || x0 >= x1) return;
-  s.owner->pixelWrites += static_cast<uint64_t>(x1 - x0);
+  w.pixelWrites += static_cast<uint64_t>(x1 - x0);
   const int32_t c0 = x0 + t.origin.x;
   const int32_t c1 = x1 + t.origin.x;
   if (r.solid && t.kind == kTarget8) {
@@ -72,22 +72,22 @@ void FillTargetRun(ScanState& s, int32_t x0, int32_t x1, const ColorRecord& r) {
     auto* row = reinterpret_cast<uint32_t*>(t.row);
     std::fill(row + c0, row + c1, r.solidPixel);
   } else {
-    const uint32_t* pattern = r.pattern[(t.y + s.owner->patternPhase.y) & 7];
+    const uint32_t* pattern = r.pattern[(t.y + w.scan->owner->patternPhase.y) & 7];
     for (int32_t x = x0; x < x1; ++x) StorePixel(t, x + t.origin.x, pattern[x & 7]);
   }
 }
 
-void BlendTargetPixel(ScanState& s, int32_t x, uint32_t red, uint32_t green, uint32_t blue,
+void BlendTargetPixel(ScanWalk& w, int32_t x, uint32_t red, uint32_t green, uint32_t blue,
                       uint32_t samples) {
-  const DibTarget& t = s.target;
+  const DibTarget& t = w.target;
   if (!Writable(t, x)) return;
-  ++s.owner->pixelWrites;
+  ++w.pixelWrites;
   const int32_t column = x + t.origin.x;
   samples = std::min(samples, kFullSamples);
   const uint32_t missing = kFullSamples - samples;
   Rgb c;
   uint32_t alpha;
-  if (!s.owner->drawnOver || missing == 0) {
+  if (!w.scan->owner->drawnOver || missing == 0) {
     c = {(red + missing * kWhite) / kFullSamples, (green + missing * kWhite) / kFullSamples,
          (blue + missing * kWhite) / kFullSamples};
     alpha = samples * 255 / kFullSamples;
@@ -101,10 +101,10 @@ void BlendTargetPixel(ScanState& s, int32_t x, uint32_t red, uint32_t green, uin
   StorePixel(t, column, EncodePixel(t, c, alpha));
 }
 
-void WriteTargetPixel(ScanState& s, int32_t x, uint32_t colour) {
-  const DibTarget& t = s.target;
+void WriteTargetPixel(ScanWalk& w, int32_t x, uint32_t colour) {
+  const DibTarget& t = w.target;
   if (!Writable(t, x)) return;
-  ++s.owner->pixelWrites;
+  ++w.pixelWrites;
   const Rgb c{colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF};
   StorePixel(t, x + t.origin.x, EncodePixel(t, c, 255));
 }

@@ -105,21 +105,22 @@ void SampleImageRecord(const ScanState& s, ColorRecord& r, int32_t px, int32_t p
   r.blue = static_cast<uint16_t>(p.blue);
 }
 
-void FillImageRun(ScanState& s, int32_t x0, int32_t x1, const ColorRecord& r) {
-  const DibTarget& t = s.target;
+void FillImageRun(ScanWalk& w, int32_t x0, int32_t x1, const ColorRecord& r) {
+  const ScanState& s = *w.scan;
+  const DibTarget& t = w.target;
   x0 = std::max(x0, t.xmin);
   x1 = std::min(x1, t.xmax);
   if (!t.row || x0 >= x1) return;
   if (!Diffuses(s, r)) {
     for (int32_t x = x0; x < x1; ++x) {
       const PixelSample p = Sample(s, r, x, t.y);
-      WriteTargetPixel(s, x, static_cast<uint32_t>(p.red << 16 | p.green << 8 | p.blue));
+      WriteTargetPixel(w, x, static_cast<uint32_t>(p.red << 16 | p.green << 8 | p.blue));
     }
     return;
   }
   // Error diffusion along the row: three quarters of each pixel's error
   // are carried to the next one.
-  s.owner->pixelWrites += static_cast<uint64_t>(x1 - x0);
+  w.pixelWrites += static_cast<uint64_t>(x1 - x0);
   int32_t er = 0, eg = 0, eb = 0;
   for (int32_t x = x0; x < x1; ++x) {
     if ((x - x0) % kDiffusionBatch == 0) er = eg = eb = 0;

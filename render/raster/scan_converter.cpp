@@ -24,22 +24,33 @@ CScanConverter::CScanConverter(const RECT& clipBox, bool antiAlias, DibSection* 
     : state_(std::make_unique<ScanState>()) {
   ScanState& s = *state_;
   s.owner = this;
+  s.nextClipId = 1;
+  InitRecords(s);
+  Target(clipBox, antiAlias, target);
+}
+
+void CScanConverter::Retarget(const RECT& clipBox, bool antiAlias, DibSection* target) {
+  Reset();
+  drawnOver = false;
+  pixelWrites = 0;
+  Target(clipBox, antiAlias, target);
+}
+
+void CScanConverter::Target(const RECT& clipBox, bool antiAlias, DibSection* target) {
+  ScanState& s = *state_;
   s.targetDib = target;
   s.antiAlias = antiAlias;
   s.unitShift = antiAlias ? kAaUnitShift : 0;
-  s.rowShift = antiAlias ? kAaRowShift : 0;
-  s.pitchShift = s.unitShift - s.rowShift;
+  s.pitchShift = s.unitShift;
   s.clipX0 = clipBox.left << s.unitShift;
   s.clipX1 = clipBox.right << s.unitShift;
   s.clipY0 = clipBox.top << s.unitShift;
   s.clipY1 = clipBox.bottom << s.unitShift;
-  s.clipRow0 = clipBox.top << s.rowShift;
-  s.clipRow1 = clipBox.bottom << s.rowShift;
+  s.clipRow0 = clipBox.top;
+  s.clipRow1 = clipBox.bottom;
   Matrix::SetScale(kFixedOne << s.unitShift, kFixedOne << s.unitShift, s.sampleMatrix);
   Matrix::Invert(s.sampleMatrix, s.inverseSample);
   s.deviceMatrix = s.strokeMatrix = s.sampleMatrix;
-  s.nextClipId = 1;
-  InitRecords(s);
   ClearEdges(s);
 }
 

@@ -3,8 +3,7 @@
 // colour records; Render then walks the target once, scanline by
 // scanline, and paints at each pixel only the topmost object there, so no
 // pixel is painted twice. Output goes straight into a DibSection,
-// optionally anti-aliased (8 sample rows per pixel, coverage along each
-// exact to 1/64 pixel).
+// optionally anti-aliased by the exact area each visible record covers.
 //
 // Units: points given to the fill, clip and stroke operations are drawing
 // units, mapped by the matrices of SetMatrix. Inside, everything is in
@@ -41,6 +40,10 @@ class CScanConverter {
   // [top, bottom). target: the pixels written, or null (nothing is painted).
   CScanConverter(const RECT& clipBox, bool antiAlias, DibSection* target);
   ~CScanConverter();
+  // A new drawing pass into another target, keeping the buffers earlier
+  // passes grew, so that repeated paints of a large drawing do not
+  // allocate them again.
+  void Retarget(const RECT& clipBox, bool antiAlias, DibSection* target);
   CScanConverter(const CScanConverter&) = delete;
   CScanConverter& operator=(const CScanConverter&) = delete;
 
@@ -92,10 +95,15 @@ class CScanConverter {
   bool alwaysDitherBitmaps = false;  // the "Always Dither Bitmaps" setting
   Point patternPhase{0, 0};          // pixels
   Point viewportOrigin{0, 0};        // device (0, 0) lies at this target pixel
+  // Bands of rows rendered at once on their own threads; 0 lets large
+  // renders use the machine's cores. The result is the same either way.
+  int renderThreads = 0;
   // Pixels written by renders so far; tests check that none is written twice.
   uint64_t pixelWrites = 0;
 
  private:
+  void Target(const RECT& clipBox, bool antiAlias, DibSection* target);
+
   std::unique_ptr<ScanState> state_;
 };
 

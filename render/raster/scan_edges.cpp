@@ -33,10 +33,23 @@ struct FinePoint {
   int64_t x, y;
 };
 
+// Rows of an edge: those whose centre it crosses, or with anti-aliasing
+// the pixel rows it overlaps by at least a cell.
+bool EdgeRows(const ScanState& s, FinePoint a, FinePoint b, int32_t& firstRow, int32_t& endRow) {
+  if (s.antiAlias) {
+    const int64_t y0 = a.y >> kFineToCellShift, y1 = b.y >> kFineToCellShift;
+    firstRow = static_cast<int32_t>(y0 >> kCellShift);
+    endRow = static_cast<int32_t>((y1 + kCellOne - 1) >> kCellShift);
+    return y0 != y1;
+  }
+  firstRow = RowAtOrBelow(s, a.y);
+  endRow = RowAtOrBelow(s, b.y);
+  return firstRow != endRow;  // crosses no row centre otherwise
+}
+
 void PushSegment(ScanState& s, FinePoint a, FinePoint b, int8_t direction) {
-  const int32_t firstRow = RowAtOrBelow(s, a.y);
-  const int32_t endRow = RowAtOrBelow(s, b.y);
-  if (firstRow == endRow) return;  // crosses no row centre
+  int32_t firstRow, endRow;
+  if (!EdgeRows(s, a, b, firstRow, endRow)) return;
   try {
     s.edges.push_back({s.left, s.right, a.x, a.y, b.x, b.y, s.kind, direction, firstRow, endRow});
   } catch (const std::bad_alloc&) {

@@ -8,9 +8,11 @@
 //   stroke_thin.cpp     lines 1 to 3 units wide
 //   stroke_wide.cpp     wider lines and round joins
 //   active_edge.cpp     stepping an edge from sample row to sample row
-//   scan_walk.cpp       Render: buckets, the per-row walk, visibility
+//   scan_walk.cpp       the per-row walk and visibility
 //   rank_set.h          the set of records the walk is inside
-//   coverage.cpp        anti-aliasing: coverage runs and the pixel accumulator
+//   scan_bands.cpp      Render: buckets, and bands of rows on several threads
+//   cell_walk.cpp       anti-aliased rows: sub-bands walked for visibility
+//   cell_coverage.cpp   anti-aliasing: area cells and the sweep of a row
 //   dib_target.cpp      writing runs and blended pixels into the target
 //   target_pixels.cpp   pixel formats of the target
 //   record_dib.cpp      per-record patterns in the target's pixel format
@@ -32,18 +34,16 @@
 
 namespace penmoor {
 
-// Anti-aliasing walks 8 sample rows per pixel, at the centres of its
-// eighth rows, and keeps positions in 1/64 pixel along them: the coverage
-// of each sample row is exact to 1/64 of a pixel, so slanted edges do not
-// pick up the half-sample bias of whole sample columns. With 4 rows a
-// nearly horizontal edge can be 1/8 pixel (32 levels) off its true
-// coverage; 8 rows halve that. Every eighth sample row completes a row of
-// pixels.
+// Anti-aliasing takes geometry in 1/64 pixel and measures coverage by
+// exact area in cells of 1/256 pixel: each pixel row is walked once (or
+// once per band between the corners inside it) to learn which record is
+// visible between edges, and the edges where the visible record changes
+// add their area to the cells of the records on both sides.
 inline constexpr int kAaUnitShift = 6;  // target units per pixel: 64
-inline constexpr int kAaRowShift = 3;   // sample rows per pixel: 8
-inline constexpr int32_t kAaRows = 1 << kAaRowShift;
-// Weight of a fully covered pixel: 64 units times 8 rows.
-inline constexpr uint32_t kAaFullWeight = 1u << (kAaUnitShift + kAaRowShift);
+inline constexpr int kCellShift = 8;    // cell units per pixel: 256
+inline constexpr int32_t kCellOne = 1 << kCellShift;
+// Weight of a fully covered pixel: twice the area of a cell.
+inline constexpr uint32_t kAaFullWeight = 2u << (2 * kCellShift);
 
 // Curves are split so that no edge spans more than this many sample
 // rows, which bounds the pieces they are flattened into.
@@ -53,9 +53,11 @@ inline constexpr int32_t kMaxCurveRows = 256;
 // a target unit, so that curves flattened into chords keep their shape
 // within a small fraction of a pixel even without anti-aliasing.
 inline constexpr int kFineShift = 8;
+// Anti-aliased fine units to cell units.
+inline constexpr int kFineToCellShift = kFineShift + kAaUnitShift - kCellShift;
 
 // An edge oriented downward (y0 <= y1), fine units, crossing the sample
-// rows [firstRow, endRow).
+// rows [firstRow, endRow) (with anti-aliasing: overlapping those pixel rows).
 struct ScanEdge {
   ColorRecord* left;
   ColorRecord* right;
@@ -66,6 +68,14 @@ struct ScanEdge {
   int32_t endRow;
 };
 
+// What crossing an edge does to the records on its sides.
+struct EdgeSides {
+  uint32_t left;   // ranks of the records on each side
+  uint32_t right;
+  EdgeKind kind;
+  int8_t direction;
+};
+
 // An edge crossing the sample row being walked. Its crossing is kept as
 // the exact fraction xWhole + xRem / xDen and stepped from row to row in
 // the same form, so no error builds up however long the edge, and
@@ -73,10 +83,7 @@ struct ScanEdge {
 // not overflow.
 struct ActiveEdge {
   int32_t endRow;  // exclusive
-  EdgeKind kind;
-  int8_t direction;
-  uint32_t left;   // ranks of the records on each side
-  uint32_t right;
+  EdgeSides sides;
   int64_t xWhole;  // target units, unclamped
   int64_t xRem;    // 0 <= xRem < xDen
   int64_t xDen;
@@ -84,17 +91,47 @@ struct ActiveEdge {
   int64_t stepRem;
 };
 
-// A run of one record on one sample row.
-struct CoverageSpan {
-  int32_t x0;
-  int32_t x1;
-  ColorRecord* record;
+// An anti-aliased edge overlapping the pixel row being walked, in cell
+// units. Positions along it are computed from its ends, never stepped, so
+// a row's result does not depend on where the walk began.
+struct CellEdge {
+  EdgeSides sides;
+  int64_t x0, y0, x1, y1;
+  double slope;  // dx / dy
+  int32_t lastRow;
+  int32_t prev, next;  // slots of the chain's edges before and after it in this row, -1 for none
+
+  int64_t XAt(int64_t y) const {
+    const double offset = static_cast<double>(y - y0) * slope;
+    const int64_t whole = static_cast<int64_t>(offset);  // toward zero, then down
+    return x0 + whole - (offset < static_cast<double>(whole));
+  }
 };
 
-// The weighted colour sums of one partly covered pixel.
-struct PixelCell {
-  uint32_t red, green, blue;
-  uint32_t weight;  // 0..kAaFullWeight; 0 while untouched
+// A corner inside a pixel row: where an edge starts or ends. A start and
+// an end at one point with the same sides join the two edges into one
+// chain that runs on through the corner.
+struct CellCorner {
+  int64_t y, x;
+  EdgeSides sides;
+  uint32_t slot;
+};
+
+// Area of one record in one pixel column: cover is the height its edges
+// cross (signed), area twice the part of that left of them.
+struct Cell {
+  int32_t x;
+  uint32_t rank;
+  int32_t cover;
+  int32_t area;
+};
+
+// A record's running coverage along the row being swept.
+struct RankCoverage {
+  int32_t cover;
+  int32_t area;
+  bool live;     // on the live list
+  bool touched;  // has cells at the current column
 };
 
 // Pixel kinds of a target.
@@ -116,10 +153,15 @@ struct DibTarget {
   int32_t xmin, xmax, ymin, ymax;  // writable device rectangle, half-open
 };
 
-// The walk sorts these small references, not the edges themselves.
+// The walk sorts these small references, not the edges themselves, by
+// their crossing and then by the edge's place in the bucketed order, so
+// that ties fall the same way whichever band a row belongs to.
 struct ActiveRef {
-  int32_t x;      // target unit of the crossing, clamped to the clip
-  uint32_t slot;  // the edge in ScanState::activeSlots
+  int64_t key;    // crossing (clamped to the clip) << 32 | edge id
+  uint32_t slot;  // the edge in the walk's slots
+
+  int32_t X() const { return static_cast<int32_t>(key >> 32); }
+  static int64_t Key(int32_t x, uint32_t id) { return static_cast<int64_t>(x) * (int64_t{1} << 32) + id; }
 };
 
 struct StrokePoints {
@@ -138,15 +180,54 @@ struct RankState {
   bool listed;       // on insideClipped
 };
 
+// One walk over a band of rows: everything a thread changes while it
+// renders its rows.
+struct ScanWalk {
+  const ScanState* scan;
+  DibTarget target;
+  uint64_t pixelWrites;
+
+  std::vector<ActiveEdge> activeSlots;
+  std::vector<CellEdge> cellSlots;
+  std::vector<uint32_t> freeSlots;
+  std::vector<ActiveRef> active;    // in x order
+  std::vector<ActiveRef> entering;  // edges starting on this row
+  std::vector<ActiveRef> merged;    // room for merging the two
+  // The walk's state per record, by rank (paintable records in priority
+  // order, then clip regions), kept together so that crossings touch a
+  // small dense array. The records the walk is inside form a RankSet, so
+  // the topmost is found at once however many overlap; records limited to
+  // a clip region are listed apart instead (they are few).
+  std::vector<RankState> rankState;
+  RankSet insideRanks;
+  std::vector<uint32_t> insideClipped;
+  int32_t onCount;      // records the walk is inside, to catch open chains
+  int32_t currentRank;  // the visible record, -1 for none
+  int32_t spanStart;
+
+  // Anti-aliasing: the band being walked and the edge being crossed, the
+  // corners inside the row, the row's cells and the sweep's running coverage.
+  int64_t rowTop, bandTop, bandBottom;  // cell units
+  int32_t crossing;                     // slot of the edge being crossed, -1 for none
+  std::vector<CellCorner> starts, ends;
+  std::vector<int32_t> splits;
+  std::vector<Cell> cells;
+  std::vector<Cell> sortedCells;
+  std::vector<uint32_t> columnStarts;
+  std::vector<RankCoverage> coverage;
+  std::vector<uint32_t> live;
+  std::vector<uint32_t> touched;
+  int32_t pixelRow;
+};
+
 struct ScanState {
   CScanConverter* owner;
   DibSection* targetDib;
   bool antiAlias;
   int unitShift;   // target units per pixel: 1 << unitShift
-  int rowShift;    // sample rows per pixel: 1 << rowShift
-  int pitchShift;  // target units per sample row
+  int pitchShift;  // target units per row: one row per pixel
   int32_t clipX0, clipX1, clipY0, clipY1;  // target units, half-open
-  int32_t clipRow0, clipRow1;              // sample rows, half-open
+  int32_t clipRow0, clipRow1;              // pixel rows, half-open
   Matrix sampleMatrix, inverseSample;
   Matrix deviceMatrix, strokeMatrix;
 
@@ -179,35 +260,17 @@ struct ScanState {
   std::vector<ScanEdge> edges;
   int32_t edgeRowMin, edgeRowMax;  // sample rows, half-open
 
-  // The walk.
-  std::vector<ActiveEdge> activeSlots;
-  std::vector<uint32_t> freeSlots;
-  std::vector<ActiveRef> active;    // in x order
-  std::vector<ActiveRef> entering;  // edges starting on this row
-  std::vector<ActiveRef> merged;    // room for merging the two
-  // The walk's state per record, by rank (paintable records in priority
-  // order, then clip regions), kept together so that crossings touch a
-  // small dense array. The records the walk is inside form a RankSet, so
-  // the topmost is found at once however many overlap; records limited to
-  // a clip region are listed apart instead (they are few).
+  // Render: the visible edges in order of their first row, starts[k]
+  // the first edge of row first + k; the records in rank order; one walk
+  // per band. All kept from render to render.
+  std::vector<uint32_t> order;  // indices into edges
+  std::vector<uint32_t> starts;
+  int32_t firstRow;
   std::vector<ColorRecord*> byRank;
-  std::vector<RankState> rankState;
-  RankSet insideRanks;
-  std::vector<uint32_t> insideClipped;
-  int32_t onCount;      // records the walk is inside, to catch open chains
-  int32_t currentRank;  // the visible record, -1 for none
-  int32_t spanStart;
+  std::vector<int32_t> clipRanks;  // each rank's clip region, -1 for none
+  std::vector<ScanWalk> walks;
 
-  // Anti-aliasing: each sample row's runs of whole pixels, and the cells
-  // of the pixel row's partly covered pixels (cells[px - cellBase]).
-  std::vector<CoverageSpan> rowRuns[kAaRows];
-  std::vector<PixelCell> cells;
-  std::vector<int32_t> touched;  // pixels whose cells hold weight
-  int32_t cellBase;
-  int32_t pixelRow;
-  int32_t walkRow;
-
-  DibTarget target;
+  DibTarget target;  // as prepared; each walk works on its own copy
 };
 
 // Records (scan_records.cpp).
@@ -237,6 +300,8 @@ void RecordSegmentEnds(ScanState& s, const StrokePoints& start, const StrokePoin
 
 // Active edges (active_edge.cpp).
 void InitActiveEdge(const ScanEdge& e, int32_t row, int pitchShift, ActiveEdge& a);
+void InitCellEdge(const ScanEdge& e, CellEdge& a);
+EdgeSides SidesOf(const ScanEdge& e);
 // Moves an edge on to the next row.
 inline void AdvanceActiveEdge(ActiveEdge& a) {
   a.xWhole += a.stepWhole;
@@ -246,28 +311,47 @@ inline void AdvanceActiveEdge(ActiveEdge& a) {
     ++a.xWhole;
   }
 }
-inline int32_t ActiveX(const ActiveEdge& a, int32_t clipX0, int32_t clipX1) {
-  return static_cast<int32_t>(a.xWhole < clipX0 ? clipX0 : a.xWhole > clipX1 ? clipX1 : a.xWhole);
+inline int32_t ClampX(int64_t x, int32_t clipX0, int32_t clipX1) {
+  return static_cast<int32_t>(x < clipX0 ? clipX0 : x > clipX1 ? clipX1 : x);
 }
 
-// The walk (scan_walk.cpp).
+// Render (scan_bands.cpp): the rows in bands, each walked by its own
+// ScanWalk, on several threads when the render is large.
 void RenderEdges(ScanState& s);
-void EmitSpan(ScanState& s, ColorRecord* r, int32_t x0, int32_t x1);
 
-// Anti-aliasing (coverage.cpp).
-void PrepareCoverage(ScanState& s);
-void AccumulateCoverage(ScanState& s, ColorRecord* r, int32_t x0, int32_t x1);
-void FlushCoverage(ScanState& s);
+// The walk (scan_walk.cpp). Edges crossed at x in the walk's order; a
+// change of the visible record emits the span that ends there (without
+// anti-aliasing) or the area of the crossed piece (with it).
+void ResetWalk(ScanWalk& w);
+void CrossEdge(ScanWalk& w, const EdgeSides& e, int32_t x);
+void CloseRow(ScanWalk& w);
+void WalkAliasedBand(ScanWalk& w, int32_t from, int32_t to);
+// Edges [from, to) of the order starting at row y, or before it when
+// the band begins there, become active.
+void ActivateEdges(ScanWalk& w, uint32_t from, uint32_t to, int32_t y, bool onlyOverlapping);
+// Edges come in nearly sorted from the row before: insertion sort is
+// linear then.
+void InsertionSort(std::vector<ActiveRef>& active);
+// The entering edges sorted and merged into the active ones.
+void MergeEntering(ScanWalk& w);
+
+// Anti-aliased rows (cell_walk.cpp, cell_coverage.cpp).
+void WalkCellBand(ScanWalk& w, int32_t from, int32_t to);
+// The crossed edge's chain in the band gives its area to newRank and
+// takes it from oldRank.
+void AddCrossingCells(ScanWalk& w, int32_t oldRank, int32_t newRank);
+void PrepareCells(ScanWalk& w);
+void SweepCells(ScanWalk& w);
 
 // The target (dib_target.cpp, record_dib.cpp, image_record.cpp).
 bool PrepareDibTarget(ScanState& s);
-void SetTargetRow(ScanState& s, int32_t y);
+void SetTargetRow(ScanWalk& w, int32_t y);
 void PrepareRecordForDib(ScanState& s, ColorRecord& r);
-void FillTargetRun(ScanState& s, int32_t x0, int32_t x1, const ColorRecord& r);
-void BlendTargetPixel(ScanState& s, int32_t x, uint32_t red, uint32_t green, uint32_t blue,
+void FillTargetRun(ScanWalk& w, int32_t x0, int32_t x1, const ColorRecord& r);
+void BlendTargetPixel(ScanWalk& w, int32_t x, uint32_t red, uint32_t green, uint32_t blue,
                       uint32_t samples);
-void WriteTargetPixel(ScanState& s, int32_t x, uint32_t colour);
-void FillImageRun(ScanState& s, int32_t x0, int32_t x1, const ColorRecord& r);
+void WriteTargetPixel(ScanWalk& w, int32_t x, uint32_t colour);
+void FillImageRun(ScanWalk& w, int32_t x0, int32_t x1, const ColorRecord& r);
 void SampleImageRecord(const ScanState& s, ColorRecord& r, int32_t px, int32_t py);
 bool AddImageRecord(ScanState& s, const ScanImage& image);
 

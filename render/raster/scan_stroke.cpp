@@ -58,9 +58,20 @@ void StrokeSegment(ScanState& s, const Curve& c) {
     AddWideSegment(s, c);
 }
 
+// Anti-aliased lines up to this many pixels wide are offset like wide
+// ones but joined and ended straight: a round end so small shows as no
+// more than a level or two at its corners, and costs many edges.
+constexpr int32_t kRoundEndMinPixels = 3;
+
+// Joins, caps and dots of thin lines, and of anti-aliased lines narrow on
+// the device, are straight.
+bool StraightEnds(const ScanState& s) {
+  return s.strokeMethod == StrokeMethod::Thin || (s.antiAlias && s.strokeWidth <= kRoundEndMinPixels << s.unitShift);
+}
+
 // The join between the end of one segment and the start of the next.
 void Join(ScanState& s, const StrokePoints& end, const StrokePoints& next) {
-  if (s.strokeMethod == StrokeMethod::Thin) {
+  if (StraightEnds(s)) {
     AddLineEdge(s, next.left, end.left);
     AddLineEdge(s, end.right, next.right);
   } else {
@@ -73,7 +84,7 @@ void Join(ScanState& s, const StrokePoints& end, const StrokePoints& next) {
 void AddDot(ScanState& s) {
   const int32_t w = s.strokeWidth;
   const Point corner{s.current.x - w / 2, s.current.y - w / 2};
-  if (s.strokeMethod == StrokeMethod::Thin) {
+  if (StraightEnds(s)) {
     const Point p[4] = {corner, {corner.x + w, corner.y}, {corner.x + w, corner.y + w}, {corner.x, corner.y + w}};
     for (int i = 0; i < 4; ++i) AddLineEdge(s, p[i], p[(i + 1) % 4]);
     return;
@@ -147,7 +158,7 @@ void CScanConverter::EndStroke() {
     AddDot(s);
   } else if (Point::NearlyEqual(s.strokeEnd.centre, s.strokeStart.centre, 0)) {
     Join(s, s.strokeEnd, s.strokeStart);
-  } else if (s.strokeMethod == StrokeMethod::Thin) {
+  } else if (StraightEnds(s)) {
     AddLineEdge(s, s.strokeStart.left, s.strokeStart.right);
     AddLineEdge(s, s.strokeEnd.right, s.strokeEnd.left);
   } else {

@@ -1,6 +1,7 @@
 // Wide strokes: the sides are the centre line offset by half the width
 // along its normals, and corners, caps and dots are arcs of that radius.
 #include <algorithm>
+#include <cmath>
 
 #include "model/geometry/units.h"
 #include "render/raster/scan_state.h"
@@ -44,6 +45,19 @@ int32_t Angle16th(const Point& p, const Point& centre) {
   return Point::AngleFrom(p, &centre) >> kSweepUnitShift;
 }
 
+// Anti-aliased arcs are steps whose chords stay within 1/8 pixel of the
+// circle: a stroke a pixel or two wide needs no more than two or three,
+// and one thinner than a quarter pixel's radius is joined straight.
+constexpr double kArcTolerancePixels = 1.0 / 8;
+
+int64_t AntiAliasedArcSteps(const ScanState& s, int32_t radius, int32_t sweep) {
+  const double r = double(radius) / (1 << s.unitShift);
+  if (r <= kArcTolerancePixels) return 1;
+  const double stepAngle = 2 * std::acos(1 - kArcTolerancePixels / r);
+  const double sweepAngle = sweep / 16.0 * M_PI / 180;
+  return static_cast<int64_t>(std::ceil(sweepAngle / stepAngle));
+}
+
 }  // namespace
 
 void AddWideSegment(ScanState& s, const Curve& c) {
@@ -76,7 +90,8 @@ void AddRoundJoin(ScanState& s, const Point& a, const Point& b, const Point& cen
     const int32_t full = 360 << 4;
     const int32_t sweep = ((from - Angle16th(b, centre)) % full + full) % full;
     const int32_t radius = s.strokeWidth / 2;
-    const int64_t steps = ((int64_t{kArcStepFactor} * radius * sweep) >> 16) / 3;
+    const int64_t steps = s.antiAlias ? AntiAliasedArcSteps(s, radius, sweep)
+                                      : ((int64_t{kArcStepFactor} * radius * sweep) >> 16) / 3;
     if (sweep >= kMinSweep && sweep <= kMaxSweep && steps > 1) {
       const int32_t n = static_cast<int32_t>(std::min<int64_t>(steps, kMaxArcSteps));
       Point p = a;

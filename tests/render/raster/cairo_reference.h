@@ -86,4 +86,14 @@ inline void ScanFill(CScanConverter& sc, const std::vector<ReferenceShape>& shap
   }
 }
 
+// The shapes anti-aliased into target, given in unit units a pixel.
+inline void ScanFillAntiAliased(Target32& target, const std::vector<ReferenceShape>& shapes, int32_t unit) {
+  CScanConverter sc(BoxOf(target.width, target.height), true, &target.dib);
+  Matrix scale;
+  Matrix::SetScale(0x10000 / unit, 0x10000 / unit, scale);
+  sc.SetMatrix(scale, nullptr);
+  ScanFill(sc, shapes);
+  sc.Render();
+}
+
 }  // namespace penmoor::scantest

@@ -152,12 +152,7 @@ TEST(ScanReference, AntiAliasedEdgesStayNearTheExactCoverage) {
       const Outline outline = scene.make(m, i);
       const std::vector<ReferenceShape> shapes{{{outline}, kBlack, EdgeKind::NonZero}};
       Target32 ours(kW, kH), theirs(kW, kH);
-      CScanConverter sc(BoxOf(kW, kH), true, &ours.dib);
-      Matrix unit;
-      Matrix::SetScale(0x10000 / kAaUnit, 0x10000 / kAaUnit, unit);
-      sc.SetMatrix(unit, nullptr);
-      ScanFill(sc, shapes);
-      sc.Render();
+      ScanFillAntiAliased(ours, shapes, kAaUnit);
       CairoFill(shapes, kAaUnit, true, theirs);
       for (int32_t y = 0; y < kH; ++y)
         for (int32_t x = 0; x < kW; ++x) {
