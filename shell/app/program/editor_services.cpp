@@ -1,6 +1,9 @@
 // Installing the application's services for the views and tools.
 #include "shell/app/program/editor_services.h"
 
+#include "model/document/import_hook.h"
+#include "render/interchange/bitmap_import.h"
+
 namespace penmoor {
 
 EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTool& current, WaitState& wait)
@@ -8,12 +11,14 @@ EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTo
   SetViewToolSource(this);
   SetOffscreenSettings(this);
   SetSnapAssistant(this);
+  InstallBitmapImport();
 }
 
 EditorServices::~EditorServices() {
   if (GetViewToolSource() == this) SetViewToolSource(nullptr);
   SetOffscreenSettings(nullptr);
   SetSnapAssistant(nullptr);
+  g_importFile = nullptr;
 }
 
 CTool& EditorServices::ToolByNumber(int32_t toolNumber) { return current_.Tools().ByNumber(toolNumber); }
