@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every
-# test; fuzzes the planar-map stream, then the document record and the
-# page streams, for a minute each (clang, libFuzzer), failing on any
+# test; fuzzes the planar-map stream, the document record and the page
+# streams, and the bitmap reader, for a minute each (clang, libFuzzer), failing on any
 # crash; then builds again under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test once more.
 set -euo pipefail
@@ -44,6 +44,10 @@ fuzz_for_a_minute map_stream
 echo "== fuzz the document record and the page streams"
 cmake --build "$root/build-fuzz" --parallel "$jobs" --target document_fuzz document_seed_corpus
 fuzz_for_a_minute document
+
+echo "== fuzz the bitmap reader (packed DIBs and BMP files)"
+cmake --build "$root/build-fuzz" --parallel "$jobs" --target bmp_fuzz bmp_seed_corpus
+fuzz_for_a_minute bmp
 
 echo "== build under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-sanitize" -DPENMOOR_WERROR=ON \

@@ -69,10 +69,19 @@ bool HasBitmapExtension(const std::string& path) {
 }  // namespace
 
 bool ImportBitmapFile(const std::string& path, CPicObj* target) {
+  std::vector<uint8_t> file;
   try {
-    std::vector<uint8_t> file;
+    if (!ReadWholeFile(path, file)) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return ImportBitmapBytes(file, target);
+}
+
+bool ImportBitmapBytes(const std::vector<uint8_t>& file, CPicObj* target) {
+  try {
     BitmapFileParts parts;
-    if (!ReadWholeFile(path, file) || !SplitFile(file, parts)) return false;
+    if (!SplitFile(file, parts)) return false;
     DibImage image;
     if (!image.LoadFromDib(parts.dib, parts.dibLength, parts.bits, parts.bitsLength)) return false;
     if (target == nullptr) return true;

@@ -2,7 +2,9 @@
 // bitmap objects.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace penmoor {
 
@@ -12,6 +14,8 @@ class CPicObj;
 // without a target only tells whether the file's headers are acceptable.
 // Every failure is false, never an exception or a message.
 bool ImportBitmapFile(const std::string& path, CPicObj* target);
+// The same for the bytes of a whole file.
+bool ImportBitmapBytes(const std::vector<uint8_t>& file, CPicObj* target);
 
 // The import entry for ".bmp" and ".dib" files (g_importFile's shape).
 bool ImportBitmapByName(const std::string& path, int mode, CPicObj* target);

@@ -38,7 +38,7 @@ void DibImage::Free() {
 
 bool DibImage::CreateSection() {
   stride = RowStrideOfFormat(format, width);
-  if (stride == 0 || height < 1 || height > kMaxImageSide) return false;
+  if (stride == 0 || height < 1 || height > kMaxImageSide || PixelBytes() > kMaxImageBytes) return false;
   try {
     storage_.assign(PixelBytes(), 0);
   } catch (const std::bad_alloc&) {

@@ -18,6 +18,9 @@ namespace penmoor {
 // The largest side an image may have: the stored record holds int16 sizes.
 inline constexpr int32_t kMaxImageSide = 32767;
 inline constexpr int16_t kLastImageFormat = kImage32Bit;
+// The most pixel memory one image may take (an 8000 x 8000 picture at 32
+// bits); a compressed file can claim far more than it could ever hold.
+inline constexpr std::size_t kMaxImageBytes = std::size_t{1} << 28;
 
 // 1, 2, 4, 8, 16 or 32; 0 for an unknown format.
 int32_t BitsPerPixelOfFormat(int32_t format);

@@ -78,6 +78,7 @@ void DibImage::Serialize(ByteArchive& ar, bool storing) {
   if (format <= kImage8Bit) LoadPalette(ar, *this);
   stride = storedStride;
   const std::size_t total = PixelBytes();
+  if (total > kMaxImageBytes) ar.FailBadFormat("image larger than any picture is kept");
   for (std::size_t done = 0; done < total;) {
     const std::size_t piece = std::min(kPixelReadPiece, total - done);
     storage_.resize(done + piece);

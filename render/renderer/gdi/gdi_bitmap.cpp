@@ -3,6 +3,7 @@
 // has one, else they are resampled band by band (clipped by a device path,
 // or masked where paths are not available).
 #include <algorithm>
+#include <cmath>
 
 #include "render/raster/resample_dib.h"
 #include "render/raster/scan_converter.h"
@@ -23,6 +24,19 @@ Rect Intersection(const Rect& a, const Rect& b) {
 }
 
 Rect PixelRect(const DibImage& image) { return {0, image.width, 0, image.height}; }
+
+// r, a part of from, as the same part of to, grown to whole units. Kept in
+// doubles: a picture of few pixels is a rectangle Matrix::RectToRect widens.
+Rect MapRect(const Rect& r, const Rect& from, const Rect& to) {
+  auto map = [](double v, int32_t f0, int32_t f1, int32_t t0, int32_t t1) {
+    return t0 + (v - f0) * (double(t1) - t0) / std::max(double(f1) - f0, 1.0);
+  };
+  auto clampInt = [](double v) { return static_cast<int32_t>(std::clamp(v, -2147483647.0, 2147483647.0)); };
+  return {clampInt(std::floor(map(r.xmin, from.xmin, from.xmax, to.xmin, to.xmax))),
+          clampInt(std::ceil(map(r.xmax, from.xmin, from.xmax, to.xmin, to.xmax))),
+          clampInt(std::floor(map(r.ymin, from.ymin, from.ymax, to.ymin, to.ymax))),
+          clampInt(std::ceil(map(r.ymax, from.ymin, from.ymax, to.ymin, to.ymax)))};
+}
 
 }  // namespace
 
@@ -50,11 +64,7 @@ void CGdiRenderer::DrawBitmap(const DibImage& image) {
   if (Matrix::IsUprightScale(currentMatrix)) {
     BlitDib(image, pixels, device, RasterOp::SrcCopy);
   } else if (flagsB & RenderFlagsB::AdvancedMode) {
-    Matrix toPixels;
-    Matrix::RectToRect(image.frame, pixels, toPixels);
-    Rect visible;
-    Matrix::TransformRect(toPixels, drawingClip, visible);
-    visible = Intersection(visible, pixels);
+    Rect visible = Intersection(MapRect(drawingClip, image.frame, pixels), pixels);
     if (!Rect::IsEmpty(visible)) {
       visible = Intersection({visible.xmin - kVisibleMarginPixels, visible.xmax + kVisibleMarginPixels,
                               visible.ymin - kVisibleMarginPixels, visible.ymax + kVisibleMarginPixels},
@@ -64,11 +74,7 @@ void CGdiRenderer::DrawBitmap(const DibImage& image) {
       XFORM xform;
       MatrixToXform(currentMatrix, xform);
       dc.ModifyWorldTransform(xform, WorldTransformMode::RightMultiply);
-      Matrix toFrame;
-      Matrix::RectToRect(pixels, image.frame, toFrame);
-      Rect drawn;
-      Matrix::TransformRect(toFrame, visible, drawn);
-      BlitDib(image, visible, drawn, RasterOp::SrcCopy);
+      BlitDib(image, visible, MapRect(visible, pixels, image.frame), RasterOp::SrcCopy);
     }
   } else {
     BitmapBandJob job{&image, this, currentMatrix, {}, {}, 1};
