@@ -8,6 +8,7 @@
 
 #include "model/geometry/fixed.h"
 #include "render/raster/dib_image.h"
+#include "render/raster/pixel_values.h"
 
 namespace penmoor {
 
@@ -119,23 +120,14 @@ uint32_t Channel(uint32_t pixel, uint32_t mask) {
   return static_cast<uint32_t>(((pixel & mask) >> shift) * 255 / max);
 }
 
-void PutIndex(DibImage& image, int64_t x, int64_t y, uint32_t value) {
-  uint8_t* row = image.bits + y * image.stride;
-  if (image.format == kImage8Bit) {
-    row[x] = static_cast<uint8_t>(value);
-  } else {
-    uint8_t& b = row[x >> 1];
-    b = x & 1 ? static_cast<uint8_t>((b & 0xF0) | (value & 15)) : static_cast<uint8_t>((b & 0x0F) | (value & 15) << 4);
-  }
-}
-
 // RLE8 and RLE4, bottom-up. Pixels beyond a row's end or the last row are
 // dropped; data ending without an end-of-bitmap leaves the rest 0.
 bool DecodeRle(const uint8_t* d, std::size_t len, bool rle8, DibImage& image) {
   int64_t x = 0, y = 0;
   std::size_t pos = 0;
   auto put = [&](uint32_t v) {
-    if (x < image.width && y < image.height) PutIndex(image, x, image.height - 1 - y, v);
+    if (x < image.width && y < image.height)
+      WritePixelValue(image.bits + (image.height - 1 - y) * image.stride, x, BitsPerPixelOfFormat(image.format), v);
     ++x;
   };
   while (pos + 2 <= len && y < image.height) {
@@ -233,31 +225,18 @@ int32_t PixelsPerMetre(int32_t stored, int32_t screenDpi) {
   return FixMul(kInchesPerMetre16, screenDpi, 16);
 }
 
-// Copies the pixel (sx, sy) of source to (dx, dy) of target, same format.
-void CopyPixel(const DibImage& source, int32_t sx, int32_t sy, DibImage& target, int32_t dx, int32_t dy) {
-  const int32_t bpp = BitsPerPixelOfFormat(source.format);
-  const uint8_t* s = source.bits + static_cast<int64_t>(sy) * source.stride;
-  uint8_t* t = target.bits + static_cast<int64_t>(dy) * target.stride;
-  if (bpp >= 8) {
-    std::memcpy(t + dx * (bpp / 8), s + sx * (bpp / 8), static_cast<std::size_t>(bpp / 8));
-    return;
-  }
-  const int32_t perByte = 8 / bpp;
-  const uint32_t mask = (1u << bpp) - 1;
-  const int sShift = 8 - bpp * (sx % perByte + 1), tShift = 8 - bpp * (dx % perByte + 1);
-  const uint32_t v = s[sx / perByte] >> sShift & mask;
-  uint8_t& b = t[dx / perByte];
-  b = static_cast<uint8_t>((b & ~(mask << tShift)) | v << tShift);
-}
-
 bool Crop(DibImage& image, const Rect& source) {
   const int32_t x0 = std::max(source.xmin, 0), x1 = std::min(source.xmax, image.width);
   const int32_t y0 = std::max(source.ymin, 0), y1 = std::min(source.ymax, image.height);
   if (x0 >= x1 || y0 >= y1) return false;
   DibImage part;
   if (!part.CreateLike(image, x1 - x0, y1 - y0)) return false;
-  for (int32_t y = y0; y < y1; ++y)
-    for (int32_t x = x0; x < x1; ++x) CopyPixel(image, x, y, part, x - x0, y - y0);
+  const int bpp = BitsPerPixelOfFormat(image.format);
+  for (int32_t y = y0; y < y1; ++y) {
+    const uint8_t* from = image.bits + int64_t{y} * image.stride;
+    uint8_t* to = part.bits + int64_t{y - y0} * part.stride;
+    for (int32_t x = x0; x < x1; ++x) WritePixelValue(to, x - x0, bpp, ReadPixelValue(from, x, bpp));
+  }
   image = std::move(part);
   return true;
 }

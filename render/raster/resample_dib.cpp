@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "render/raster/affine.h"
+#include "render/raster/pixel_values.h"
 
 namespace penmoor {
 
@@ -36,33 +36,6 @@ void ClipAxis(int64_t p, int64_t s, int64_t limit, Run& run) {
   }
 }
 
-uint32_t ReadValue(const uint8_t* row, int64_t x, int bpp) {
-  switch (bpp) {
-    case 32: { uint32_t v; std::memcpy(&v, row + 4 * x, 4); return v; }
-    case 16: return static_cast<uint32_t>(row[2 * x] | row[2 * x + 1] << 8);
-    case 8: return row[x];
-    default: {
-      const int perByte = 8 / bpp;
-      return row[x / perByte] >> (8 - bpp * (x % perByte + 1)) & ((1u << bpp) - 1);
-    }
-  }
-}
-
-void WriteValue(uint8_t* row, int64_t x, int bpp, uint32_t v) {
-  switch (bpp) {
-    case 32: std::memcpy(row + 4 * x, &v, 4); return;
-    case 16: row[2 * x] = static_cast<uint8_t>(v); row[2 * x + 1] = static_cast<uint8_t>(v >> 8); return;
-    case 8: row[x] = static_cast<uint8_t>(v); return;
-    default: {
-      const int perByte = 8 / bpp;
-      const int shift = 8 - bpp * static_cast<int>(x % perByte + 1);
-      const uint32_t mask = ((1u << bpp) - 1) << shift;
-      uint8_t& b = row[x / perByte];
-      b = static_cast<uint8_t>((b & ~mask) | (v << shift & mask));
-    }
-  }
-}
-
 uint32_t BackgroundIndex(const DibImage& source) {
   if (source.format > kImage8Bit) return 0;
   for (int32_t i = 0; i < source.colorCount; ++i)
@@ -71,7 +44,7 @@ uint32_t BackgroundIndex(const DibImage& source) {
 }
 
 void FillRange(uint8_t* row, int64_t from, int64_t to, int bpp, uint32_t v) {
-  for (int64_t x = from; x < to; ++x) WriteValue(row, x, bpp, v);
+  for (int64_t x = from; x < to; ++x) WritePixelValue(row, x, bpp, v);
 }
 
 }  // namespace
@@ -120,9 +93,9 @@ bool ResampleDib(const DibImage& source, const Matrix& m, DibImage& target, DibI
     int64_t x = px + run.first * sx, y = py + run.first * sy;
     uint32_t v = 0, firstValue = 0;
     for (int64_t k = run.first; k < run.end; ++k, x += sx, y += sy) {
-      v = ReadValue(rows[static_cast<std::size_t>(y >> 16)], x >> 16, bpp);
+      v = ReadPixelValue(rows[static_cast<std::size_t>(y >> 16)], x >> 16, bpp);
       if (k == run.first) firstValue = v;
-      WriteValue(row, k, bpp, v);
+      WritePixelValue(row, k, bpp, v);
     }
     FillRange(row, 0, run.first, bpp, mask ? background : firstValue);
     FillRange(row, run.end, w, bpp, mask ? background : v);

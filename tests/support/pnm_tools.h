@@ -20,7 +20,7 @@ struct RgbPicture {
   uint32_t At(int32_t x, int32_t y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
-inline bool RunTool(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
+inline bool RunTool(const std::string& command) { return std::system(("(" + command + ") 2>/dev/null").c_str()) == 0; }
 
 inline void WritePpm(const std::string& path, const RgbPicture& picture) {
   std::ofstream out(path, std::ios::binary);
