@@ -202,12 +202,22 @@ TEST_F(ExportBitmapTest, SizesOutsideTheLimitsAreRefusedWithAMessage) {
   Profile profile;
   const std::string path = folder.File("out.bmp");
   CPicShape empty;  // one inch and the margins
-  for (const char* resolution : {"1", "7999", "1e40", "-5x"}) {
+  // 1480 twips across: 1 pixel at 1 dpi, 2 at 2 dpi, 8001 at 7785 dpi.
+  struct Case {
+    const char* resolution;
+    ExportResult result;
+  } cases[] = {{"1", ExportResult::kTooLarge},     {"2", ExportResult::kWritten},
+               {"7785", ExportResult::kTooLarge},  {"40000", ExportResult::kTooLarge},
+               {"1e40", ExportResult::kTooLarge},  {"Screen", ExportResult::kWritten},
+               {"-5x", ExportResult::kWritten}};
+  for (const Case& c : cases) {
     ExportImage image;
-    EXPECT_EQ(RenderBitmapExport(empty, {2, resolution, 0}, {96, 96}, image),
-              std::string(resolution) == "-5x" ? ExportResult::kWritten : ExportResult::kTooLarge)
-        << resolution;
+    EXPECT_EQ(RenderBitmapExport(empty, {2, c.resolution, 0}, {96, 96}, image), c.result) << c.resolution;
   }
+  ExportImage screen;
+  RenderBitmapExport(empty, {2, "Screen", 0}, {96, 96}, screen);
+  EXPECT_EQ(screen.width, 98);  // 3780 pixels a metre
+  EXPECT_EQ(screen.pixelsPerMetreX, 3780);
   FixedChoices answer(BitmapExportChoices{2, "8000", 0});
   EXPECT_FALSE(ExportBitmapFile(path, empty, profile));
   ASSERT_EQ(prompts.messages.size(), 1u);
