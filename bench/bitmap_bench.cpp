@@ -62,7 +62,8 @@ constexpr int32_t kTarget = 2400;
 DibImage Picture2000() {
   DibImage image;
   image.Create(2000, 2000, kImage32Bit);
-  for (std::size_t i = 0; i < image.PixelBytes() / 4; ++i) reinterpret_cast<uint32_t*>(image.bits)[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
+  auto* pixels = reinterpret_cast<uint32_t*>(image.bits);
+  for (std::size_t i = 0; i < image.PixelBytes() / 4; ++i) pixels[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
   image.frame = {0, 2000, 0, 2000};
   return image;
 }

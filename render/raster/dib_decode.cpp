@@ -261,7 +261,8 @@ bool DibImage::LoadFromDib(const uint8_t* dib, std::size_t length, const uint8_t
   width = static_cast<int32_t>(h.width);
   height = static_cast<int32_t>(h.height);
   format = FormatOfBitCount(h.bitCount);
-  if (!CreateSection()) {
+  // What the stored record could not hold is refused like a bad bit count.
+  if (RowStrideOfFormat(format, width) > kMaxStoredStride || !CreateSection()) {
     Free();
     return false;
   }

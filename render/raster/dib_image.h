@@ -15,8 +15,10 @@
 
 namespace penmoor {
 
-// The largest side an image may have: the stored record holds int16 sizes.
+// The largest side and row an image may have: the stored record holds
+// int16 sizes and strides (so 32-bit pictures are at most 8191 wide).
 inline constexpr int32_t kMaxImageSide = 32767;
+inline constexpr int32_t kMaxStoredStride = 32767;
 inline constexpr int16_t kLastImageFormat = kImage32Bit;
 // The most pixel memory one image may take (an 8000 x 8000 picture at 32
 // bits); a compressed file can claim far more than it could ever hold.

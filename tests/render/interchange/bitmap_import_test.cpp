@@ -153,7 +153,13 @@ TEST(BitmapImport, DamagedFilesAreRefusedAndAddNothing) {
   withFields("width below 0", [](DibFields& f) { f.width = -3; });
   withFields("height 0", [](DibFields& f) { f.height = 0; });
   withFields("image size below the rows", [](DibFields& f) { f.sizeImage = 2; f.bits.resize(4); });
-  withFields("rows past 32 bits", [](DibFields& f) { f.bitCount = 24; f.width = 30000; f.height = 30000; f.colors = {}; f.colorsUsed = 0; });
+  withFields("rows past 32 bits", [](DibFields& f) {
+    f.bitCount = 24;
+    f.width = 30000;
+    f.height = 30000;
+    f.colors = {};
+    f.colorsUsed = 0;
+  });
   withFields("header of 64 bytes", [](DibFields& f) { f.headerSize = 64; });
   withFields("colours used past the file", [](DibFields& f) { f.colorsUsed = 0xFFFFFFFF; });
   withFields("RLE absolute run past the data", [](DibFields& f) { f.compression = 1; f.bitCount = 8; f.bits = {0, 200, 1}; });

@@ -170,6 +170,13 @@ TEST(DibImageLoad, RefusesWhatItCannotDecodeOrWhatIsShort) {
   add("colours used past the data", [](DibFields& f) { f.colorsUsed = 0x40000000; });
   add("rle absolute run past the data", [](DibFields& f) { f.compression = 1; f.bits = {0, 9, 1, 2}; });
   add("rle delta past the data", [](DibFields& f) { f.compression = 1; f.bits = {0, 2, 1}; });
+  add("rows the stored record cannot hold", [](DibFields& f) {
+    f.bitCount = 24;
+    f.width = 8192;  // 32768 bytes a row at 32 bits
+    f.height = 1;
+    f.colors = {};
+    f.bits.assign(8192 * 4, 0);
+  });
   add("huge 24-bit claim", [](DibFields& f) { f.bitCount = 24; f.width = 32767; f.height = 32767; f.colors = {}; });
   for (const Case& c : cases) {
     std::vector<uint8_t> dib = PackedDib(c.f);
@@ -182,6 +189,15 @@ TEST(DibImageLoad, RefusesWhatItCannotDecodeOrWhatIsShort) {
   EXPECT_FALSE(image.LoadFromDib(nullptr, 0, nullptr, 0));
   const uint8_t three[3] = {40, 0, 0};
   EXPECT_FALSE(image.LoadFromDib(three, 3, nullptr, 0));
+}
+
+TEST(DibImageLoad, TheWidestStorableRowsLoad) {
+  DibFields f;
+  f.width = 8191;  // 32764 bytes a row at 32 bits
+  f.height = 1;
+  f.bitCount = 24;
+  f.bits.assign(8191 * 3 + 3, 0);
+  EXPECT_EQ(Load(PackedDib(f)).stride, 32764);
 }
 
 TEST(DibImageLoad, RleRunsPastTheImageAreDropped) {
