@@ -16,6 +16,7 @@
 #include "model/document/document_page.h"
 #include "model/document/tablo_cntr_item.h"
 #include "model/document/tablo_doc.h"
+#include "model/objects/pic_bitmap.h"
 #include "model/objects/pic_shape.h"
 #include "platform/framework/archive.h"
 #include "platform/framework/memory_stream.h"
@@ -27,6 +28,9 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 constexpr const char* kFuzzPageStream = "Page 1";
+// Objects are read by class name: naming the bitmap class keeps it in
+// the program, as the editor's import does.
+[[maybe_unused]] const RuntimeClass& kBitmapClass = CPicBitmap::kClass;
 
 void Require(bool holds, const char* what) {
   if (holds) return;

@@ -1,8 +1,8 @@
 // Writes the seed corpus of the document fuzzer into the folder given on
 // the command line, each seed a reader byte (0: the record, 1: a page
-// stream) and the stream: a new document, two pages with shapes, an item
-// and printer blocks with their page streams, and an older single-stream
-// record with objects. All go through the writers, so the seeds follow
+// stream) and the stream: a new document, two pages with shapes and
+// bitmaps, an item and printer blocks with their page streams, and an
+// older single-stream record with objects. All go through the writers, so the seeds follow
 // the format and no opaque binaries live in the tree.
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "model/document/document_page.h"
 #include "model/document/tablo_cntr_item.h"
 #include "model/document/tablo_doc.h"
+#include "model/objects/pic_bitmap.h"
 #include "model/objects/pic_shape.h"
 #include "platform/framework/archive.h"
 #include "platform/framework/memory_stream.h"
@@ -57,16 +58,30 @@ Bytes PageStreamOf(CTabloDoc& doc, const CDocumentPage& page) {
   return bytes;
 }
 
-// Two pages with shapes, the second current; an item on the first page;
+// A 3 x 2 picture of the format with a pattern of bytes, moved.
+CPicBitmap* BitmapOf(int16_t format) {
+  auto* bitmap = new CPicBitmap();
+  bitmap->image.Create(3, 2, format);
+  for (std::size_t i = 0; i < bitmap->image.PixelBytes(); ++i) bitmap->image.bits[i] = static_cast<uint8_t>(i * 41 + 7);
+  bitmap->image.frame = {0, 300, 0, 200};
+  Matrix::SetTranslation(50, 60, bitmap->matrix);
+  return bitmap;
+}
+
+// Two pages with shapes and bitmaps, the second current; an item on the first page;
 // grid, printer blocks and the other settings away from their defaults.
 void AddTwoPageDocument(std::vector<Bytes>& seeds) {
   CTabloDoc doc;
   doc.OnNewDocument();
   CDocumentPage* first = doc.firstPage;
   first->root->InsertChild(ShapeOf({"0,0 400,400", "0,400 400,0"}), InsertWhere::kFrontmost);
+  first->root->InsertChild(BitmapOf(kImage8Bit), InsertWhere::kFrontmost);
+  first->root->InsertChild(BitmapOf(kImage32Bit), InsertWhere::kFrontmost);
   auto* second = new CDocumentPage();
   second->Init(doc);
   second->root->InsertChild(ShapeOf({"0,0 c 100,-80 200,0 200,200 0,0"}), InsertWhere::kFrontmost);
+  second->root->InsertChild(BitmapOf(kImage1Bit), InsertWhere::kFrontmost);
+  second->root->InsertChild(BitmapOf(kImage16Bit), InsertWhere::kFrontmost);
   doc.InsertPageAfter(second, first);
   doc.currentPage = second;
   auto* item = new CTabloCntrItem();

@@ -33,6 +33,9 @@ class OpenStepRecorder final : public ObjectUndoRecorder {
     if (action == nullptr) throw MemoryException();
     g_openRecord->AddAction(action);
   }
+  void AddAction(CUndoAction* action) override { g_openRecord->AddAction(action); }
+  void MakeBarrier() override { g_openRecord->barrier = 1; }
+  int32_t ChangeSerial() const override { return g_changeSerial; }
 };
 
 OpenStepRecorder g_recorder;

@@ -10,6 +10,7 @@ namespace penmoor {
 
 class CPicObj;
 class CPicShape;
+class CUndoAction;
 
 // What a recorded action saves the object's state for.
 enum class UndoMode : uint8_t {
@@ -27,6 +28,13 @@ class ObjectUndoRecorder {
   // Adds an action with the shape's matrix that starts its map's change
   // log; throws MemoryException.
   virtual void RecordShape(CPicShape& shape) = 0;
+  // Adds an action the object made itself (owned by the step from here).
+  virtual void AddAction(CUndoAction* action) = 0;
+  // The step created or deleted an object its older steps must not
+  // reach: it becomes a barrier for trimming.
+  virtual void MakeBarrier() = 0;
+  // The open step's serial number, for one action a step.
+  virtual int32_t ChangeSerial() const = 0;
 
  protected:
   ~ObjectUndoRecorder() = default;

@@ -19,6 +19,7 @@
 #include "model/geometry/point.h"
 #include "model/geometry/rect.h"
 #include "render/raster/dib_section.h"
+#include "render/raster/scan_image.h"
 #include "render/renderer/render_device.h"
 
 namespace penmoor {
@@ -94,6 +95,8 @@ enum class WorldTransformMode : uint8_t { Identity, RightMultiply };
 // Where a text run's origin lies on the first character.
 enum class TextAlign : uint8_t { TopLeft, BaselineLeft };
 enum class BackgroundMode : uint8_t { Transparent, Opaque };
+// How StretchDIBits combines the image with the surface.
+enum class RasterOp : uint8_t { SrcCopy, SrcAnd, SrcPaint };
 
 // The 2 x 2 glyph matrix of GetGlyphBitmap, 16.16 values, applied to
 // glyph coordinates with y growing upward.
@@ -207,6 +210,11 @@ class DeviceContext : public RenderDevice {
   // Paints the brush where the mask is inked, one pixel per bit, its
   // upper-left corner on the surface at (x, y); the rest is kept.
   virtual void PaintGlyphMask(int32_t x, int32_t y, const GlyphMask& mask) = 0;
+
+  // ---- Images. ----
+  // The source pixel rectangle of the image (x right, y down from its top
+  // row) stretched onto dest (logical units), nearest pixel, combined by op.
+  virtual void StretchDIBits(const RECT& dest, const RECT& source, const ScanImage& image, RasterOp op) = 0;
 };
 
 }  // namespace penmoor

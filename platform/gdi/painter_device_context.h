@@ -80,6 +80,8 @@ class PainterDeviceContext : public DeviceContext {
                          uint8_t* buffer, int32_t bufferSize) override;
   void PaintGlyphMask(int32_t x, int32_t y, const GlyphMask& mask) override;
 
+  void StretchDIBits(const RECT& dest, const RECT& source, const ScanImage& image, RasterOp op) override;
+
  private:
   // What SaveDC keeps beside the painter's own state.
   struct State {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/raster/affine.h"
 #include "render/raster/scan_state.h"
 #include "render/raster/scan_tables.h"
 #include "render/raster/target_pixels.h"
@@ -11,35 +12,18 @@ namespace penmoor {
 
 namespace {
 
-constexpr double kFixed = 65536.0;
 constexpr int32_t kHalfPixel = 0x8000;
 // Error diffusion restarts its carried error every batch of this many
 // pixels, so that a run's look does not depend on where it began.
 constexpr int32_t kDiffusionBatch = 128;
 
-struct Affine {
-  double a, b, c, d, tx, ty;
-};
-
-Affine FromMatrix(const Matrix& m) { return {m.a / kFixed, m.b / kFixed, m.c / kFixed, m.d / kFixed, double(m.tx), double(m.ty)}; }
-
-Affine Then(const Affine& f, const Affine& g) {
-  return {f.a * g.a + f.b * g.c, f.a * g.b + f.b * g.d, f.c * g.a + f.d * g.c,
-          f.c * g.b + f.d * g.d, f.tx * g.a + f.ty * g.c + g.tx, f.tx * g.b + f.ty * g.d + g.ty};
-}
-
 // Image pixels to target pixels, inverted and sampled at pixel centres.
 ImageMapping TargetToImage(const ScanState& s, const ScanImage& image) {
-  const Rect& f = image.frame;
-  const Affine placeFrame{double(f.xmax - f.xmin) / std::max(image.width, 1), 0, 0,
-                          double(f.ymax - f.ymin) / std::max(image.height, 1), double(f.xmin),
-                          double(f.ymin)};
+  const Affine placeFrame = PixelsOntoFrame(image.frame, image.width, image.height);
   const Affine m = Then(Then(placeFrame, FromMatrix(s.deviceMatrix)), FromMatrix(s.inverseSample));
-  const double det = m.a * m.d - m.b * m.c;
-  if (std::fabs(det) < 1e-12) return {};
-  const Affine inv{m.d / det, -m.b / det, -m.c / det, m.a / det, (m.c * m.ty - m.d * m.tx) / det,
-                   (m.b * m.tx - m.a * m.ty) / det};
-  auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * kFixed)); };
+  Affine inv;
+  if (!Invert(m, inv)) return {};
+  auto fixed = [](double v) { return static_cast<int64_t>(std::llround(v * kFixedOne)); };
   // Pixel (x, y) samples at its centre (x + 0.5, y + 0.5).
   return {fixed(inv.a), fixed(inv.b), fixed(inv.c), fixed(inv.d),
           fixed(inv.tx + 0.5 * (inv.a + inv.c)), fixed(inv.ty + 0.5 * (inv.b + inv.d))};

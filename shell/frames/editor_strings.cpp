@@ -16,6 +16,7 @@ constexpr StringEntry kEntries[] = {
     {kStrOleInitFailed, "OLE 2.0 initialization failed.  Make sure that the OLE libraries are the correct version."},
     {kStrOpenAsMotifryTitle, "Open as Motifry"},
     {kStrNoLessons, "No Lessons Installed"},
+    {kStrBitmapTooLarge, "The bitmap is too large. The largest bitmap that can be created is 8000x8000 pixels."},
     {kStrDrawingBarTitle, "Drawing"},
     {kStrStandardBarTitle, "Standard"},
     {kStrIndicatorCaps, "CAP"},

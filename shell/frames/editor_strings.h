@@ -13,6 +13,7 @@ enum EditorString : uint32_t {
   kStrOleInitFailed = 100,
   kStrOpenAsMotifryTitle = 110,
   kStrNoLessons = 118,
+  kStrBitmapTooLarge = 133,
   kStrDrawingBarTitle = 32804,
   kStrStandardBarTitle = 32805,
   kStrIndicatorCaps = 59137,

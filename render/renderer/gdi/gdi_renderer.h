@@ -11,6 +11,7 @@
 
 #include "model/geometry/path.h"
 #include "platform/gdi/device_context.h"
+#include "render/raster/dib_image.h"
 #include "render/renderer/renderer.h"
 
 namespace penmoor {
@@ -29,6 +30,22 @@ inline constexpr int32_t kMaxFontRunBytes = 255;
 // the device, and that of glyph bitmaps, scaled to the size by matrix.
 inline constexpr int32_t kGlyphBitmapHeight = 64;
 
+// Rotated or skewed bitmaps are resampled in bands of at most this many
+// bytes, so that no full-size working image is ever made.
+inline constexpr int32_t kMaxBitmapBandBytes = 250000;
+
+class CGdiRenderer;
+
+// The working record of one banded DrawBitmap.
+struct BitmapBandJob {
+  const DibImage* image;
+  CGdiRenderer* renderer;
+  Matrix resampleMatrix;  // drawing units to the space the bands are resampled in
+  Matrix blitMatrix;      // that space to device units
+  Rect target;            // the part of the resample space to cover
+  int32_t useMask;        // 1: a mask beside each band instead of a clip path
+};
+
 class CGdiRenderer : public CRenderer {
  public:
   CGdiRenderer(DeviceContext* deviceContext, const RECT* clip);
@@ -37,6 +54,12 @@ class CGdiRenderer : public CRenderer {
   bool DrawText(int count, const Point& origin, const char* bytes, const int32_t* advances,
                 const TextStyle& style) override;
   void FillRegion(Loop* region, const FillStyle& fill) override;
+  void DrawBitmap(const DibImage& image) override;
+
+  // The source pixel rectangle of the image onto the target device
+  // rectangle, combined by op.
+  void BlitDib(const DibImage& image, const Rect& source, const Rect& target, RasterOp op);
+  void DrawBitmapInBands(BitmapBandJob& job);
 
   // Switches the device to world transforms; sets RenderFlagsB::AdvancedMode
   // when it accepts. Returns the device's answer.

@@ -3,6 +3,8 @@
 
 #include "editing/view/view_context_menus.h"
 #include "shell/frames/editor_menus.h"
+#include "model/document/import_hook.h"
+#include "render/interchange/bitmap_import.h"
 
 namespace penmoor {
 
@@ -12,6 +14,7 @@ EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTo
   SetContextMenuLookup(&EditorContextMenu);
   SetOffscreenSettings(this);
   SetSnapAssistant(this);
+  InstallBitmapImport();
 }
 
 EditorServices::~EditorServices() {
@@ -19,6 +22,7 @@ EditorServices::~EditorServices() {
   SetContextMenuLookup(nullptr);
   SetOffscreenSettings(nullptr);
   SetSnapAssistant(nullptr);
+  g_importFile = nullptr;
 }
 
 CTool& EditorServices::ToolByNumber(int32_t toolNumber) { return current_.Tools().ByNumber(toolNumber); }

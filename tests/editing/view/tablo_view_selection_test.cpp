@@ -163,6 +163,9 @@ class ShapesUnrecordable : public ObjectUndoRecorder {
   bool StepOpen() const override { return real_->StepOpen(); }
   void Record(CPicObj& object, UndoMode mode) override { real_->Record(object, mode); }
   void RecordShape(CPicShape&) override { throw MemoryException(); }
+  void AddAction(CUndoAction* action) override { real_->AddAction(action); }
+  void MakeBarrier() override { real_->MakeBarrier(); }
+  int32_t ChangeSerial() const override { return real_->ChangeSerial(); }
 
  private:
   ObjectUndoRecorder* real_;

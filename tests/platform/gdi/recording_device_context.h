@@ -110,6 +110,7 @@ class RecordingDeviceContext : public DeviceContext {
     return glyphBitmapAnswer;
   }
   void PaintGlyphMask(int32_t, int32_t, const GlyphMask&) override { Log("PaintGlyphMask"); }
+  void StretchDIBits(const RECT&, const RECT&, const ScanImage&, RasterOp) override { Log("StretchDIBits"); }
 
  private:
   int saves_ = 0;
