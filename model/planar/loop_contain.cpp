@@ -1,10 +1,12 @@
 // Which loop contains a point: even-odd ray crossings toward +x, counted
-// along the loop when it is short and through the map's index when long.
+// along the loop when it is short, in the loop's crossing bands while
+// loops are built, and through the map's index otherwise.
 #include <cstdint>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/quad_tree.h"
 #include "model/geometry/rect.h"
+#include "model/planar/loop_crossing_bands.h"
 #include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
 
@@ -43,9 +45,11 @@ int32_t CrossingsThroughIndex(const Loop& loop, const Point& p) {
 
 bool IsPointInLoop(const Loop& loop, const Point& p) {
   if ((loop.flags & kLoopZeroArea) || !Rect::ContainsPoint(loop.bounds, p)) return false;
-  const int32_t crossings = loop.edgeCount <= kWalkedLoopLimit ? CrossingsAlongLoop(loop, p)
-                                                               : CrossingsThroughIndex(loop, p);
-  return crossings & 1;
+  if (loop.edgeCount <= kWalkedLoopLimit) return CrossingsAlongLoop(loop, p) & 1;
+  if (CrossingBandScope* scope = CrossingBandScope::Current()) {
+    if (const LoopCrossingBands* bands = scope->BandsOf(loop)) return CountBandCrossings(*bands, p) & 1;
+  }
+  return CrossingsThroughIndex(loop, p) & 1;
 }
 
 Loop* FindInnermostLoop(Loop* first, const Point& p) {

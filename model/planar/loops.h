@@ -18,8 +18,7 @@ int BuildLoops(PlanarMap& map);
 int BuildLoopFromHalfEdge(PlanarMap& map, HalfEdge& h, Loop*& loop);
 HalfEdge* NextHalfEdgeOnFace(HalfEdge& h);
 // The loop whose child list holds loop (the root header for a top-level
-// loop); parents are recorded on first children only, so this walks back
-// along the siblings.
+// loop).
 Loop* ParentLoop(const Loop& loop);
 void ComputeLoopOrientation(Loop& loop);
 bool LoopsShareEdge(const Loop& a, const Loop& b);
@@ -27,7 +26,6 @@ bool LoopsShareEdge(const Loop& a, const Loop& b);
 int CompareLoopNesting(const Loop& a, const Loop& b);
 void InsertLoopInTree(Loop& parent, Loop& loop);
 void UnlinkLoop(Loop& loop);
-void AppendSiblingLoop(Loop& first, Loop& loop);
 void AddChildLoop(Loop& parent, Loop& child);
 void DiscardLoop(Loop& loop);
 void FreeLoopTree(Loop* first);

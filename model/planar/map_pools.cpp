@@ -19,7 +19,7 @@ namespace {
 // chunks and edits rarely reach the system heap.
 constexpr uint32_t kEdgesPerChunk = 1280;     // 176-byte slots, 220 KiB
 constexpr uint32_t kVerticesPerChunk = 2666;  // 64-byte slots, 167 KiB
-constexpr uint32_t kLoopsPerChunk = 615;      // 96-byte slots, 58 KiB: faces are fewer than edges
+constexpr uint32_t kLoopsPerChunk = 615;      // 128-byte slots, 77 KiB: faces are fewer than edges
 constexpr uint32_t kRegionsPerChunk = 1600;   // 48-byte slots, 75 KiB
 constexpr uint32_t kChangeBlocksPerChunk = 110;  // 1312-byte slots, 141 KiB: 32 edges a block
 

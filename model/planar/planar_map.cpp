@@ -7,6 +7,7 @@
 #include "model/geometry/mem.h"
 #include "model/geometry/quad_tree.h"
 #include "model/planar/edges.h"
+#include "model/planar/loop_child_index.h"
 #include "model/planar/loops.h"
 
 namespace penmoor {
@@ -76,6 +77,7 @@ int InitPlanarMap(PlanarMap& map, const Rect* bounds) {
 
 void FreePlanarMapContents(PlanarMap& map) {
   FreeLoopTree(map.loopRoot.firstChild);
+  FreeLoopChildIndex(map.loopRoot);
   // A merge or lasso that failed half way leaves its regions behind.
   FreeRegions(map);
   if (map.index.root) FreeIndexedRecords(map);

@@ -26,6 +26,8 @@ namespace penmoor {
 
 struct Edge;
 struct Loop;
+struct LoopChildIndex;
+struct LoopCrossingBands;
 struct MapChangeLog;
 struct PlanarMap;
 struct Region;
@@ -96,6 +98,14 @@ inline constexpr int16_t kLoopFillSet = 0x0008;
 struct Loop {
   Loop* parent;  // recorded on the first child of a parent only
   Loop* firstChild;
+  LoopChildIndex* childIndex;  // null while the children are few enough to walk
+  Loop* indexParent;           // the parent whose index holds this loop, or null
+  Loop* cellNext;              // the list of the index cell holding this loop
+  Loop* cellPrev;
+  uint32_t siblingOrder;  // grows along the sibling list of an indexed parent
+  // While loops are built: the loop's crossing bands, once an inside test
+  // asked for them (loop_crossing_bands.h).
+  mutable LoopCrossingBands* crossingBands;
   PlanarMap* map;
   Loop* next;
   Loop* prev;
