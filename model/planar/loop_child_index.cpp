@@ -30,8 +30,12 @@ namespace penmoor {
 
 namespace {
 
-// Bounds are int32, so a side is below 2^32: levels 0..32.
+// Bounds are int32, so a side is below 2^32: levels up to 32.
 constexpr int kLevelCount = 33;
+// Loops smaller than 16 twips (2^12 map units) share the 16-twip level: a
+// page is then about a thousand cells across, and a query never has to
+// probe or walk levels of specks far smaller than itself.
+constexpr int kLowestLevel = 12;
 
 using CellKey = uint64_t;
 
@@ -52,7 +56,8 @@ CellKey KeyOf(int64_t ix, int64_t iy) {
 CellPlace PlaceOf(const Rect& bounds) {
   const int64_t side = std::max(static_cast<int64_t>(bounds.xmax) - bounds.xmin,
                                 static_cast<int64_t>(bounds.ymax) - bounds.ymin);
-  const int level = side <= 1 ? 0 : std::bit_width(static_cast<uint64_t>(side - 1));
+  const int level = side <= 1 ? kLowestLevel
+                              : std::max(kLowestLevel, static_cast<int>(std::bit_width(static_cast<uint64_t>(side - 1))));
   // Centres are floored sums; shifting a signed value floors as well.
   const int64_t cx = (static_cast<int64_t>(bounds.xmin) + bounds.xmax) >> 1;
   const int64_t cy = (static_cast<int64_t>(bounds.ymin) + bounds.ymax) >> 1;
@@ -181,7 +186,7 @@ void FindChildrenOverlapping(const Loop& parent, const Rect& rect, std::vector<L
     }
     return;
   }
-  for (int level = 0; level < kLevelCount; ++level) {
+  for (int level = kLowestLevel; level < kLevelCount; ++level) {
     CollectLevel(parent.childIndex->levels[level], level, rect, out);
   }
   std::sort(out.begin(), out.end(),

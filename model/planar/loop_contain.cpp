@@ -2,10 +2,12 @@
 // along the loop when it is short, in the loop's crossing bands while
 // loops are built, and through the map's index otherwise.
 #include <cstdint>
+#include <vector>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/quad_tree.h"
 #include "model/geometry/rect.h"
+#include "model/planar/loop_child_index.h"
 #include "model/planar/loop_crossing_bands.h"
 #include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
@@ -41,6 +43,26 @@ int32_t CrossingsThroughIndex(const Loop& loop, const Point& p) {
   return sum;
 }
 
+// Siblings are disjoint, so the first that holds p is the only one; an
+// indexed parent is asked only for the children around p.
+Loop* FirstSiblingContaining(Loop& first, const Point& p) {
+  Loop* parent = first.indexParent;
+  if (parent && parent->childIndex && parent->firstChild == &first) {
+    thread_local std::vector<Loop*> around;
+    Rect at;
+    Rect::FromPoint(p, at);
+    FindChildrenOverlapping(*parent, at, around);
+    for (Loop* child : around) {
+      if (IsPointInLoop(*child, p)) return child;
+    }
+    return nullptr;
+  }
+  for (Loop* loop = &first; loop; loop = loop->next) {
+    if (IsPointInLoop(*loop, p)) return loop;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool IsPointInLoop(const Loop& loop, const Point& p) {
@@ -54,14 +76,10 @@ bool IsPointInLoop(const Loop& loop, const Point& p) {
 
 Loop* FindInnermostLoop(Loop* first, const Point& p) {
   Loop* innermost = nullptr;
-  Loop* loop = first;
-  while (loop) {
-    if (IsPointInLoop(*loop, p)) {
-      innermost = loop;
-      loop = loop->firstChild;
-    } else {
-      loop = loop->next;
-    }
+  for (Loop* level = first; level; level = innermost->firstChild) {
+    Loop* holder = FirstSiblingContaining(*level, p);
+    if (!holder) break;
+    innermost = holder;
   }
   return innermost;
 }
