@@ -38,6 +38,7 @@ void ClearMapFields(PlanarMap& map) {
   map.changedArea = Rect{};
   map.changedGeometry = Rect{};
   map.rebuild = Rect{};
+  map.changedEdges = {&map.changedEdges, &map.changedEdges};
   map.flags = 0;
   map.editCounter = 0;
   map.openLog = nullptr;
@@ -81,6 +82,10 @@ void FreePlanarMapContents(PlanarMap& map) {
   // A merge or lasso that failed half way leaves its regions behind.
   FreeRegions(map);
   if (map.index.root) FreeIndexedRecords(map);
+  // Edges taken out of the map but not freed leave its changed ring.
+  while (map.changedEdges.next != &map.changedEdges) {
+    LeaveChangedRing(*EdgeOfChangedLink(map.changedEdges.next));
+  }
   FreeQuadTree(map.index);
   FreeTable(map.fills);
   FreeTable(map.lines);
