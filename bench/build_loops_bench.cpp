@@ -16,6 +16,7 @@
 #include "bench/bench_maps.h"
 #include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
+#include "tests/support/geos_segment.h"
 #include "tests/support/planar_fixtures.h"
 
 namespace penmoor {
@@ -68,12 +69,7 @@ void RunPolygonize(benchmark::State& state, const std::vector<Curve>& curves) {
   if (curves.empty()) return state.SkipWithError("map not made");
   GEOSContextHandle_t geos = GEOS_init_r();
   std::vector<GEOSGeometry*> lines;
-  for (const Curve& c : curves) {
-    GEOSCoordSequence* points = GEOSCoordSeq_create_r(geos, 2, 2);
-    GEOSCoordSeq_setXY_r(geos, points, 0, c.start.x, c.start.y);
-    GEOSCoordSeq_setXY_r(geos, points, 1, c.end.x, c.end.y);
-    lines.push_back(GEOSGeom_createLineString_r(geos, points));
-  }
+  for (const Curve& c : curves) lines.push_back(GeosSegment(geos, c.start, c.end));
   int faces = 0;
   for (auto _ : state) {
     GEOSGeometry* polygons =
