@@ -139,7 +139,44 @@ class LoopTreeReferenceTest : public testing::TestWithParam<uint32_t> {
     for (const auto& [region, face] : faceOfRegion) {
       ASSERT_TRUE(regionOfFace.emplace(face, region).second) << "two regions for one face";
     }
+    const Rect area = {MapPoint(kExtent / 4, 0).x, MapPoint(kExtent / 2, 0).x,
+                       MapPoint(0, kExtent / 3).y, MapPoint(0, kExtent * 2 / 3).y};
+    std::vector<Point> inArea;
+    std::vector<const Loop*> faceAt;
+    for (int i = 0; i < kProbes; ++i) {
+      const Point p = {area.xmin + static_cast<int32_t>(gen() % (area.xmax - area.xmin)),
+                       area.ymin + static_cast<int32_t>(gen() % (area.ymax - area.ymin))};
+      const Region* region = FindRegionAtPoint(map, p);
+      inArea.push_back(p);
+      faceAt.push_back(region ? faceOfRegion.at(region) : nullptr);
+    }
     FreeRegions(map);
+    ASSERT_NO_FATAL_FAILURE(CheckRegionsNear(loops, parents, area, inArea, faceAt));
+  }
+
+  // Regions assigned near area locate its points in the faces the whole
+  // assignment found, and freeing them leaves no edge with a region.
+  void CheckRegionsNear(const std::vector<Loop*>& loops,
+                        const std::map<const Loop*, const Loop*>& parents, const Rect& area,
+                        const std::vector<Point>& points, const std::vector<const Loop*>& faces) {
+    std::vector<HalfEdge*> far;
+    ASSERT_EQ(AssignRegionsNear(map, area, far), 0);
+    std::map<const Region*, const Loop*> faceOfRegion;
+    for (const Loop* loop : loops) {
+      if (const Region* region = loop->firstHalf->region) {
+        faceOfRegion.emplace(region, ReferenceFaceOf(loop, parents));
+      }
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+      const Region* region = FindRegionAtPoint(map, points[i]);
+      ASSERT_EQ(region ? faceOfRegion.at(region) : nullptr, faces[i]) << "at " << points[i];
+    }
+    FreeRegionsNear(map, area, far);
+    EXPECT_EQ(map.firstRegion, nullptr);
+    for (const Edge* e : MapEdges(map)) {
+      ASSERT_EQ(e->half[0].region, nullptr);
+      ASSERT_EQ(e->half[1].region, nullptr);
+    }
   }
 
   // Strokes drawn one edit each, checked after each edit and its undo;
