@@ -3,10 +3,16 @@
 // by edge as a stored map is.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <random>
+#include <vector>
 
+#include "model/geometry/path.h"
 #include "model/geometry/point.h"
+#include "model/planar/edges.h"
 #include "model/planar/planar_map.h"
 #include "tests/support/planar_fixtures.h"
 
@@ -60,6 +66,60 @@ inline int ReloadGridMap(PlanarMap& map, int cells, int16_t lineWidth, GridStyle
   map.changeCallback = callback;
   map.callbackOwner = owner;
   return result;
+}
+
+// Dense scribbles: random walks of straight pieces over the grid's page
+// area, inserted with splitting until the map has at least edges edges
+// (loops left unbuilt). The same seed draws the same map. 0 or -1.
+inline int DrawScribbleMap(PlanarMap& map, int64_t edges, uint32_t seed) {
+  constexpr int kPiecesPerScribble = 6;
+  constexpr double kPieceLength = kGridExtent / 40.0;  // twips
+  if (InitPlanarMap(map, nullptr) != 0) return -1;
+  ++map.index.targetDepth;  // deepened as for a large loaded map
+  std::mt19937 gen(seed);
+  std::uniform_real_distribution<double> along(0.0, 1.0);
+  auto inside = [](double v) { return std::clamp(v, 0.0, static_cast<double>(kGridExtent)); };
+  Path path;
+  while (map.edgeCount < edges) {
+    Path::Clear(path);
+    double x = along(gen) * kGridExtent;
+    double y = along(gen) * kGridExtent;
+    auto append = [&](bool first) {
+      const Point p = {kGridOrigin.x + static_cast<int32_t>(x), kGridOrigin.y + static_cast<int32_t>(y)};
+      return first ? Path::AppendPoint(path, p) : Path::AppendEntry(path, p, false);
+    };
+    if (append(true) != 0) return -1;
+    for (int i = 0; i < kPiecesPerScribble; ++i) {
+      const double angle = along(gen) * 2 * std::numbers::pi;
+      x = inside(x + kPieceLength * std::cos(angle));
+      y = inside(y + kPieceLength * std::sin(angle));
+      if (append(false) != 0) return -1;
+    }
+    if (AddPathEdges(map, path, 0, 0, 0) != 0) return -1;
+    CommitEdit(map);
+  }
+  return 0;
+}
+
+// The curves of a map, to load again edge by edge as a stored map is.
+inline std::vector<Curve> MapCurves(const PlanarMap& map) {
+  std::vector<Curve> curves;
+  for (const Edge* e : MapEdges(map)) curves.push_back(e->curve);
+  return curves;
+}
+
+// Initialises map and links the curves into it without crossing tests,
+// the edit committed and the loops left unbuilt. 0 or -1.
+inline int LoadCurves(PlanarMap& map, const std::vector<Curve>& curves) {
+  constexpr size_t kDeepIndexEdges = 1200;  // as LinkGridEdges deepens a large map
+  if (InitPlanarMap(map, nullptr) != 0) return -1;
+  if (curves.size() > kDeepIndexEdges) ++map.index.targetDepth;
+  for (const Curve& c : curves) {
+    Edge* edge = nullptr;
+    if (NewEdge(c, edge) != 0 || LinkEdge(map, *edge) != 0) return -1;
+  }
+  CommitEdit(map);
+  return 0;
 }
 
 }  // namespace penmoor

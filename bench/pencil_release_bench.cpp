@@ -1,11 +1,13 @@
 // The Pencil's release: from the pen's lift to the repainted view, for one
-// stroke merged into a 10,000-edge drawing shown in a 1280 x 800 view.
-// Timed: the change that puts the stroke into the drawing (fitting or
-// recognition, snapping, the merge that splits the crossed edges) and the
-// repaint of the off-screen image where the change and the ink were.
+// stroke merged into a 10,000- or 100,000-edge drawing shown in a
+// 1280 x 800 view. Timed: the change that puts the stroke into the
+// drawing (fitting or recognition, snapping, the merge that splits the
+// crossed edges) and the repaint of the off-screen image where the change
+// and the ink were; the counters split the two.
 #include <benchmark/benchmark.h>
 
 #include <QRect>
+#include <chrono>
 #include <cstdlib>
 
 #include "bench/bench_maps.h"
@@ -21,7 +23,6 @@
 namespace penmoor {
 namespace {
 
-constexpr int64_t kEdges = 10000;
 constexpr QSize kClient(1280, 800);
 constexpr int16_t kEdgeLineTwips = 10;
 constexpr int kStrokePoints = 300;
@@ -29,14 +30,14 @@ constexpr int kStrokePoints = 300;
 // The grid map as the page's own drawing, which the Pencil edits, shown
 // with the page as wide as the view; the Assistant at its middle levels.
 struct GridDrawing {
-  GridDrawing() {
+  explicit GridDrawing(int64_t edges) {
     drawing.OnNewDocument();
     drawing.SetBounds(Rect{0, kGridExtent + 2 * kGridOrigin.x, 0, kGridExtent + 2 * kGridOrigin.y});
     view.AttachDocument(drawing, nullptr);
     view.resize(kClient);
     view.OnInitialUpdate();
     GridStyles styles;
-    if (ReloadGridMap(view.EditedShape()->map, CellsForEdges(kEdges), kEdgeLineTwips, styles) != 0) std::abort();
+    if (ReloadGridMap(view.EditedShape()->map, CellsForEdges(edges), kEdgeLineTwips, styles) != 0) std::abort();
     view.SetZoom(FixDiv(kClient.width(), drawing.bounds.xmax, kFixedFracBits), nullptr, 0);
     view.PaintOffscreen();
   }
@@ -65,8 +66,12 @@ StrokeList RoughRectangleStroke() {
   return strokes;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
 void BM_PencilRelease(benchmark::State& state) {
-  GridDrawing grid;
+  GridDrawing grid(state.range(1));
   CPencilTool pencil;
   pencil.SetMode(static_cast<uint8_t>(state.range(0)));
   const StrokeList stroke = RoughRectangleStroke();
@@ -74,10 +79,16 @@ void BM_PencilRelease(benchmark::State& state) {
   const uint32_t edges = grid.view.EditedShape()->map.edgeCount;
   uint32_t added = 0;
   int64_t repainted = 0;
+  double changeMs = 0;
+  double repaintMs = 0;
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     pencil.AddStrokes(grid.view, stroke);
+    const Clock::time_point changed = Clock::now();
     const QRect dirty = grid.view.DirtyRegion().boundingRect();
     benchmark::DoNotOptimize(grid.view.PaintOffscreen());
+    repaintMs += Milliseconds(Clock::now() - changed);
+    changeMs += Milliseconds(changed - start);
     state.PauseTiming();
     added = grid.view.EditedShape()->map.edgeCount - edges;
     repainted = int64_t{dirty.width()} * dirty.height();
@@ -89,12 +100,12 @@ void BM_PencilRelease(benchmark::State& state) {
   state.counters["map_edges"] = edges;
   state.counters["edges_added"] = added;  // the stroke's and the split ones' net
   state.counters["repaint_px"] = static_cast<double>(repainted);
+  state.counters["change_ms"] = changeMs / static_cast<double>(state.iterations());
+  state.counters["repaint_ms"] = repaintMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PencilRelease)
-    ->ArgName("mode")
-    ->Arg(kPencilStraighten)
-    ->Arg(kPencilSmooth)
-    ->Arg(kPencilInk)
+    ->ArgNames({"mode", "edges"})
+    ->ArgsProduct({{kPencilStraighten, kPencilSmooth, kPencilInk}, {10000, 100000}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

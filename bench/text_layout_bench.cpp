@@ -1,6 +1,8 @@
 // Laying out and typing into a text of 65,000 characters: a fresh
 // layout of all of it, and one typed character at a time in the middle,
-// with and without the page change and undo step that typing makes.
+// with and without the page change and undo step that typing makes. The
+// typing benchmarks run at 16,000 characters too, to show what grows
+// with the text.
 #include <benchmark/benchmark.h>
 
 #include <exception>
@@ -17,21 +19,21 @@ namespace {
 constexpr int32_t kTextLength = 65000;
 
 // Paragraphs of ordinary words, so lines wrap and kerning pairs occur.
-std::string SampleBytes() {
+std::string SampleBytes(int32_t length = kTextLength) {
   const std::string words = "Waves of AVA type quickly over the lazy dog; ";
   std::string bytes;
-  while (static_cast<int32_t>(bytes.size()) < kTextLength - 1) {
+  while (static_cast<int32_t>(bytes.size()) < length - 1) {
     bytes += words;
     if (bytes.size() % 700 < words.size()) bytes += '\r';
   }
-  bytes.resize(kTextLength - 1);
+  bytes.resize(length - 1);
   return bytes;
 }
 
-CPicText* NewSampleText() {
+CPicText* NewSampleText(int32_t length = kTextLength) {
   auto* text = new CPicText();
   text->SetWidth(7200);
-  text->InsertString(SampleBytes().c_str());
+  text->InsertString(SampleBytes(length).c_str());
   text->EnsureLayout();
   return text;
 }
@@ -48,7 +50,7 @@ BENCHMARK(BM_LayoutWholeText)->Unit(benchmark::kMillisecond);
 
 // Typing without a change open: insertion and the incremental layout.
 void BM_TypeCharacter(benchmark::State& state) {
-  std::unique_ptr<CPicText> text(NewSampleText());
+  std::unique_ptr<CPicText> text(NewSampleText(static_cast<int32_t>(state.range(0))));
   const int32_t middle = text->CharCount() / 2;
   int64_t typed = 0;
   for (auto _ : state) {
@@ -66,22 +68,22 @@ void BM_TypeCharacter(benchmark::State& state) {
     ++typed;
   }
 }
-BENCHMARK(BM_TypeCharacter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeCharacter)->Arg(16000)->Arg(kTextLength)->Unit(benchmark::kMicrosecond);
 
 // Typing as the view does it: each character a typing change of the
-// page, joined into one undo step that saves the text each time.
+// page, joined into one undo step that saves what each one replaced.
 void BM_TypeCharacterInPageChange(benchmark::State& state) {
   FakeApplication app;
   FakePageDocument doc;
   CDocumentPage page;
   page.Init(doc);
-  CPicText* text = NewSampleText();
+  CPicText* text = NewSampleText(static_cast<int32_t>(state.range(0)));
   page.root->InsertChild(text, InsertWhere::kFrontmost);
   const int32_t middle = text->CharCount() / 2;
   int64_t typed = 0;
   for (auto _ : state) {
-    // The joined step grows by a copy of the text each character: start
-    // over now and then so memory stays bounded.
+    // The joined step grows by an action each character: start over now
+    // and then so memory stays bounded.
     if (typed == 300 || text->CharCount() >= kMaxTextChars) {
       state.PauseTiming();
       page.TrimUndo(0);
@@ -102,7 +104,7 @@ void BM_TypeCharacterInPageChange(benchmark::State& state) {
     ++typed;
   }
 }
-BENCHMARK(BM_TypeCharacterInPageChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeCharacterInPageChange)->Arg(16000)->Arg(kTextLength)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace penmoor

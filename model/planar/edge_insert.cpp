@@ -9,7 +9,10 @@
 //   e -----+----- ;    e1 ------P------ e2     X1, X2 re-inserted
 //          |                    |              first, then e1, e2
 //                               X2
+#include <cstddef>
 #include <cstdint>
+#include <new>
+#include <vector>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/path.h"
@@ -92,39 +95,45 @@ int MergeCoincidentEdge(PlanarMap& map, Edge& e, Edge& x, int32_t stamp, int fla
   return DeleteEdge(map, e);
 }
 
-// Splits the unlinked edge e at t with the joint exactly at p; e keeps
-// the first piece and a new edge with its styles the second, and both
-// are inserted.
-int SplitAndInsert(PlanarMap& map, Edge& e, int32_t t, const Point& p, int32_t stamp, int flags) {
+// An unlinked edge waiting to go in, with its batch stamp and flags.
+struct PendingEdge {
+  Edge* edge;
+  int32_t stamp;
+  int flags;
+};
+
+// The edges still to go in, the next one last. Pieces of a split are
+// pushed rather than inserted at once, so a stroke across thousands of
+// edges never nests a call per crossing.
+using WorkList = std::vector<PendingEdge>;
+// One step pushes at most both pieces of e and both pieces of x.
+constexpr std::size_t kMostPushedPerStep = 4;
+
+void PushPieces(WorkList& work, Edge& first, Edge& rest, int32_t stamp, int flags) {
+  work.push_back({&rest, stamp, flags});
+  work.push_back({&first, stamp, flags});
+}
+
+// Splits the unlinked edge e at t with the joint exactly at p: e keeps
+// the first piece and rest, a new edge with its styles, the second. 0, or
+// -1 with e freed.
+int SplitEdge(Edge& e, int32_t t, const Point& p, Edge*& rest) {
   Curve first, second;
   Curve::SplitAt(e.curve, t, first, second);
   first.end = p;
   second.start = p;
-  Edge* rest = nullptr;
   if (NewEdge(second, rest) != 0) {
     FreeEdgeRecord(&e);
     return -1;
   }
   CopyEdgeStyles(e, *rest);
   e.curve = first;
-  if (InsertEdge(map, e, stamp, flags) != 0) {
-    FreeEdgeRecord(rest);
-    return -1;
-  }
-  return InsertEdge(map, *rest, stamp, flags);
-}
-
-// The existing edge x is cut at p; its pieces go back in with the roles
-// of new and old swapped.
-int SplitExistingEdge(PlanarMap& map, Edge& x, int32_t t, const Point& p, int flags) {
-  if (UnlinkEdge(map, x) != 0) return -1;
-  return SplitAndInsert(map, x, t, p, 0, flags ^ kSwapRoles);
+  return 0;
 }
 
 enum class Meeting {
   kApart,     // nothing to do with this edge
-  kRestart,   // the existing edge was split: scan again
-  kConsumed,  // e was split or merged and is in the map
+  kConsumed,  // e was merged away, or handed to the work list with the pieces
   kFailed,    // a pool, the heap or the log ran out; e is freed or in the map
 };
 
@@ -132,9 +141,10 @@ enum class Meeting {
 Meeting Ended(int result, Meeting onSuccess) { return result == 0 ? onSuccess : Meeting::kFailed; }
 
 // The hits of e with the existing edge x, in order, until one calls for
-// a split.
+// a split. The pieces of x go in first, with the roles of new and old
+// swapped, then those of e (or e again, to look for its next crossing).
 Meeting SplitAtHits(PlanarMap& map, Edge& e, Edge& x, const CurveIntersections& hits, int32_t stamp,
-                    int flags) {
+                    int flags, WorkList& work) {
   for (int i = 0; i < hits.count; ++i) {
     const CurveHit& hit = hits.hits[i];
     Curve before, after;
@@ -143,19 +153,28 @@ Meeting SplitAtHits(PlanarMap& map, Edge& e, Edge& x, const CurveIntersections& 
     RoundPointToHalfTwip(p);
     const bool splitsX = p != x.curve.start && p != x.curve.end;
     const bool splitsE = p != e.curve.start && p != e.curve.end;
-    if (splitsX && SplitExistingEdge(map, x, hit.t2, p, flags) != 0) {
+    if (!splitsX && !splitsE) continue;
+    Edge* eRest = nullptr;
+    if (splitsE && SplitEdge(e, hit.t1, p, eRest) != 0) return Meeting::kFailed;
+    Edge* xRest = nullptr;
+    if (splitsX && (UnlinkEdge(map, x) != 0 || SplitEdge(x, hit.t2, p, xRest) != 0)) {
       FreeEdgeRecord(&e);
+      if (eRest) FreeEdgeRecord(eRest);
       return Meeting::kFailed;
     }
-    if (splitsE) {
-      return Ended(SplitAndInsert(map, e, hit.t1, p, stamp, flags), Meeting::kConsumed);
+    if (eRest) {
+      PushPieces(work, e, *eRest, stamp, flags);
+    } else {
+      work.push_back({&e, stamp, flags});
     }
-    if (splitsX) return Meeting::kRestart;
+    if (xRest) PushPieces(work, x, *xRest, 0, flags ^ kSwapRoles);
+    return Meeting::kConsumed;
   }
   return Meeting::kApart;
 }
 
-Meeting MeetEdge(PlanarMap& map, Edge& e, Edge& x, const Rect& bounds, int32_t stamp, int flags) {
+Meeting MeetEdge(PlanarMap& map, Edge& e, Edge& x, const Rect& bounds, int32_t stamp, int flags,
+                 WorkList& work) {
   if (stamp != 0 && x.half[0].visit == stamp) return Meeting::kApart;
   Rect hull;
   Curve::HullBounds(x.curve, hull);
@@ -166,24 +185,26 @@ Meeting MeetEdge(PlanarMap& map, Edge& e, Edge& x, const Rect& bounds, int32_t s
   if (IsCoincident(e.curve, x.curve, hits)) {
     return Ended(MergeCoincidentEdge(map, e, x, stamp, flags), Meeting::kConsumed);
   }
-  return SplitAtHits(map, e, x, hits, stamp, flags);
+  return SplitAtHits(map, e, x, hits, stamp, flags, work);
 }
 
 // One scan over the edges near e; it ends at the first meeting that
 // changes the map.
-Meeting MeetEdgesNear(PlanarMap& map, Edge& e, const Rect& bounds, int32_t stamp, int flags) {
+Meeting MeetEdgesNear(PlanarMap& map, Edge& e, const Rect& bounds, int32_t stamp, int flags,
+                      WorkList& work) {
   IndexScan scan;
   StartIndexScan(scan, map.index, kQuadEdgeItems, &bounds);
   while (Edge* x = NextEdge(scan)) {
-    const Meeting meeting = MeetEdge(map, e, *x, bounds, stamp, flags);
+    const Meeting meeting = MeetEdge(map, e, *x, bounds, stamp, flags, work);
     if (meeting != Meeting::kApart) return meeting;
   }
   return Meeting::kApart;
 }
 
-}  // namespace
-
-int InsertEdge(PlanarMap& map, Edge& e, int32_t stamp, int flags) {
+// One step for the edge taken off the work list: linked when it meets
+// nothing, else merged or split onto the list. 0 or -1 (e is freed or in
+// the map).
+int InsertStep(PlanarMap& map, Edge& e, int32_t stamp, int flags, WorkList& work) {
   Curve& c = e.curve;
   RoundCurveEnds(c);
   if (Point::NearlyEqual(c.start, c.end, kShortEdge)) {
@@ -194,18 +215,43 @@ int InsertEdge(PlanarMap& map, Edge& e, int32_t stamp, int flags) {
   Rect bounds;
   Curve::Bounds(c, bounds);
   e.half[0].visit = stamp;
-  for (;;) {
-    switch (MeetEdgesNear(map, e, bounds, stamp, flags)) {
-      case Meeting::kApart:
-        return LinkEdge(map, e);
-      case Meeting::kRestart:
-        continue;
-      case Meeting::kConsumed:
-        return 0;
-      case Meeting::kFailed:
-        return -1;
+  switch (MeetEdgesNear(map, e, bounds, stamp, flags, work)) {
+    case Meeting::kApart:
+      return LinkEdge(map, e);
+    case Meeting::kConsumed:
+      return 0;
+    case Meeting::kFailed:
+      return -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int InsertEdge(PlanarMap& map, Edge& edge, int32_t stamp, int flags) {
+  WorkList work;
+  try {
+    work.push_back({&edge, stamp, flags});
+  } catch (const std::bad_alloc&) {
+    FreeEdgeRecord(&edge);
+    return -1;
+  }
+  while (!work.empty()) {
+    const PendingEdge next = work.back();
+    work.pop_back();
+    int result = -1;
+    try {
+      work.reserve(work.size() + kMostPushedPerStep);
+      result = InsertStep(map, *next.edge, next.stamp, next.flags, work);
+    } catch (const std::bad_alloc&) {
+      FreeEdgeRecord(next.edge);  // the list could not grow: nothing was changed yet
+    }
+    if (result != 0) {
+      for (const PendingEdge& pending : work) FreeEdgeRecord(pending.edge);
+      return -1;
     }
   }
+  return 0;
 }
 
 int AddPathEdges(PlanarMap& map, const Path& path, uint16_t line, uint16_t fill0, uint16_t fill1) {

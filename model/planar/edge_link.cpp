@@ -18,6 +18,18 @@ bool IsIndexed(const Edge& edge) { return edge.link.prevLink != nullptr; }
 
 void GrowRect(Rect& target, const Rect& by) { Rect::Union(target, by, target); }
 
+// Flags the edge and puts it at the end of the map's changed ring (moving
+// it from another map's ring, should it come from one).
+void MarkEdgeChanged(PlanarMap& map, Edge& edge) {
+  edge.flags |= kEdgeChanged;
+  LeaveChangedRing(edge);
+  ChangedLink& head = map.changedEdges;
+  edge.changed.next = &head;
+  edge.changed.prev = head.prev;
+  head.prev->next = &edge.changed;
+  head.prev = &edge.changed;
+}
+
 }  // namespace
 
 int NewEdge(const Curve& curve, Edge*& edge) {
@@ -33,7 +45,7 @@ int NewEdge(const Curve& curve, Edge*& edge) {
 // their edit stamp.
 void IndexEdge(PlanarMap& map, Edge& edge) {
   BeginMapChange(map);
-  edge.flags |= kEdgeChanged;
+  MarkEdgeChanged(map, edge);
   edge.editStamp = map.editCounter;
   edge.restoreStamp = 0;
   Rect bounds;
@@ -57,7 +69,7 @@ int TouchEdge(PlanarMap& map, Edge& edge) {
     BeginMapChange(map);
     if (map.openLog && LogEdge(*map.openLog, edge) != 0) return -1;
     AddEdgeChangedArea(map, edge, map.changedArea);
-    edge.flags |= kEdgeChanged;
+    MarkEdgeChanged(map, edge);
   }
   Rect hull;
   Curve::HullBounds(edge.curve, hull);
@@ -99,14 +111,22 @@ void BeginMapChange(PlanarMap& map) {
   map.flags &= ~kMapSelectionKnown;
 }
 
+void ForgetEdgeChange(Edge& edge) {
+  edge.flags &= ~kEdgeChanged;
+  LeaveChangedRing(edge);
+}
+
 void EndMapEdit(PlanarMap& map, Rect& oldArea, Rect& newArea) {
   oldArea = map.changedArea;
   Rect::SetEmpty(map.changedArea);
   Rect::SetEmpty(newArea);
-  IndexScan scan;
-  StartIndexScan(scan, map.index, kQuadEdgeItems, nullptr);
-  while (Edge* edge = NextEdge(scan)) {
-    if (!(edge->flags & kEdgeChanged)) continue;
+  // Only edges still in the map count; one taken out keeps its flag, as
+  // it did when only the index was looked at.
+  ChangedLink& head = map.changedEdges;
+  while (head.next != &head) {
+    Edge* edge = EdgeOfChangedLink(head.next);
+    LeaveChangedRing(*edge);
+    if (!IsIndexed(*edge) || !(edge->flags & kEdgeChanged)) continue;
     AddEdgeChangedArea(map, *edge, newArea);
     edge->flags &= ~kEdgeChanged;
   }

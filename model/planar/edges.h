@@ -44,6 +44,8 @@ int DeleteEdge(PlanarMap& map, Edge& edge);
 void AddEdgeChangedArea(const PlanarMap& map, const Edge& edge, Rect& area);
 
 void BeginMapChange(PlanarMap& map);
+// The edge no longer counts as changed in the open edit (a loaded edge).
+void ForgetEdgeChange(Edge& edge);
 // Old and new changed areas in twips; closes the edit.
 void EndMapEdit(PlanarMap& map, Rect& oldArea, Rect& newArea);
 

@@ -5,6 +5,7 @@
 #include "model/geometry/curve.h"
 #include "model/geometry/rect.h"
 #include "model/planar/edges.h"
+#include "model/planar/loop_crossing_bands.h"
 #include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
 
@@ -88,6 +89,9 @@ int BuildLoopFromHalfEdge(PlanarMap& map, HalfEdge& h, Loop*& loop) {
 int BuildLoops(PlanarMap& map) {
   if (Rect::IsEmpty(map.rebuild)) return 0;
   if (SortVertexRings(map) != 0) return -1;
+  // New loops are tested against the long outlines around them again and
+  // again; bands make each test cost the curves at the point's height.
+  CrossingBandScope bands;
   IndexScan scan;
   StartIndexScan(scan, map.index, kQuadEdgeItems, &map.rebuild);
   // Every edge of the cells the scan visits is looked at: a half-edge

@@ -1,10 +1,14 @@
 // Which loop contains a point: even-odd ray crossings toward +x, counted
-// along the loop when it is short and through the map's index when long.
+// along the loop when it is short, in the loop's crossing bands while
+// loops are built, and through the map's index otherwise.
 #include <cstdint>
+#include <vector>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/quad_tree.h"
 #include "model/geometry/rect.h"
+#include "model/planar/loop_child_index.h"
+#include "model/planar/loop_crossing_bands.h"
 #include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
 
@@ -39,25 +43,43 @@ int32_t CrossingsThroughIndex(const Loop& loop, const Point& p) {
   return sum;
 }
 
+// Siblings are disjoint, so the first that holds p is the only one; an
+// indexed parent is asked only for the children around p.
+Loop* FirstSiblingContaining(Loop& first, const Point& p) {
+  Loop* parent = first.indexParent;
+  if (parent && parent->childIndex && parent->firstChild == &first) {
+    thread_local std::vector<Loop*> around;
+    Rect at;
+    Rect::FromPoint(p, at);
+    FindChildrenOverlapping(*parent, at, around);
+    for (Loop* child : around) {
+      if (IsPointInLoop(*child, p)) return child;
+    }
+    return nullptr;
+  }
+  for (Loop* loop = &first; loop; loop = loop->next) {
+    if (IsPointInLoop(*loop, p)) return loop;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool IsPointInLoop(const Loop& loop, const Point& p) {
   if ((loop.flags & kLoopZeroArea) || !Rect::ContainsPoint(loop.bounds, p)) return false;
-  const int32_t crossings = loop.edgeCount <= kWalkedLoopLimit ? CrossingsAlongLoop(loop, p)
-                                                               : CrossingsThroughIndex(loop, p);
-  return crossings & 1;
+  if (loop.edgeCount <= kWalkedLoopLimit) return CrossingsAlongLoop(loop, p) & 1;
+  if (CrossingBandScope* scope = CrossingBandScope::Current()) {
+    if (const LoopCrossingBands* bands = scope->BandsOf(loop)) return CountBandCrossings(*bands, p) & 1;
+  }
+  return CrossingsThroughIndex(loop, p) & 1;
 }
 
 Loop* FindInnermostLoop(Loop* first, const Point& p) {
   Loop* innermost = nullptr;
-  Loop* loop = first;
-  while (loop) {
-    if (IsPointInLoop(*loop, p)) {
-      innermost = loop;
-      loop = loop->firstChild;
-    } else {
-      loop = loop->next;
-    }
+  for (Loop* level = first; level; level = innermost->firstChild) {
+    Loop* holder = FirstSiblingContaining(*level, p);
+    if (!holder) break;
+    innermost = holder;
   }
   return innermost;
 }

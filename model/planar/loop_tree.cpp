@@ -7,12 +7,17 @@
 //               ├─ non-outer loop (a hole: a group inside the face)
 //               └─ zero-area loop (a line inside the face)
 //
-// Only a first child records its parent; later siblings hold null.
+// Only a first child records its parent; later siblings hold null. A
+// parent with many children keeps them in a spatial index as well
+// (loop_child_index.h), whose children name it: placing a loop compares
+// it only with the siblings its bounds overlap.
 #include <cstdint>
+#include <vector>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/rect.h"
 #include "model/geometry/units.h"
+#include "model/planar/loop_child_index.h"
 #include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
 
@@ -28,6 +33,37 @@ Loop* LastSibling(Loop& loop) {
   return last;
 }
 
+// Links child after parent's last child; the index, once there, keeps the
+// last child, and a list grown long enough gets one.
+void AppendChild(Loop& parent, Loop& child) {
+  int walked = 0;
+  Loop* last = nullptr;
+  if (parent.childIndex) {
+    last = LastIndexedChild(parent);
+  } else if (parent.firstChild) {
+    for (last = parent.firstChild; last->next; last = last->next) ++walked;
+  }
+  child.parent = last ? nullptr : &parent;
+  child.indexParent = nullptr;
+  child.next = nullptr;
+  child.prev = last;
+  if (last) {
+    last->next = &child;
+  } else {
+    parent.firstChild = &child;
+  }
+  if (parent.childIndex) {
+    IndexChildLoop(parent, child);
+  } else if (walked >= kIndexedChildCount) {
+    IndexLoopChildren(parent);  // on failure the list is walked, as it is now
+  }
+}
+
+void ClearBridgesOf(Loop* loop) {
+  // The root header has no map and no outline.
+  if (loop && loop->map && (loop->flags & kLoopBridged)) ClearLoopBridges(*loop->firstHalf);
+}
+
 // The point halfway along the curve of the loop's first half-edge: never
 // on another loop's outline, since edges meet only at their ends.
 Point FirstCurveMidpoint(const Loop& loop) {
@@ -39,6 +75,8 @@ Point FirstCurveMidpoint(const Loop& loop) {
 }  // namespace
 
 Loop* ParentLoop(const Loop& loop) {
+  if (loop.indexParent) return loop.indexParent;
+  // Unindexed lists are short: walk back to the first child.
   const Loop* first = &loop;
   while (first->prev) first = first->prev;
   return first->parent;
@@ -69,57 +107,52 @@ int CompareLoopNesting(const Loop& a, const Loop& b) {
 }
 
 void InsertLoopInTree(Loop& parent, Loop& loop) {
+  // Siblings are disjoint, so at most one holds the loop; the others it
+  // may hold. Only siblings whose bounds overlap can nest with it.
+  thread_local std::vector<Loop*> overlapping;
   Loop* p = &parent;
-  Loop* child = p->firstChild;
-  while (child) {
-    Loop* following = child->next;
-    const int nesting = CompareLoopNesting(*child, loop);
-    if (nesting == 1) {  // loop goes below child: start over one level down
-      p = child;
-      following = child->firstChild;
-    } else if (nesting == -1) {  // child goes below loop
-      UnlinkLoop(*child);
-      AddChildLoop(loop, *child);
+  for (;;) {
+    FindChildrenOverlapping(*p, loop.bounds, overlapping);
+    Loop* holder = nullptr;
+    for (Loop* child : overlapping) {
+      const int nesting = CompareLoopNesting(*child, loop);
+      if (nesting == 1) {  // loop goes below child: look one level down
+        holder = child;
+        break;
+      }
+      if (nesting == -1) {  // child goes below loop
+        UnlinkLoop(*child);
+        AddChildLoop(loop, *child);
+      }
     }
-    child = following;
+    if (!holder) break;
+    p = holder;
   }
   AddChildLoop(*p, loop);
 }
 
 void UnlinkLoop(Loop& loop) {
+  Loop* parent = ParentLoop(loop);
+  if (parent && parent->childIndex) UnindexChildLoop(*parent, loop);
+  loop.indexParent = nullptr;
   if (loop.prev) {
     loop.prev->next = loop.next;
-  } else if (loop.parent) {
-    loop.parent->firstChild = loop.next;
+  } else if (parent) {
+    parent->firstChild = loop.next;
   }
   if (loop.next) {
     loop.next->prev = loop.prev;
-    if (!loop.prev) loop.next->parent = loop.parent;
+    if (!loop.prev) loop.next->parent = parent;
   }
   loop.next = nullptr;
   loop.prev = nullptr;
   loop.parent = nullptr;
 }
 
-void AppendSiblingLoop(Loop& first, Loop& loop) {
-  Loop* last = LastSibling(first);
-  last->next = &loop;
-  loop.prev = last;
-  loop.next = nullptr;
-  loop.parent = nullptr;
-}
-
 void AddChildLoop(Loop& parent, Loop& child) {
-  // A new hole changes the bridged outline; the root header has no map.
-  if (parent.map && (parent.flags & kLoopBridged)) ClearLoopBridges(*parent.firstHalf);
-  if (parent.firstChild) {
-    AppendSiblingLoop(*parent.firstChild, child);
-    return;
-  }
-  parent.firstChild = &child;
-  child.parent = &parent;
-  child.prev = nullptr;
-  child.next = nullptr;
+  // A new hole changes the bridged outline.
+  ClearBridgesOf(&parent);
+  AppendChild(parent, child);
 }
 
 void DiscardLoop(Loop& loop) {
@@ -130,15 +163,22 @@ void DiscardLoop(Loop& loop) {
   }
   // The children move up one level, after the loop's last sibling.
   if (Loop* child = loop.firstChild) {
-    Loop* last = LastSibling(loop);
-    last->next = child;
-    child->prev = last;
-    child->parent = nullptr;
-    loop.firstChild = nullptr;
     Loop* parent = ParentLoop(loop);
-    if (parent && parent->map && (parent->flags & kLoopBridged)) {
-      ClearLoopBridges(*parent->firstHalf);
+    FreeLoopChildIndex(loop);
+    loop.firstChild = nullptr;
+    if (parent) {
+      while (child) {
+        Loop* next = child->next;
+        AppendChild(*parent, *child);
+        child = next;
+      }
+    } else {  // a top-level list linked by hand
+      Loop* last = LastSibling(loop);
+      last->next = child;
+      child->prev = last;
+      child->parent = nullptr;
     }
+    ClearBridgesOf(parent);
   }
   UnlinkLoop(loop);
   FreeLoopRecord(&loop);
@@ -154,6 +194,7 @@ void FreeLoopTree(Loop* first) {
       loop->next = child;
     }
     Loop* next = loop->next;
+    FreeLoopChildIndex(*loop);
     FreeLoopRecord(loop);
     loop = next;
   }

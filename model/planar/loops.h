@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/geometry/path.h"
 #include "model/geometry/point.h"
@@ -18,8 +19,7 @@ int BuildLoops(PlanarMap& map);
 int BuildLoopFromHalfEdge(PlanarMap& map, HalfEdge& h, Loop*& loop);
 HalfEdge* NextHalfEdgeOnFace(HalfEdge& h);
 // The loop whose child list holds loop (the root header for a top-level
-// loop); parents are recorded on first children only, so this walks back
-// along the siblings.
+// loop).
 Loop* ParentLoop(const Loop& loop);
 void ComputeLoopOrientation(Loop& loop);
 bool LoopsShareEdge(const Loop& a, const Loop& b);
@@ -27,7 +27,6 @@ bool LoopsShareEdge(const Loop& a, const Loop& b);
 int CompareLoopNesting(const Loop& a, const Loop& b);
 void InsertLoopInTree(Loop& parent, Loop& loop);
 void UnlinkLoop(Loop& loop);
-void AppendSiblingLoop(Loop& first, Loop& loop);
 void AddChildLoop(Loop& parent, Loop& child);
 void DiscardLoop(Loop& loop);
 void FreeLoopTree(Loop* first);
@@ -66,6 +65,13 @@ void SetHalfEdgeFill(HalfEdge& h, uint16_t fill);
 int NewRegion(PlanarMap& map, int16_t level, uint16_t fill, Region*& region);
 int AssignRegions(PlanarMap& map);
 void FreeRegions(PlanarMap& map);
+// Regions of only the faces whose loops reach area (a merge's): a point
+// in area is located as with every region assigned. The halves linked on
+// edges clear of area are listed in far, for FreeRegionsNear, which frees
+// the regions and clears those halves and every edge in area; in between
+// the map may change only in area. 0 or -1.
+int AssignRegionsNear(PlanarMap& map, const Rect& area, std::vector<HalfEdge*>& far);
+void FreeRegionsNear(PlanarMap& map, const Rect& area, const std::vector<HalfEdge*>& far);
 Region* FindRegionAtPoint(PlanarMap& map, const Point& p);
 
 // Hole bridges of an outer filled loop; 0, -1 (memory) or -2 (the

@@ -15,6 +15,7 @@
 // Regions record the target's faces as they were before the merge, so a
 // new edge finds the face it was drawn in even after the faces split.
 #include <cstdint>
+#include <vector>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/point.h"
@@ -107,10 +108,12 @@ int MergePlanarMap(PlanarMap& source, PlanarMap& target, int mode) {
   // Settling looks up source faces; build them before the target changes.
   if (BuildLoops(source) != 0) return -1;
   const int32_t stamp = NextVisitStamp();
-  int result = AssignRegions(target);
+  // Only faces reaching the area are looked up, and only there the map changes.
+  std::vector<HalfEdge*> far;
+  int result = AssignRegionsNear(target, area, far);
   if (result == 0) result = InsertEdgeCopies(source, target, stamp, mode);
   if (result == 0) result = SettleEdgesNear(source, target, area, stamp, mode);
-  FreeRegions(target);
+  FreeRegionsNear(target, area, far);
   return result;
 }
 

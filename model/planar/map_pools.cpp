@@ -17,9 +17,9 @@ namespace {
 // Chunk sizes with this layout (slot = 16-byte owner word + record):
 // each chunk is 55 to 225 KiB, so a drawing's records take a handful of
 // chunks and edits rarely reach the system heap.
-constexpr uint32_t kEdgesPerChunk = 1280;     // 176-byte slots, 220 KiB
+constexpr uint32_t kEdgesPerChunk = 1280;     // 192-byte slots, 240 KiB
 constexpr uint32_t kVerticesPerChunk = 2666;  // 64-byte slots, 167 KiB
-constexpr uint32_t kLoopsPerChunk = 615;      // 96-byte slots, 58 KiB: faces are fewer than edges
+constexpr uint32_t kLoopsPerChunk = 615;      // 144-byte slots, 86 KiB: faces are fewer than edges
 constexpr uint32_t kRegionsPerChunk = 1600;   // 48-byte slots, 75 KiB
 constexpr uint32_t kChangeBlocksPerChunk = 110;  // 1312-byte slots, 141 KiB: 32 edges a block
 
@@ -83,7 +83,10 @@ void FreePlanarMapPools() {
 }
 
 Edge* AllocEdge() { return AllocRecord<Edge>(g_edgePool); }
-void FreeEdgeRecord(Edge* edge) { BlockPool::Free(g_edgePool, edge); }
+void FreeEdgeRecord(Edge* edge) {
+  LeaveChangedRing(*edge);
+  BlockPool::Free(g_edgePool, edge);
+}
 Vertex* AllocVertex() { return AllocRecord<Vertex>(g_vertexPool); }
 void FreeVertexRecord(Vertex* vertex) { BlockPool::Free(g_vertexPool, vertex); }
 Loop* AllocLoop() { return AllocRecord<Loop>(g_loopPool); }

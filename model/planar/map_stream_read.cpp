@@ -171,7 +171,7 @@ class MapReader {
       edge->half[0].fill = styles.fill0;
       edge->half[1].fill = styles.fill1;
       if (LinkEdge(map_, *edge) != 0) return -1;
-      edge->flags &= ~kEdgeChanged;
+      ForgetEdgeChange(*edge);
       if (RepeatsLinkedEdge(*edge)) Fail("planar map: edge repeats an edge already read");
       previousEnd = end;
     }

@@ -7,6 +7,7 @@
 #include "model/geometry/mem.h"
 #include "model/geometry/quad_tree.h"
 #include "model/planar/edges.h"
+#include "model/planar/loop_child_index.h"
 #include "model/planar/loops.h"
 
 namespace penmoor {
@@ -37,6 +38,7 @@ void ClearMapFields(PlanarMap& map) {
   map.changedArea = Rect{};
   map.changedGeometry = Rect{};
   map.rebuild = Rect{};
+  map.changedEdges = {&map.changedEdges, &map.changedEdges};
   map.flags = 0;
   map.editCounter = 0;
   map.openLog = nullptr;
@@ -76,9 +78,14 @@ int InitPlanarMap(PlanarMap& map, const Rect* bounds) {
 
 void FreePlanarMapContents(PlanarMap& map) {
   FreeLoopTree(map.loopRoot.firstChild);
+  FreeLoopChildIndex(map.loopRoot);
   // A merge or lasso that failed half way leaves its regions behind.
   FreeRegions(map);
   if (map.index.root) FreeIndexedRecords(map);
+  // Edges taken out of the map but not freed leave its changed ring.
+  while (map.changedEdges.next != &map.changedEdges) {
+    LeaveChangedRing(*EdgeOfChangedLink(map.changedEdges.next));
+  }
   FreeQuadTree(map.index);
   FreeTable(map.fills);
   FreeTable(map.lines);

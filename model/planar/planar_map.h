@@ -26,6 +26,8 @@ namespace penmoor {
 
 struct Edge;
 struct Loop;
+struct LoopChildIndex;
+struct LoopCrossingBands;
 struct MapChangeLog;
 struct PlanarMap;
 struct Region;
@@ -54,6 +56,13 @@ inline constexpr uint8_t kEdgeAwaitsReinsertion = 0x01;
 inline constexpr uint8_t kEdgeChanged = 0x02;   // logged and counted in the open edit
 inline constexpr uint8_t kEdgeMirrored = 0x04;  // fills swap when re-inserted
 
+// Link of an edge in its map's ring of edges changed in the open edit;
+// both fields null while the edge is in no ring.
+struct ChangedLink {
+  ChangedLink* next;
+  ChangedLink* prev;
+};
+
 struct Edge {
   QuadLink link;  // first, so a cell's edge list link is the edge
   HalfEdge half[2];
@@ -64,6 +73,7 @@ struct Edge {
   // would let undo delete edges that were never touched.
   int32_t editStamp;     // the edit that created or last changed it
   int32_t restoreStamp;  // the edit whose undo restored it; 0 otherwise
+  ChangedLink changed;
 };
 
 // The edge a half-edge belongs to, and its other half.
@@ -73,6 +83,16 @@ inline Edge* EdgeOf(HalfEdge* h) {
 }
 inline HalfEdge* Twin(HalfEdge* h) { return (h->flags & kHalfEdgeIsSecond) ? h - 1 : h + 1; }
 inline Edge* EdgeOfLink(QuadLink* link) { return reinterpret_cast<Edge*>(link); }
+inline Edge* EdgeOfChangedLink(ChangedLink* link) {
+  return reinterpret_cast<Edge*>(reinterpret_cast<char*>(link) - offsetof(Edge, changed));
+}
+// Takes the edge out of the changed ring it is in, if any.
+inline void LeaveChangedRing(Edge& edge) {
+  if (!edge.changed.next) return;
+  edge.changed.next->prev = edge.changed.prev;
+  edge.changed.prev->next = edge.changed.next;
+  edge.changed = ChangedLink{};
+}
 
 inline constexpr int16_t kVertexSorted = 0x0001;      // ring sorted, loops through it valid
 inline constexpr int16_t kVertexSmoothJoint = 0x0002;  // two curved edges meeting tangentially
@@ -96,6 +116,14 @@ inline constexpr int16_t kLoopFillSet = 0x0008;
 struct Loop {
   Loop* parent;  // recorded on the first child of a parent only
   Loop* firstChild;
+  LoopChildIndex* childIndex;  // null while the children are few enough to walk
+  Loop* indexParent;           // the parent whose index holds this loop, or null
+  Loop* cellNext;              // the list of the index cell holding this loop
+  Loop* cellPrev;
+  uint32_t siblingOrder;  // grows along the sibling list of an indexed parent
+  // While loops are built: the loop's crossing bands, once an inside test
+  // asked for them (loop_crossing_bands.h).
+  mutable LoopCrossingBands* crossingBands;
   PlanarMap* map;
   Loop* next;
   Loop* prev;
@@ -155,6 +183,9 @@ struct PlanarMap {
   Rect changedArea;      // old areas of edges changed or removed in the open edit
   Rect changedGeometry;  // bounds of every edge added, changed or removed
   Rect rebuild;          // where loops must be rebuilt
+  // Head of the ring of edges changed in the open edit (the edges that
+  // carry kEdgeChanged), so closing an edit costs what it changed.
+  ChangedLink changedEdges;
   int16_t flags;
   int32_t editCounter;  // starts at 1, advanced when an edit closes
   MapChangeLog* openLog;

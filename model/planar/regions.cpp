@@ -2,10 +2,13 @@
 // linked from every half-edge bounding the face, and point location by
 // ray crossings over those links.
 #include <cstdint>
+#include <new>
+#include <vector>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/quad_tree.h"
 #include "model/geometry/rect.h"
+#include "model/planar/loop_child_index.h"
 #include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
 
@@ -25,6 +28,24 @@ void SetLoopRegion(const Loop& loop, Region* region) {
   } while (h != loop.firstHalf);
 }
 
+// As SetLoopRegion, listing the halves whose edges lie clear of area.
+void SetLoopRegionNear(const Loop& loop, Region* region, const Rect& area,
+                       std::vector<HalfEdge*>& far) {
+  HalfEdge* h = loop.firstHalf;
+  do {
+    h->region = region;
+    Rect bounds;
+    Curve::Bounds(EdgeOf(h)->curve, bounds);
+    if (!Rect::Overlaps(bounds, area)) far.push_back(h);
+    h = NextHalfEdgeOnFace(*h);
+  } while (h != loop.firstHalf);
+}
+
+struct PendingLoops {
+  Loop* parent;
+  Region* region;  // of the parent's face
+};
+
 // Counts start at 0 on a region's first encounter in this location; the
 // regions met are chained through their candidate links, last met first.
 // Only the parity of a count matters, so a wrapping int16 does no harm.
@@ -37,6 +58,13 @@ void AddCrossings(Region* region, int32_t crossings, int32_t stamp, Region*& can
     candidates = region;
   }
   region->crossings = static_cast<int16_t>(region->crossings + crossings);
+}
+
+void FreeRegionRecords(PlanarMap& map) {
+  while (Region* region = map.firstRegion) {
+    map.firstRegion = region->next;
+    FreeRegionRecord(region);
+  }
 }
 
 }  // namespace
@@ -69,11 +97,44 @@ int AssignRegions(PlanarMap& map) {
   return walk.outOfMemory ? -1 : 0;
 }
 
-void FreeRegions(PlanarMap& map) {
-  while (Region* region = map.firstRegion) {
-    map.firstRegion = region->next;
-    FreeRegionRecord(region);
+int AssignRegionsNear(PlanarMap& map, const Rect& area, std::vector<HalfEdge*>& far) {
+  try {
+    Region* unbounded = nullptr;
+    if (NewRegion(map, 0, 0, unbounded) != 0 || BuildLoops(map) != 0) return -1;
+    // A loop reaching area lies inside parents that reach it too, so the
+    // walk goes down only where the children's bounds meet area.
+    std::vector<PendingLoops> pending = {{&map.loopRoot, unbounded}};
+    std::vector<Loop*> children;
+    while (!pending.empty()) {
+      const PendingLoops at = pending.back();
+      pending.pop_back();
+      FindChildrenOverlapping(*at.parent, area, children);
+      for (Loop* loop : children) {
+        Region* region = at.region;
+        if ((loop->flags & kLoopOuter) && NewRegion(map, 1, loop->fill, region) != 0) return -1;
+        SetLoopRegionNear(*loop, region, area, far);
+        if (loop->firstChild) pending.push_back({loop, region});
+      }
+    }
+    return 0;
+  } catch (const std::bad_alloc&) {
+    return -1;
   }
+}
+
+void FreeRegionsNear(PlanarMap& map, const Rect& area, const std::vector<HalfEdge*>& far) {
+  FreeRegionRecords(map);
+  for (HalfEdge* h : far) h->region = nullptr;
+  IndexScan scan;
+  StartIndexScan(scan, map.index, kQuadEdgeItems, &area);
+  while (Edge* edge = NextEdge(scan)) {
+    edge->half[0].region = nullptr;
+    edge->half[1].region = nullptr;
+  }
+}
+
+void FreeRegions(PlanarMap& map) {
+  FreeRegionRecords(map);
   IndexScan scan;
   StartIndexScan(scan, map.index, kQuadEdgeItems, nullptr);
   while (Edge* edge = NextEdge(scan)) {
@@ -89,7 +150,8 @@ Region* FindRegionAtPoint(PlanarMap& map, const Point& p) {
   IndexScan scan;
   StartIndexScan(scan, map.index, kQuadEdgeItems, &ray);
   while (Edge* edge = NextEdge(scan)) {
-    if (!edge->half[0].region) continue;
+    // Regions assigned near an area leave far edges with one side only.
+    if (!edge->half[0].region && !edge->half[1].region) continue;
     Rect hull;
     Curve::HullBounds(edge->curve, hull);
     if (!Rect::Overlaps(hull, ray)) continue;

@@ -195,10 +195,8 @@ Loop* FilledLoopUnderPoint(const PickContext& c) {
 // The filled face on either side of the picked line (half 0's first).
 // A side loop that is not outer runs around a hole or a line inside a
 // face and carries that face's fill; the fill to select or recolour is
-// the face's own outer loop. The tree records the parent on first
-// children only, so it is found through ParentLoop, which walks back
-// along the siblings: every hole of a face then yields the same face,
-// not only the first one built.
+// the face's own outer loop, its parent in the tree: every hole of a
+// face then yields the same face, not only the first one built.
 Loop* FilledLoopBesideEdge(Edge& edge) {
   Loop* side = edge.half[0].loop;
   if (!side || !side->fill) side = edge.half[1].loop;

@@ -40,6 +40,7 @@
 namespace penmoor {
 
 class ByteArchive;
+class CPicTextUndo;
 struct PlanarMap;
 
 enum class CaretMove : uint8_t {
@@ -162,7 +163,8 @@ class CPicText : public CPicObj {
 
   // ---- Undo and the highlight. ----
   using CPicObj::RecordUndo;
-  // At most one action without and one with the text per step.
+  // At most one action without and one with the whole text per part of a
+  // step (joined typing makes a part per keystroke).
   void RecordUndo(bool withText);
   void BuildHighlightRegion(CRenderer& renderer, HighlightRegion& out) const;
 
@@ -227,11 +229,23 @@ class CPicText : public CPicObj {
   bool InsertCharsAt(int32_t at, const uint16_t* codes, int32_t n, int32_t style);
   void ShiftRangesForInsert(int32_t at, int32_t n);
   void ShiftRangesForDelete(int32_t first, int32_t end);
-  void PrepareEdit();
+  // The characters [first, end) are about to become count characters:
+  // records them for undo (see RecordTextChange) and marks the change.
+  void PrepareEdit(int32_t first, int32_t end, int32_t count);
+  // The part's text action: the replaced characters only, so typing into
+  // a long text saves what each keystroke replaced, not the whole text.
+  // Changes of one part that follow each other on the spot widen one
+  // action; others add one. Throws MemoryException.
+  void RecordTextChange(int32_t first, int32_t end, int32_t count);
+  // The count characters just recorded as inserted did not go in.
+  void ForgetInsertion(int32_t count);
   int32_t ParagraphStart(int32_t index) const;
   int32_t ParagraphEnd(int32_t index) const;
 
   MeasuredFontCache fonts_;
+  // The text action of part undoTextStamp that holds replaced characters
+  // only; null when that part saved the whole text (or needed nothing).
+  CPicTextUndo* openTextChange_ = nullptr;
   friend class CPicTextUndo;
 };
 

@@ -63,9 +63,9 @@ TextStyleMask CPicText::GetCurrentStyle(TextStyle& out, bool atSelection) const 
 
 void CPicText::ApplyStyleToRange(const TextStyle& style, TextStyleMask mask, int32_t first, int32_t end) {
   if ((mask & ~kStyleAddMode) == 0 || first >= end) return;
-  PrepareEdit();
   // Styling up to the last paragraph mark styles the mark too.
   if (end == CharCount() - 1) end = CharCount();
+  PrepareEdit(first, end, end - first);
   InvalidateRange(first, end);
   // In-use flags that are up to date keep the slots of these characters
   // from being reused while the runs are restyled one by one.

@@ -20,16 +20,19 @@ int32_t IndexAfterDelete(int32_t index, int32_t first, int32_t end) {
 
 }  // namespace
 
-void CPicText::PrepareEdit() {
-  RecordUndo(true);
+void CPicText::PrepareEdit(int32_t first, int32_t end, int32_t count) {
+  RecordTextChange(first, end, count);
   MarkChanged(MarkKind::kAboutToChange);
 }
 
 bool CPicText::InsertChars(const uint16_t* codes, int32_t n, int32_t style) {
   if (n <= 0) return true;
-  PrepareEdit();
   const int32_t at = selStart;
-  if (!InsertCharsAt(at, codes, n, style)) return false;
+  PrepareEdit(at, at, n);
+  if (!InsertCharsAt(at, codes, n, style)) {
+    ForgetInsertion(n);
+    return false;
+  }
   SetSelection(at + n, at + n);
   // The last paragraph mark follows the typed style.
   if (at + n == CharCount() - 1) {
@@ -125,7 +128,7 @@ void CPicText::SetText(const char* text) {
 
 void CPicText::DeleteSelection() {
   if (selStart == selEnd) return;
-  PrepareEdit();
+  PrepareEdit(selStart, selEnd, 0);
   InvalidateRange(selStart, selEnd);
   // Typing goes on in the style of what was deleted.
   pendingStyle = chars[selStart].style;

@@ -17,6 +17,7 @@
 #include "model/planar/loops.h"
 #include "model/planar/map_check.h"
 #include "model/planar/planar_map.h"
+#include "tests/support/geos_segment.h"
 #include "tests/support/planar_fixtures.h"
 
 namespace penmoor {
@@ -164,12 +165,7 @@ struct OracleFace {
 std::vector<OracleFace> PolygonizeSegments(const std::vector<Segment>& segments) {
   GEOSContextHandle_t geos = GEOS_init_r();
   std::vector<GEOSGeometry*> lines;
-  for (const Segment& s : segments) {
-    GEOSCoordSequence* points = GEOSCoordSeq_create_r(geos, 2, 2);
-    GEOSCoordSeq_setXY_r(geos, points, 0, s.a.x, s.a.y);
-    GEOSCoordSeq_setXY_r(geos, points, 1, s.b.x, s.b.y);
-    lines.push_back(GEOSGeom_createLineString_r(geos, points));
-  }
+  for (const Segment& s : segments) lines.push_back(GeosSegment(geos, s.a, s.b));
   GEOSGeometry* all = GEOSGeom_createCollection_r(geos, GEOS_MULTILINESTRING, lines.data(),
                                                    static_cast<unsigned>(lines.size()));
   GEOSGeometry* noded = GEOSUnaryUnion_r(geos, all);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "model/document/document_page.h"
 #include "model/text/pic_text.h"
@@ -107,6 +109,87 @@ TEST_F(TextUndoTest, ATextMadeInTheStepRecordsNoTextOfItsOwn) {
   }
   page.Undo();
   EXPECT_EQ(page.root->frontmost, nullptr);
+}
+
+// A keystroke's part records what it replaced, so the joined step of a
+// run of keystrokes holds a few bytes each however long the text is.
+TEST_F(TextUndoTest, TypingIntoALongTextRecordsOnlyTheTypedCharacters) {
+  Change(kChangeEdit, [&] { text->InsertString(std::string(20000, 'x').c_str()); });
+  text->SetSelection(10000, 10000);
+  constexpr int kKeys = 30;
+  for (int i = 0; i < kKeys; ++i) {
+    Change(kChangeTyping, [&] { text->InsertString("k"); });
+  }
+  size_t saved = 0;
+  for (CUndoAction* a = page.undoList->firstAction; a != nullptr; a = a->next) {
+    if (auto* t = dynamic_cast<CPicTextUndo*>(a)) saved += t->runs.size();
+  }
+  EXPECT_LT(saved, 2000u) << "bytes saved by " << kKeys << " keystrokes";
+  page.Undo();
+  EXPECT_EQ(Text(), "Hello" + std::string(20000, 'x'));
+}
+
+// Each case is one typing part after two typed ones, made of edits that
+// the part's action must record together or apart; a failure at its end
+// aborts it, and then the whole step undoes.
+TEST_F(TextUndoTest, AnAbortedTypingPartLeavesExactlyTheTextBeforeIt) {
+  struct Case {
+    const char* name;
+    void (*edit)(CPicText&);
+  };
+  const Case cases[] = {
+      {"a keystroke", [](CPicText& t) { t.InsertString("z"); }},
+      {"a backspace over a selection", [](CPicText& t) {
+         t.SetSelection(1, 4);
+         t.DeleteSelection();
+       }},
+      {"typing over a selection", [](CPicText& t) {
+         t.SetSelection(2, 5);
+         t.InsertString("over");
+       }},
+      {"keystrokes apart and a restyle", [](CPicText& t) {
+         t.InsertString("end");
+         t.SetSelection(0, 0);
+         t.InsertString("start");
+         TextStyle bold = t.StyleOf(0);
+         bold.bold = 1;
+         t.ApplyStyleToRange(bold, kStyleBold, 3, t.CharCount() - 1);
+       }},
+      {"a new last paragraph", [](CPicText& t) {
+         t.SetSelection(t.CharCount() - 1, t.CharCount() - 1);
+         t.InsertString("\rlast");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Change(kChangeEdit, [&] { text->SetText("Hello"); });
+    text->SetSelection(5, 5);
+    text->EnsureLayout();
+    const TextSnapshot original = TextSnapshot::Of(*text);
+    Change(kChangeTyping, [&] { text->InsertString("a"); });
+    Change(kChangeTyping, [&] { text->InsertString("b"); });
+    text->EnsureLayout();
+    const TextSnapshot typed = TextSnapshot::Of(*text);
+    const int steps = Steps(page.undoList);
+
+    Change(kChangeTyping, [&] {
+      c.edit(*text);
+      throw std::runtime_error("the part fails");
+    });
+    text->EnsureLayout();
+    EXPECT_TRUE(TextSnapshot::Of(*text).SameAs(typed));
+    EXPECT_EQ(Steps(page.undoList), steps);
+
+    Change(kChangeTyping, [&] { c.edit(*text); });
+    text->EnsureLayout();
+    const TextSnapshot edited = TextSnapshot::Of(*text);
+    page.Undo();
+    text->EnsureLayout();
+    EXPECT_TRUE(TextSnapshot::Of(*text).SameAs(original));
+    page.Redo();
+    text->EnsureLayout();
+    EXPECT_TRUE(TextSnapshot::Of(*text).SameAs(edited));
+  }
 }
 
 }  // namespace
