@@ -14,8 +14,9 @@
 
 namespace penmoor::controltest {
 
-// Its other controls only hold their values.
-class ButtonBar : public PanelToolBar {
+// The bar is the buttons' parent; its other controls only hold their
+// values.
+class ButtonBar : public QWidget, public PanelToolBar {
  public:
   ButtonBar() { metrics_.button = {24, 22}; }
 
@@ -29,7 +30,7 @@ class ButtonBar : public PanelToolBar {
     DestroyControl(owner, desc.Key());
     PanelControl* control = nullptr;
     if (desc.kind == PanelControlKind::kColorPopup) {
-      control = CreateColorButton(desc, owner, metrics_, &widget);
+      control = CreateColorButton(desc, owner, metrics_, this);
     } else {
       fakes_.push_back(std::make_unique<tooltest::FakeControl>(desc));
       control = fakes_.back().get();
@@ -43,8 +44,6 @@ class ButtonBar : public PanelToolBar {
     delete dynamic_cast<QWidget*>(it->second);
     controls_.erase(it);
   }
-
-  QWidget widget;
 
  private:
   BarMetrics metrics_;

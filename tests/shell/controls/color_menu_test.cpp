@@ -16,6 +16,8 @@
 #include "shell/controls/bitmap_menu.h"
 #include "shell/controls/colors_dialog.h"
 #include "shell/controls/style_popup_button.h"
+#include "tests/editing/toolbox/tool_fakes.h"
+#include "tests/shell/controls/button_bar.h"
 #include "tests/shell/controls/control_fakes.h"
 #include "tests/shell/controls/palette_fixture.h"
 
@@ -262,6 +264,31 @@ TEST_F(ColorMenuTest, AStyleButtonDeletedWhileItsPaletteIsShownLeavesNoHooks) {
   style.reset();
   EXPECT_EQ(g_openPalette, nullptr);
   ExpectClosedAndUnhooked();
+}
+
+// A host that records the frame the tools take their panel from while
+// a colour popup is open.
+class PopupFrameHost : public tooltest::FakeHost {
+ public:
+  void SetColorPopupFrame(ToolFrame* frame) override { popupFrames.push_back(frame); }
+  std::vector<ToolFrame*> popupFrames;
+};
+
+TEST_F(ColorMenuTest, ABarsButtonMakesItsFrameTheToolsOneWhileThePaletteIsOpen) {
+  PopupFrameHost host;
+  controltest::BarFrame mainFrame, other;
+  host.main = host.current = &mainFrame;
+  host.frames = {&mainFrame, &other};
+  CColorPopupButton onBar(&other.bar, &tool_, 5);
+  onBar.ShowPopup();
+  ASSERT_TRUE(palette_.IsOpen());
+  EXPECT_EQ(host.popupFrames, std::vector<ToolFrame*>{&other});
+  palette_.PopUp(true);
+  EXPECT_EQ(host.popupFrames, (std::vector<ToolFrame*>{&other, nullptr})) << "closing forgets it";
+  host.popupFrames.clear();
+  Open();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(host.popupFrames, std::vector<ToolFrame*>{nullptr}) << "a button off any bar overrides nothing";
 }
 
 }  // namespace

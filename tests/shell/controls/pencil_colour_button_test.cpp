@@ -81,15 +81,15 @@ class PencilWithColourPaletteTest : public PencilColourButtonTest {
     AddDefaultColors(list_);
     SetSharedColorPalette(&palette_);
     PencilColourButtonTest::SetUp();
-    frame.bar.widget.setGeometry(0, 0, 300, 60);
-    frame.bar.widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame.bar.widget));
+    frame.bar.setGeometry(0, 0, 300, 60);
+    frame.bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame.bar));
   }
   void TearDown() override {
     SetSharedColorPalette(nullptr);
     ToolViewTest::TearDown();
   }
-  void Key(Qt::Key key) { QTest::keyClick(frame.bar.widget.windowHandle(), key); }
+  void Key(Qt::Key key) { QTest::keyClick(frame.bar.windowHandle(), key); }
 
   CColorList list_;
   ListInstall installed_{list_};
@@ -100,7 +100,7 @@ TEST_F(PencilWithColourPaletteTest, BlueChosenWithTheKeysDrawsTheNextStrokeBlue)
   CColorPopupButton* button = LineButton();
   ASSERT_NE(button, nullptr);
   button->SetColor(kRed);
-  QTest::mouseClick(frame.bar.widget.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+  QTest::mouseClick(frame.bar.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
   ASSERT_TRUE(palette_.IsOpen());
   ASSERT_TRUE(palette_.HooksInstalled());
   // From red, the third shade of the first row, to blue, the third of the second.
