@@ -1,51 +1,35 @@
-// From the press on a popup button to the painted palette, with 44 and
-// 1,000 colour cells in a grid of 16 columns, beside a QMenu of as many
-// items opened and painted the same way. Each round closes what it
-// opened. Offscreen platform: the figures are the program's own work.
+// From the press on a colour button to the painted colour palette, with
+// 44 and 1,000 colours in the list, beside a QMenu of as many items
+// opened and painted the same way. Each round closes what it opened.
+// Offscreen platform: the figures are the program's own work.
 #include <benchmark/benchmark.h>
 
 #include <QEvent>
 #include <QMenu>
-#include <QPainter>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
 
 #include "bench/bench_qt_app.h"
-#include "shell/controls/custom_menu.h"
-#include "shell/controls/toolbar_drawing.h"
-#include "tests/support/fake_popup_button.h"
+#include "shell/colours/color_list.h"
+#include "shell/controls/color_menu.h"
+#include "shell/controls/color_popup_button.h"
 
 namespace penmoor {
 namespace {
 
-constexpr int kColumns = 16;
-constexpr int kCell = 22;
-constexpr int kMargin = 8;
 constexpr QPoint kButtonCentre(30, 30);
 
-// A grid of colour swatches in the palettes' look.
-class GridMenu : public CCustomMenu {
+// The palette notes its paints.
+class WatchedColorMenu : public CColorMenu {
  public:
-  explicit GridMenu(int cells) : cells_(cells) {}
-  QSize GetPopupSize() override {
-    const int rows = (cells_ + kColumns - 1) / kColumns;
-    return QSize(2 * kMargin + kColumns * kCell, 2 * kMargin + rows * kCell);
-  }
   bool painted = false;
 
  protected:
   void OnPaint(QPainter& painter) override {
-    for (int i = 0; i < cells_; ++i) {
-      const QRect cell(kMargin + i % kColumns * kCell, kMargin + i / kColumns * kCell, kCell, kCell);
-      painter.fillRect(cell.adjusted(2, 2, -2, -2), QColor::fromHsv(i * 7 % 360, 200, 230));
-      Draw3dFrame(painter, cell.adjusted(1, 1, -1, -1), Qt::darkGray, Qt::white);
-    }
+    CColorMenu::OnPaint(painter);
     painted = true;
   }
-
- private:
-  int cells_;
 };
 
 // Waits, through the event loop as the program would, for the flag.
@@ -63,26 +47,41 @@ struct Editor {
   QWidget main;
 };
 
-void BM_PaletteFromPressToPaint(benchmark::State& state) {
-  Editor editor;
-  GridMenu palette(static_cast<int>(state.range(0)));
-  palette.Create(QRect());
-  FakePopupButton button(palette, editor.main);
-  button.setGeometry(14, 15, 32, 30);
-  button.show();
-  for (auto _ : state) {
-    palette.painted = false;
-    QTest::mousePress(editor.main.windowHandle(), Qt::LeftButton, {}, kButtonCentre);
-    RunUntil(palette.painted);
-    state.PauseTiming();
-    QTest::mouseRelease(editor.main.windowHandle(), Qt::LeftButton, {}, kButtonCentre);
-    palette.PopUp(true);
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
+// The colour list has that many colours, all different.
+CColorList ListOf(int colours) {
+  CColorList list;
+  for (int i = 0; i < colours; ++i) {
+    const uint32_t colour = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u & 0xFFFFFFu);
+    list.AddColor(colour, RgbToHls(colour));
   }
-  button.closes.clear();
+  return list;
 }
-BENCHMARK(BM_PaletteFromPressToPaint)->Arg(44)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ColourPaletteFromPressToPaint(benchmark::State& state) {
+  Editor editor;
+  CColorList list = ListOf(static_cast<int>(state.range(0)));
+  g_colorList = &list;
+  WatchedColorMenu palette;
+  SetSharedColorPalette(&palette);
+  {
+    CColorPopupButton button(&editor.main, nullptr, 0);
+    button.setGeometry(14, 15, 32, 30);
+    button.show();
+    for (auto _ : state) {
+      palette.painted = false;
+      QTest::mousePress(editor.main.windowHandle(), Qt::LeftButton, {}, kButtonCentre);
+      RunUntil(palette.painted);
+      state.PauseTiming();
+      QTest::mouseRelease(editor.main.windowHandle(), Qt::LeftButton, {}, kButtonCentre);
+      palette.PopUp(true);
+      QCoreApplication::processEvents();
+      state.ResumeTiming();
+    }
+  }
+  SetSharedColorPalette(nullptr);
+  g_colorList = nullptr;
+}
+BENCHMARK(BM_ColourPaletteFromPressToPaint)->Arg(44)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Notes the menu's first paint after each opening.
 class PaintWatch : public QObject {

@@ -40,6 +40,9 @@ class ToolHost {
   // The drawing toolbar whose controls follow a tool change; null when
   // there is none.
   virtual PanelToolBar* GetActiveToolBar(int32_t which) = 0;
+  // A colour popup of that frame's drawing toolbar opened (null: the
+  // popup closed); GetActiveToolBar answers that frame's bar once.
+  virtual void SetColorPopupFrame(ToolFrame* frame) { (void)frame; }
 
  protected:
   ~ToolHost() = default;

@@ -34,8 +34,7 @@ class CurrentToolHost : public ToolHost {
 
   void SetMainWindow(ToolFrame* frame) { mainWindow_ = frame; }
   void SetCurrentMainWindow(ToolFrame* frame) { currentMainWindow_ = frame; }
-  // A colour popup of that frame's drawing toolbar opened (null: closed).
-  void SetColorPopupFrame(ToolFrame* frame) { colorPopupFrame_ = frame; }
+  void SetColorPopupFrame(ToolFrame* frame) override { colorPopupFrame_ = frame; }
   void AddFrame(ToolFrame& frame) { frames_.push_back(&frame); }
   void RemoveFrame(ToolFrame& frame);
 

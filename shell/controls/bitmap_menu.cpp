@@ -8,6 +8,7 @@
 
 #include "platform/ui/string_table.h"
 #include "platform/ui/system_colors.h"
+#include "shell/controls/button_bitmaps.h"
 #include "shell/controls/toolbar_drawing.h"
 
 namespace penmoor {
@@ -39,11 +40,16 @@ bool CBitmapMenu::AddItem(bool separator, int32_t imageIndex, int32_t textId, in
   return true;
 }
 
-void CBitmapMenu::SetCellSizes(int boxWidth, int boxHeight, int imageWidth, int imageHeight) {
-  cellWidth_ = boxWidth + 4;
-  cellHeight_ = boxHeight + 4;
-  imageBox_ = QSize(boxWidth, boxHeight);
-  image_ = QSize(imageWidth, imageHeight);
+void CBitmapMenu::SetCellSizes(QSize box, QSize image) {
+  cellWidth_ = box.width() + 4;
+  cellHeight_ = box.height() + 4;
+  imageBox_ = box;
+  image_ = image;
+}
+
+bool CBitmapMenu::LoadMenuBitmap(int32_t resourceId) {
+  strip_ = LoadButtonBitmap(resourceId);
+  return !strip_.isNull();
 }
 
 bool CBitmapMenu::FindValue(int32_t value) {

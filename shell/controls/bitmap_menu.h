@@ -20,27 +20,28 @@ struct BitmapMenuCell {
   int32_t value = 0;       // what the owner reads when the cell is chosen
 };
 
-// HitTest answers.
-inline constexpr int kHitCell = 1;
-inline constexpr int kHitSeparator = 4;
-
-class CBitmapMenu : public CCustomMenu {
+class CBitmapMenu : public CCustomMenu, public BitmapPalette {
  public:
   static constexpr int kMaxCells = 10;
 
   CBitmapMenu();
 
   // False when the column is full.
-  bool AddItem(bool separator, int32_t imageIndex, int32_t textId, int32_t value);
+  bool AddItem(bool separator, int32_t imageIndex, int32_t textId, int32_t value) override;
   void RemoveAllItems() { count_ = 0; }
   int Count() const { return count_; }
-  void SetCellSizes(int boxWidth, int boxHeight, int imageWidth, int imageHeight);
-  // The images side by side, each imageWidth wide (drawn by the owner).
+  void SetCellSizes(QSize box, QSize image) override;
+  // The images side by side, each one image wide.
   void SetCellBitmap(const QImage& strip) { strip_ = strip; }
+  // False, and no images, for an id without a picture.
+  bool LoadMenuBitmap(int32_t resourceId) override;
   // Chooses the first cell with that value; false when none has it.
-  bool FindValue(int32_t value);
-  int32_t GetSelectedImage() const { return cells_[selected_].imageIndex; }
-  int32_t GetSelectedValue() const { return cells_[selected_].value; }
+  bool FindValue(int32_t value) override;
+  int32_t GetSelectedImage() const override { return cells_[selected_].imageIndex; }
+  int32_t GetSelectedValue() const override { return cells_[selected_].value; }
+  const QImage& ImageStrip() const override { return strip_; }
+  QSize BoxSize() const override { return imageBox_; }
+  QSize ImageSize() const override { return image_; }
   int Selected() const { return selected_; }
   int Hover() const { return hover_; }
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "model/planar/colours.h"
+#include "editing/tools/panel_toolbar.h"
+#include "editing/tools/tool_host.h"
 #include "platform/gdi/qt_colors.h"
 #include "shell/controls/popup_palette.h"
 #include "shell/controls/toolbar_drawing.h"
@@ -18,13 +20,23 @@ constexpr int kArrowRows = 5;
 
 }  // namespace
 
+// The first button makes the shared palette's window.
 CColorPopupButton::CColorPopupButton(QWidget* parent, CTool* target, uint32_t commandId)
     : CCustomPopupButton(parent, target, commandId, kButtonSize), def_(CColorDef::Solid(kRed)) {
-  if (ColorPalette* palette = SharedColorPalette()) palette->AddUser(*this);
+  ColorPalette* palette = SharedColorPalette();
+  if (palette == nullptr) return;
+  if (!palette->HasWindow()) {
+    palette->SetOwner(this);
+    palette->Create(QRect());
+  }
+  palette->AddRef();
 }
 
 CColorPopupButton::~CColorPopupButton() {
-  if (ColorPalette* palette = SharedColorPalette()) palette->RemoveUser(*this);
+  ColorPalette* palette = SharedColorPalette();
+  if (palette == nullptr) return;
+  palette->ForgetOwner(*this);
+  palette->Release();
 }
 
 ColorPalette* CColorPopupButton::PaletteWithWindow() const {
@@ -53,8 +65,20 @@ void CColorPopupButton::ChangeFillStyle(const FillStyle& fill) {
 void CColorPopupButton::ShowPopup() {
   ColorPalette* palette = PaletteWithWindow();
   if (palette == nullptr) return;
+  OverrideToolbarFrame();
   palette->SetCurrent(def_);
-  palette->PopUp(*this);
+  palette->SetOwner(this);
+  palette->PopUp(true);
+}
+
+// While the palette is open, the tools' panel is the one of the frame
+// whose bar holds this button, not the current main window's.
+void CColorPopupButton::OverrideToolbarFrame() const {
+  const PanelToolBar* bar = ParentBar();
+  if (bar == nullptr || g_toolHost == nullptr) return;
+  for (ToolFrame* frame : g_toolHost->FrameList()) {
+    if (frame->DrawingToolBar() == bar) g_toolHost->SetColorPopupFrame(frame);
+  }
 }
 
 void CColorPopupButton::OnPopupClosed(bool accepted, bool notify) {

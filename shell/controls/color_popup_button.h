@@ -48,6 +48,7 @@ class CColorPopupButton : public CCustomPopupButton {
 
  private:
   ColorPalette* PaletteWithWindow() const;
+  void OverrideToolbarFrame() const;
 
   CColorDef def_;
   int barButtonHeight_ = 30;

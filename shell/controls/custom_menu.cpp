@@ -46,6 +46,8 @@ bool CCustomMenu::Create(const QRect& rect) {
 
 bool CCustomMenu::IsOpen() const { return window_ != nullptr && window_->isVisible(); }
 
+QRect CCustomMenu::ScreenRect() const { return window_ != nullptr ? window_->geometry() : QRect(); }
+
 void CCustomMenu::DestroyWindow() {
   if (window_ == nullptr) return;
   if (IsOpen()) PopUp(true);

@@ -28,11 +28,15 @@
 
 #include "platform/ui/input_hook.h"
 #include "platform/ui/palette_window.h"
-#include "shell/controls/popup_owner.h"
+#include "shell/controls/popup_palette.h"
 
 namespace penmoor {
 
-class CCustomMenu : public PaletteWindowClient, public InputHook {
+// HitTest answers of the palettes.
+inline constexpr int kHitCell = 1;
+inline constexpr int kHitSeparator = 4;
+
+class CCustomMenu : public PaletteWindowClient, public InputHook, public virtual PopupPalette {
  public:
   CCustomMenu() = default;
   virtual ~CCustomMenu();
@@ -41,10 +45,11 @@ class CCustomMenu : public PaletteWindowClient, public InputHook {
 
   // Makes the (hidden) window at that screen rectangle; palettes are
   // children of the desktop. False when it exists already.
-  virtual bool Create(const QRect& rect);
-  bool HasWindow() const { return window_ != nullptr; }
+  bool Create(const QRect& rect) override;
+  bool HasWindow() const override { return window_ != nullptr; }
   PaletteWindow* Window() const { return window_; }
-  bool IsOpen() const;
+  bool IsOpen() const override;
+  QRect ScreenRect() const override;
   // Hides the palette first when it is open.
   void DestroyWindow();
 
@@ -71,21 +76,21 @@ class CCustomMenu : public PaletteWindowClient, public InputHook {
 
   // Opens a hidden palette under its owner or closes an open one; open
   // false does nothing. Every way of closing goes through here.
-  void PopUp(bool open);
+  void PopUp(bool open) override;
   // Takes the editor's input; only for an open palette, once.
-  void InstallHooks();
+  void InstallHooks() override;
   void RemoveHooks();
   bool HooksInstalled() const { return hooked_; }
   // The left button went down in the palette (a drag from the owner).
-  void SetLeftDown(bool down) { leftDown_ = down; }
+  void SetLeftDown(bool down) override { leftDown_ = down; }
 
-  void SetOwner(PopupOwner* owner) { owner_ = owner; }
+  void SetOwner(PopupOwner* owner) override { owner_ = owner; }
   PopupOwner* Owner() const { return owner_; }
   // That owner goes away: it is told nothing more, and a palette it has
   // open closes.
-  void ForgetOwner(const PopupOwner& owner);
-  void AddRef() { ++users_; }
-  void Release();
+  void ForgetOwner(const PopupOwner& owner) override;
+  void AddRef() override { ++users_; }
+  void Release() override;
   int Users() const { return users_; }
 
  protected:

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "editing/tools/panel_toolbar.h"
 #include "editing/tools/tool.h"
 #include "shell/controls/popup_palette.h"
 
@@ -21,6 +22,13 @@ bool CCustomPopupButton::NotifyTarget() {
   return alive != nullptr;
 }
 
+PanelToolBar* CCustomPopupButton::ParentBar() const { return dynamic_cast<PanelToolBar*>(parentWidget()); }
+
+std::optional<uint32_t> CCustomPopupButton::OwnerBarAlignment() const {
+  const PanelToolBar* bar = ParentBar();
+  return bar != nullptr ? std::optional<uint32_t>(bar->AlignmentStyle()) : std::nullopt;
+}
+
 void CCustomPopupButton::DrawPressed(bool pressed) {
   drawnPressed_ = pressed;
   repaint();
@@ -30,7 +38,7 @@ void CCustomPopupButton::DrawPressed(bool pressed) {
 void CCustomPopupButton::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const PopupPalette* palette = GetPopup();
-  if (palette != nullptr && palette->HasWindow() && palette->IsShown()) return;
+  if (palette != nullptr && palette->IsOpen()) return;
   captured_ = true;
   DrawPressed(true);
   ShowPopup();
@@ -41,9 +49,10 @@ void CCustomPopupButton::mouseMoveEvent(QMouseEvent* event) {
   const bool inside = rect().contains(event->position().toPoint());
   if (inside != drawnPressed_) DrawPressed(inside);
   PopupPalette* palette = GetPopup();
-  if (palette != nullptr && palette->IsShown() && palette->ScreenRect().contains(event->globalPosition().toPoint())) {
+  if (palette != nullptr && palette->IsOpen() && palette->ScreenRect().contains(event->globalPosition().toPoint())) {
     captured_ = false;
-    palette->TakeInput(true);
+    palette->InstallHooks();
+    palette->SetLeftDown(true);
   }
 }
 
@@ -52,7 +61,7 @@ void CCustomPopupButton::mouseReleaseEvent(QMouseEvent* event) {
   captured_ = false;
   DrawPressed(false);
   PopupPalette* palette = GetPopup();
-  if (palette != nullptr && palette->HasWindow()) palette->TakeInput(false);
+  if (palette != nullptr) palette->InstallHooks();
 }
 
 }  // namespace penmoor

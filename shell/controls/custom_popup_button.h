@@ -6,14 +6,19 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "shell/controls/button_control.h"
+#include "shell/controls/popup_owner.h"
 
 namespace penmoor {
 
+class PanelToolBar;
 class PopupPalette;
 
-class CCustomPopupButton : public ButtonControl {
+// The palette hears of the button as its owner (PopupOwner): where it
+// is, the bar it sits on, and OnPopupClosed.
+class CCustomPopupButton : public ButtonControl, public PopupOwner {
  public:
   CCustomPopupButton(QWidget* parent, CTool* target, uint32_t commandId, QSize size);
 
@@ -23,17 +28,20 @@ class CCustomPopupButton : public ButtonControl {
   bool DrawnPressed() const { return drawnPressed_; }
 
   virtual void ShowPopup() = 0;
-  // The palette closed, with a choice when accepted; notify tells the
-  // target.
-  virtual void OnPopupClosed(bool accepted, bool notify) = 0;
   // Null while the button has no palette.
   virtual PopupPalette* GetPopup() const = 0;
+
+  QWidget& OwnerButton() override { return *this; }
+  // The alignment of the bar the button sits on; none off a bar.
+  std::optional<uint32_t> OwnerBarAlignment() const override;
 
   void SetGeometry(const QRect& rect) override { setGeometry(rect); }
 
  protected:
   // The target hears the command id; false when that deleted the button.
   bool NotifyTarget();
+  // The toolbar the button sits on; null when its parent is none.
+  PanelToolBar* ParentBar() const;
 
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

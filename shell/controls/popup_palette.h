@@ -8,42 +8,47 @@
 #include <cstdint>
 
 #include "shell/colours/color_def.h"
+#include "shell/controls/popup_owner.h"
 
 namespace penmoor {
 
-class CColorPopupButton;
-class CStylePopupButton;
-
 class PopupPalette {
  public:
+  // Makes the hidden window at that screen rectangle; false when it
+  // exists already.
+  virtual bool Create(const QRect& rect) = 0;
   virtual bool HasWindow() const = 0;
-  virtual bool IsShown() const = 0;
+  virtual bool IsOpen() const = 0;
   // The palette's window on the screen.
   virtual QRect ScreenRect() const = 0;
-  // The palette takes the keyboard and the mouse. leftDown: the button
-  // is still held, so releasing it over a cell chooses that cell.
-  virtual void TakeInput(bool leftDown) = 0;
+  // The button that opens the palette next and hears how it closes.
+  virtual void SetOwner(PopupOwner* owner) = 0;
+  // That owner goes away: it hears nothing more, and a palette it has
+  // open closes.
+  virtual void ForgetOwner(const PopupOwner& owner) = 0;
+  // Opens a hidden palette under its owner, closes an open one.
+  virtual void PopUp(bool open) = 0;
+  // The palette takes the keyboard and the mouse (only while open).
+  virtual void InstallHooks() = 0;
+  // The left button is still held: releasing it over a cell picks it.
+  virtual void SetLeftDown(bool down) = 0;
+  // Buttons that share the palette count themselves; the last Release
+  // destroys the window.
+  virtual void AddRef() = 0;
+  virtual void Release() = 0;
 
  protected:
   ~PopupPalette() = default;
 };
 
 // The one colour palette every colour button opens.
-class ColorPalette : public PopupPalette {
+class ColorPalette : public virtual PopupPalette {
  public:
-  // One more button uses the palette; the first makes its window with
-  // that button as owner.
-  virtual void AddUser(CColorPopupButton& button) = 0;
-  // The button is going: it is forgotten as owner (a shown palette hides
-  // first), and the last user's going destroys the window.
-  virtual void RemoveUser(CColorPopupButton& button) = 0;
   // The cell the palette opens on: the definition's colour, added to the
   // list when it is missing.
   virtual void SetCurrent(const CColorDef& def) = 0;
   // As SetCurrent for the solid colour.
   virtual void SelectColor(uint32_t colour) = 0;
-  // Opens for owner, which hears OnPopupClosed when the palette closes.
-  virtual void PopUp(CColorPopupButton& owner) = 0;
   // The chosen cell's colour as a solid definition.
   virtual CColorDef ChosenColor() const = 0;
 
@@ -52,21 +57,19 @@ class ColorPalette : public PopupPalette {
 };
 
 // The palette of one style button: cells of images, each with a value.
-class BitmapPalette : public PopupPalette {
+class BitmapPalette : public virtual PopupPalette {
  public:
   virtual ~BitmapPalette() = default;
 
-  // Makes the window, with owner hearing OnPopupClosed.
-  virtual bool Create(CStylePopupButton& owner) = 0;
   virtual bool LoadMenuBitmap(int32_t resourceId) = 0;
   virtual void SetCellSizes(QSize box, QSize image) = 0;
-  virtual void AddItem(bool separator, int32_t imageIndex, int32_t textId, int32_t value) = 0;
-  virtual int32_t SelectedValue() const = 0;
+  // False when the column is full.
+  virtual bool AddItem(bool separator, int32_t imageIndex, int32_t textId, int32_t value) = 0;
+  virtual int32_t GetSelectedValue() const = 0;
   // The image index of the selected cell.
-  virtual int32_t SelectedImage() const = 0;
+  virtual int32_t GetSelectedImage() const = 0;
   // Selects the cell with that value; false when no cell has it.
   virtual bool FindValue(int32_t value) = 0;
-  virtual void PopUp() = 0;
   // What the button draws its face from.
   virtual const QImage& ImageStrip() const = 0;
   virtual QSize BoxSize() const = 0;

@@ -19,8 +19,12 @@ constexpr int kMarkerRows = 3;
 CStylePopupButton::CStylePopupButton(QWidget* parent, CTool* target, uint32_t commandId,
                                      std::unique_ptr<BitmapPalette> palette)
     : CCustomPopupButton(parent, target, commandId, kButtonSize), palette_(std::move(palette)) {
-  palette_->Create(*this);
+  palette_->SetOwner(this);
+  palette_->Create(QRect());
 }
+
+// The palette closes before it goes, telling this half-gone button nothing.
+CStylePopupButton::~CStylePopupButton() { palette_->ForgetOwner(*this); }
 
 void CStylePopupButton::SetCellSizes(QSize box, QSize image) {
   palette_->SetCellSizes(box, image);
@@ -35,7 +39,7 @@ bool CStylePopupButton::SelectValue(int32_t value, bool notify) {
 
 void CStylePopupButton::OnPopupClosed(bool accepted, bool notify) {
   if (!accepted) return;
-  shownImage_ = palette_->SelectedImage();
+  shownImage_ = palette_->GetSelectedImage();
   update();
   if (notify) NotifyTarget();
 }

@@ -14,6 +14,7 @@ namespace penmoor {
 class CStylePopupButton : public CCustomPopupButton {
  public:
   CStylePopupButton(QWidget* parent, CTool* target, uint32_t commandId, std::unique_ptr<BitmapPalette> palette);
+  ~CStylePopupButton() override;
 
   bool LoadMenuBitmap(int32_t resourceId) { return palette_->LoadMenuBitmap(resourceId); }
   // The palette's cells; the button takes the size of one.
@@ -21,14 +22,14 @@ class CStylePopupButton : public CCustomPopupButton {
   void AddMenuItem(bool separator, int32_t imageIndex, int32_t textId, int32_t value) {
     palette_->AddItem(separator, imageIndex, textId, value);
   }
-  int32_t GetSelectedValue() const { return palette_->SelectedValue(); }
+  int32_t GetSelectedValue() const { return palette_->GetSelectedValue(); }
   // Chooses the cell of the value as if picked; false when there is none
   // or the palette has no window.
   bool SelectValue(int32_t value, bool notify);
   int32_t ShownImage() const { return shownImage_; }
   void SetMarker(bool marker) { marker_ = marker; }
 
-  void ShowPopup() override { palette_->PopUp(); }
+  void ShowPopup() override { palette_->PopUp(true); }
   void OnPopupClosed(bool accepted, bool notify) override;
   PopupPalette* GetPopup() const override { return palette_.get(); }
 

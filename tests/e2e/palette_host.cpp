@@ -1,7 +1,9 @@
 // A small program that shows a palette as the editor does, for the
 // sessions on a virtual X screen: a main window painted green, a popup
-// button at its top-left with a column of three cells, and a view that
-// takes presses. It prints what happens, a line each, so the session can
+// button at its top-left, and a view that takes presses. The button opens
+// a column of three cells, or, with the argument "colour", is a real
+// colour button opening the program's colour palette over the built-in
+// colours. It prints what happens, a line each, so the session can
 // follow: "ready", "shown", "hidden", "hooked", "button press",
 // "view press <button>", "closed <accepted>".
 #include <QApplication>
@@ -10,8 +12,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <memory>
 
+#include "shell/colours/color_list.h"
 #include "shell/controls/bitmap_menu.h"
+#include "shell/controls/color_menu.h"
+#include "shell/controls/color_popup_button.h"
 #include "tests/support/fake_popup_button.h"
 
 namespace penmoor {
@@ -26,31 +32,42 @@ void Say(const char* text, int value = -1) {
   std::fflush(stdout);
 }
 
-class ReportingMenu : public CBitmapMenu {
+// A palette that says when it shows and hides.
+template <class Menu>
+class Reporting : public Menu {
  protected:
   void OnShowWindow(bool shown) override {
     Say(shown ? "shown" : "hidden");
-    CBitmapMenu::OnShowWindow(shown);
+    Menu::OnShowWindow(shown);
   }
 };
 
-class ReportingButton : public FakePopupButton {
+// A button that says what reaches it and how its palette closed.
+template <class Button>
+class ReportingButton : public Button {
  public:
-  using FakePopupButton::FakePopupButton;
+  using Button::Button;
   void OnPopupClosed(bool accepted, bool notify) override {
     Say("closed", accepted ? 1 : 0);
-    FakePopupButton::OnPopupClosed(accepted, notify);
+    Button::OnPopupClosed(accepted, notify);
   }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
     Say("button press");
-    FakePopupButton::mousePressEvent(event);
+    Button::mousePressEvent(event);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    FakePopupButton::mouseReleaseEvent(event);
-    if (menu().HooksInstalled()) Say("hooked");
+    Button::mouseReleaseEvent(event);
+    if (g_openPalette != nullptr && g_openPalette->HooksInstalled()) Say("hooked");
   }
+};
+
+class CellButton : public ReportingButton<FakePopupButton> {
+ public:
+  using ReportingButton::ReportingButton;
+
+ protected:
   void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::darkBlue); }
 };
 
@@ -81,22 +98,37 @@ QImage CellStrip() {
 int main(int argc, char** argv) {
   using namespace penmoor;
   QApplication app(argc, argv);
-  ReportingMenu palette;
-  palette.Create(QRect());
-  palette.SetCellBitmap(CellStrip());
-  for (int i = 0; i < 3; ++i) palette.AddItem(false, i, 0, i);
+  const bool colour = QCoreApplication::arguments().contains("colour");
+  Reporting<CBitmapMenu> cells;
+  cells.Create(QRect());
+  cells.SetCellBitmap(CellStrip());
+  for (int i = 0; i < 3; ++i) cells.AddItem(false, i, 0, i);
+  CColorList colours;
+  AddDefaultColors(colours);
+  g_colorList = &colours;
+  Reporting<CColorMenu> colourPalette;
+  SetSharedColorPalette(&colourPalette);
 
   QWidget main;
   main.setGeometry(0, 0, 600, 500);
   View view(&main);
   view.setGeometry(0, 0, 600, 500);
-  ReportingButton button(palette, main);
-  button.setGeometry(20, 20, 32, 30);
+  std::unique_ptr<QWidget> button;
+  if (colour) {
+    button = std::make_unique<ReportingButton<CColorPopupButton>>(&main, nullptr, 0);
+  } else {
+    button = std::make_unique<CellButton>(cells, main);
+  }
+  button->setGeometry(20, 20, 32, 30);
   main.show();
   main.activateWindow();
   QObject::connect(&app, &QGuiApplication::focusWindowChanged, [&](QWindow* window) {
     if (window != nullptr && window != main.windowHandle()) Say("focus left the main window");
   });
   Say("ready");
-  return app.exec();
+  const int code = app.exec();
+  button.reset();
+  SetSharedColorPalette(nullptr);
+  g_colorList = nullptr;
+  return code;
 }

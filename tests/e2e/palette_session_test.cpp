@@ -1,6 +1,8 @@
 // A palette on a virtual X screen with real pointer input, shown by a
 // small program as the editor shows it, beside the window of another
-// program. Screenshots of each step go into the build folder.
+// program: a column of cells under a test button, and the program's
+// colour palette under a real colour button. Screenshots of each step go
+// into the build folder.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -28,7 +30,8 @@ bool IsGreen(QRgb pixel) { return qGreen(pixel) > 200 && qRed(pixel) < 60 && qBl
 bool PaletteShown(const QImage& screen) { return !IsGreen(screen.pixel(kInPalette)); }
 bool PaletteGone(const QImage& screen) { return IsGreen(screen.pixel(kInPalette)); }
 
-class PaletteSessionTest : public testing::Test {
+// The parameter is the host program's argument: "cells" or "colour".
+class PaletteSessionTest : public testing::TestWithParam<const char*> {
  protected:
   static void SetUpTestSuite() { screen_ = new TemporaryXSession("penmoor-palette-session-"); }
   static void TearDownTestSuite() { delete screen_; }
@@ -39,7 +42,7 @@ class PaletteSessionTest : public testing::Test {
     ASSERT_TRUE(other_->Connected());
     otherWindow_ = other_->MapWindow(kOtherWindow, 0xFF0000);
     other_->Drain();
-    X().StartEditor(PENMOOR_PALETTE_HOST, {});
+    X().StartEditor(PENMOOR_PALETTE_HOST, {GetParam()});
     ASSERT_TRUE(X().WaitForOutputLine("ready"));
     ASSERT_TRUE(X().WaitForScreen([](const QImage& s) { return PaletteGone(s); }));
   }
@@ -57,8 +60,10 @@ class PaletteSessionTest : public testing::Test {
     Screenshot(shown, "open");
   }
   void Screenshot(const QImage& screen, const char* step) {
-    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    screen.save(QString::fromStdString(std::string(PENMOOR_SCREENSHOT_DIR) + "/palette_" + name + "_" + step + ".png"));
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    name = name.substr(0, name.find('/'));
+    screen.save(QString::fromStdString(std::string(PENMOOR_SCREENSHOT_DIR) + "/palette_" + GetParam() + "_" + name +
+                                       "_" + step + ".png"));
   }
   void ExpectClosedOnScreen(const char* step) {
     QImage closed;
@@ -72,7 +77,7 @@ class PaletteSessionTest : public testing::Test {
   xcb_window_t otherWindow_ = 0;
 };
 
-TEST_F(PaletteSessionTest, APressInAnotherProgramClosesThePaletteAndStillReachesIt) {
+TEST_P(PaletteSessionTest, APressInAnotherProgramClosesThePaletteAndStillReachesIt) {
   QString read;
   OpenPalette(&read);
   ClickAt(kInOtherWindow);
@@ -82,7 +87,7 @@ TEST_F(PaletteSessionTest, APressInAnotherProgramClosesThePaletteAndStillReaches
   EXPECT_FALSE(read.contains("focus left")) << read.toStdString();
 }
 
-TEST_F(PaletteSessionTest, ARightPressInTheMainWindowKeepsThePaletteOpenUntilItsRelease) {
+TEST_P(PaletteSessionTest, ARightPressInTheMainWindowKeepsThePaletteOpenUntilItsRelease) {
   QString read;
   OpenPalette(&read);
   ASSERT_TRUE(X().Do({"mousemove", QString::number(kInMainWindow.x()), QString::number(kInMainWindow.y()),
@@ -99,7 +104,7 @@ TEST_F(PaletteSessionTest, ARightPressInTheMainWindowKeepsThePaletteOpenUntilIts
   EXPECT_FALSE(read.contains("view press 3")) << read.toStdString();
 }
 
-TEST_F(PaletteSessionTest, APressOnTheOwnerButtonClosesThePaletteAndIsSwallowed) {
+TEST_P(PaletteSessionTest, APressOnTheOwnerButtonClosesThePaletteAndIsSwallowed) {
   QString read;
   OpenPalette(&read);
   read.clear();
@@ -111,6 +116,9 @@ TEST_F(PaletteSessionTest, APressOnTheOwnerButtonClosesThePaletteAndIsSwallowed)
   EXPECT_TRUE(read.contains("closed 0")) << read.toStdString();
   EXPECT_FALSE(read.contains("button press")) << read.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Palettes, PaletteSessionTest, testing::Values("cells", "colour"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace penmoor

@@ -25,6 +25,7 @@
 #include "shell/app/cursor_cache_qt.h"
 #include "shell/app/settings_store.h"
 #include "shell/app/wait_state.h"
+#include "shell/controls/color_menu.h"
 #include "shell/frames/settings_dialogs.h"
 #include "shell/frames/tb_child_frame.h"
 
@@ -110,6 +111,9 @@ class CTabloApp : public Application, public ChildMaximizedState, public PageMes
   std::unique_ptr<EditorServices> services_;
   std::unique_ptr<HandOverServer> handOver_;
   std::unique_ptr<QWidget> splash_;
+  // The colour buttons' shared palette, from the colour list's loading to
+  // its saving.
+  std::unique_ptr<CColorMenu> colorMenu_;
   CTabloDocTemplate* docTemplate_ = nullptr;
   bool childrenMaximized_ = false;
   bool tabletPresent_ = false;

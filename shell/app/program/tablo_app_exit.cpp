@@ -25,6 +25,9 @@ bool CTabloApp::SaveAllModified() {
 
 int CTabloApp::ExitInstance() {
   // An editor that handed over or only registered never loaded the list.
+  // The palette's window goes while the application still runs.
+  SetSharedColorPalette(nullptr);
+  colorMenu_.reset();
   SaveColorList();
   FreeColorList();
   FreeSharedGdiObjects();

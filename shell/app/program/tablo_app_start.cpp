@@ -86,6 +86,8 @@ bool CTabloApp::InitInstance() {
   g_undoLevelsSetting = &settings_;
   // Before the tools, which start from the list's first colour.
   LoadColorList();
+  colorMenu_ = std::make_unique<CColorMenu>();
+  SetSharedColorPalette(colorMenu_.get());
   CreateSharedGdiObjects(QGuiApplication::palette());
   LoadRecentFileList(kRecentFileCount, {settings_.recentFiles.begin(), settings_.recentFiles.end()});
   CreateTools();

@@ -57,7 +57,8 @@ TEST_F(ColorPopupButtonTest, PressOpensOnTheButtonsColourAndReleaseHandsOverTheI
   EXPECT_EQ(palette.current, std::vector<uint32_t>{kRedColour});
   Release(*button, {5, 5});
   EXPECT_FALSE(button->DrawnPressed());
-  EXPECT_EQ(palette.inputTaken, std::vector<bool>{false}) << "the palette stays open with the keyboard";
+  EXPECT_EQ(palette.hooks, 1) << "the palette stays open with the keyboard";
+  EXPECT_FALSE(palette.leftDown);
 
   Press(*button, {5, 5});
   EXPECT_EQ(palette.current.size(), 1u) << "a press while the palette is open is the palette's";
@@ -68,11 +69,12 @@ TEST_F(ColorPopupButtonTest, DraggingIntoThePaletteHandsItTheHeldButton) {
   Press(*button, {5, 5});
   MoveHeld(*button, {5, 28});
   EXPECT_FALSE(button->DrawnPressed()) << "off the button it comes up";
-  EXPECT_TRUE(palette.inputTaken.empty());
+  EXPECT_EQ(palette.hooks, 0);
   MoveHeld(*button, {20, 60});
-  EXPECT_EQ(palette.inputTaken, std::vector<bool>{true});
+  EXPECT_EQ(palette.hooks, 1);
+  EXPECT_TRUE(palette.leftDown);
   Release(*button, {20, 60});
-  EXPECT_EQ(palette.inputTaken.size(), 1u) << "the release is the palette's";
+  EXPECT_EQ(palette.hooks, 1) << "the release is the palette's";
 }
 
 TEST_F(ColorPopupButtonTest, AnAcceptedCloseTakesTheChosenColourAndTellsTheTool) {
@@ -106,6 +108,8 @@ TEST_F(ColorPopupButtonTest, ButtonsCountAsPaletteUsersWhileTheyLive) {
   button.reset();
   EXPECT_EQ(palette.users, 0);
   EXPECT_EQ(palette.owner, nullptr) << "a deleted owner is forgotten";
+  EXPECT_FALSE(palette.shown) << "and its open palette closes";
+  EXPECT_FALSE(palette.created) << "the last user's going destroys the window";
 }
 
 TEST_F(ColorPopupButtonTest, TheSwatchShowsTheColourAndMovesWhenPressed) {

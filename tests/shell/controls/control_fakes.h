@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "editing/tools/tool.h"
+#include "shell/colours/color_list.h"
 #include "shell/controls/color_popup_button.h"
 #include "shell/controls/popup_palette.h"
 
@@ -47,29 +49,40 @@ class RecordingTool : public CTool {
   std::function<void()> onCommand;
 };
 
-class FakeColorPalette : public ColorPalette {
+// The list stands as the program's colour list while this lives.
+class ListInstall {
  public:
-  FakeColorPalette() { SetSharedColorPalette(this); }
-  FakeColorPalette(const FakeColorPalette&) = delete;
-  FakeColorPalette& operator=(const FakeColorPalette&) = delete;
-  ~FakeColorPalette() { SetSharedColorPalette(nullptr); }
+  explicit ListInstall(CColorList& list) : saved_(std::exchange(g_colorList, &list)) {}
+  ListInstall(const ListInstall&) = delete;
+  ListInstall& operator=(const ListInstall&) = delete;
+  ~ListInstall() { g_colorList = saved_; }
 
-  bool HasWindow() const override { return users > 0; }
-  bool IsShown() const override { return shown; }
+ private:
+  CColorList* saved_;
+};
+
+// A palette that records what its buttons ask of it.
+class FakePopupPalette : public virtual PopupPalette {
+ public:
+  bool Create(const QRect&) override { return !std::exchange(created, true); }
+  bool HasWindow() const override { return created; }
+  bool IsOpen() const override { return shown; }
   QRect ScreenRect() const override { return screenRect; }
-  void TakeInput(bool leftDown) override { inputTaken.push_back(leftDown); }
-  void AddUser(CColorPopupButton&) override { ++users; }
-  void RemoveUser(CColorPopupButton& button) override {
-    --users;
-    if (owner == &button) owner = nullptr;
+  void SetOwner(PopupOwner* button) override { owner = button; }
+  void ForgetOwner(const PopupOwner& button) override {
+    if (owner != &button) return;
+    owner = nullptr;
+    shown = false;
   }
-  void SetCurrent(const CColorDef& def) override { current.push_back(def.Colour()); }
-  void SelectColor(uint32_t colour) override { selected.push_back(colour); }
-  void PopUp(CColorPopupButton& button) override {
-    owner = &button;
-    shown = true;
+  void PopUp(bool open) override {
+    if (open) shown = !shown;
   }
-  CColorDef ChosenColor() const override { return CColorDef::Solid(chosen); }
+  void InstallHooks() override { hooks += shown ? 1 : 0; }
+  void SetLeftDown(bool down) override { leftDown = down; }
+  void AddRef() override { ++users; }
+  void Release() override {
+    if (--users == 0) created = false;
+  }
 
   // The user accepts the chosen cell, or cancels.
   void Close(bool accepted) {
@@ -77,12 +90,27 @@ class FakeColorPalette : public ColorPalette {
     owner->OnPopupClosed(accepted, true);
   }
 
-  int users = 0;
+  bool created = false;
   bool shown = false;
   QRect screenRect;
+  PopupOwner* owner = nullptr;
+  int hooks = 0;
+  bool leftDown = false;
+  int users = 0;
+};
+
+class FakeColorPalette : public FakePopupPalette, public ColorPalette {
+ public:
+  FakeColorPalette() { SetSharedColorPalette(this); }
+  FakeColorPalette(const FakeColorPalette&) = delete;
+  FakeColorPalette& operator=(const FakeColorPalette&) = delete;
+  ~FakeColorPalette() { SetSharedColorPalette(nullptr); }
+
+  void SetCurrent(const CColorDef& def) override { current.push_back(def.Colour()); }
+  void SelectColor(uint32_t colour) override { selected.push_back(colour); }
+  CColorDef ChosenColor() const override { return CColorDef::Solid(chosen); }
+
   uint32_t chosen = 0xFF00FF00;
-  CColorPopupButton* owner = nullptr;
-  std::vector<bool> inputTaken;
   std::vector<uint32_t> current;
   std::vector<uint32_t> selected;
 };

@@ -35,12 +35,17 @@ class PaletteFixture : public testing::Test {
  protected:
   static constexpr QPoint kButtonCentre{36, 35};  // in the main window
 
-  // The palette under test; made before the window is shown.
+  // The palette under test with a fake button; made before the window
+  // is shown.
   void ShowEditor(CCustomMenu& palette) {
+    button_ = std::make_unique<FakePopupButton>(palette, main_);
+    ShowEditorWith(palette, *button_);
+  }
+  // With a button of the program's own, a child of main_.
+  void ShowEditorWith(CCustomMenu& palette, QWidget& button) {
     menu_ = &palette;
     main_.setGeometry(100, 100, 400, 300);
-    button_ = std::make_unique<FakePopupButton>(palette, main_);
-    button_->setGeometry(20, 20, 32, 30);
+    button.setGeometry(20, 20, 32, 30);
     view_.setGeometry(100, 100, 250, 150);
     palette.Create(QRect());
     main_.show();

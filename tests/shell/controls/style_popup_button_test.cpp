@@ -22,20 +22,13 @@ struct Cell {
 };
 
 // Cells in a strip of 16 x 15 images, image i a solid grey of 10 * i.
-class FakeBitmapPalette : public BitmapPalette {
+class FakeBitmapPalette : public controltest::FakePopupPalette, public BitmapPalette {
  public:
   explicit FakeBitmapPalette(bool withWindow = true) : withWindow_(withWindow), strip_(16 * 8, 15, QImage::Format_RGB32) {
     QPainter p(&strip_);
     for (int i = 0; i < 8; ++i) p.fillRect(16 * i, 0, 16, 15, QColor(10 * i, 10 * i, 10 * i));
   }
-  bool HasWindow() const override { return owner != nullptr && withWindow_; }
-  bool IsShown() const override { return shown; }
-  QRect ScreenRect() const override { return {}; }
-  void TakeInput(bool) override {}
-  bool Create(CStylePopupButton& button) override {
-    owner = &button;
-    return true;
-  }
+  bool HasWindow() const override { return withWindow_ && FakePopupPalette::HasWindow(); }
   bool LoadMenuBitmap(int32_t id) override {
     bitmap = id;
     return true;
@@ -44,11 +37,12 @@ class FakeBitmapPalette : public BitmapPalette {
     box = b;
     image = i;
   }
-  void AddItem(bool separator, int32_t imageIndex, int32_t textId, int32_t value) override {
+  bool AddItem(bool separator, int32_t imageIndex, int32_t textId, int32_t value) override {
     cells.push_back({separator, imageIndex, textId, value});
+    return true;
   }
-  int32_t SelectedValue() const override { return cells[selected].value; }
-  int32_t SelectedImage() const override { return cells[selected].image; }
+  int32_t GetSelectedValue() const override { return cells[selected].value; }
+  int32_t GetSelectedImage() const override { return cells[selected].image; }
   bool FindValue(int32_t value) override {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       if (!cells[i].separator && cells[i].value == value) {
@@ -58,13 +52,10 @@ class FakeBitmapPalette : public BitmapPalette {
     }
     return false;
   }
-  void PopUp() override { shown = true; }
   const QImage& ImageStrip() const override { return strip_; }
   QSize BoxSize() const override { return box; }
   QSize ImageSize() const override { return image; }
 
-  CStylePopupButton* owner = nullptr;
-  bool shown = false;
   int32_t bitmap = 0;
   QSize box, image;
   std::vector<Cell> cells;
