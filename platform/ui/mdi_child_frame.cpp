@@ -61,7 +61,10 @@ void MdiChildFrame::SetView(ViewHost* view) {
 Document* MdiChildFrame::GetActiveDocument() const { return view_ != nullptr ? view_->GetDocument() : nullptr; }
 
 QSize MdiChildFrame::sizeHint() const {
-  const QSize area = mainFrame_.MdiClient().viewport()->size();
+  // Before the main window first shows, its area is not laid out yet;
+  // the window's own size stands in for it.
+  const QMdiArea& client = mainFrame_.MdiClient();
+  const QSize area = client.isVisible() ? client.viewport()->size() : mainFrame_.size();
   return (area * kAreaShareNumerator / kAreaShareDenominator).expandedTo(kSmallestUsableSize);
 }
 
