@@ -1,24 +1,17 @@
 #include "platform/ui/command_prompts.h"
 
-#include <unordered_map>
-
 namespace penmoor {
 namespace {
 
-std::unordered_map<uint32_t, std::string>& Prompts() {
-  static std::unordered_map<uint32_t, std::string> prompts;
+TextTable& Prompts() {
+  static TextTable prompts;
   return prompts;
 }
 
 }  // namespace
 
-void RegisterCommandPrompts(std::span<const StringEntry> prompts) {
-  for (const StringEntry& entry : prompts) Prompts()[entry.id] = entry.text;
-}
+void RegisterCommandPrompts(std::span<const StringEntry> prompts) { Prompts().Register(prompts); }
 
-std::string CommandPrompt(uint32_t id) {
-  auto it = Prompts().find(id);
-  return it == Prompts().end() ? std::string() : it->second;
-}
+std::string CommandPrompt(uint32_t id) { return Prompts().Find(id); }
 
 }  // namespace penmoor
