@@ -63,9 +63,9 @@ Explanation ExplainFile(FileAction action, const FileException& error) {
 Explanation Explain(FileAction action, const std::exception& failure) {
   if (const auto* storage = dynamic_cast<const StorageError*>(&failure)) return ExplainStorage(action, *storage);
   if (const auto* file = dynamic_cast<const FileException*>(&failure)) return ExplainFile(action, *file);
-  if (dynamic_cast<const MemoryException*>(&failure) != nullptr || dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) {
-    return {kNoMemory, {}};
-  }
+  const bool outOfMemory = dynamic_cast<const MemoryException*>(&failure) != nullptr ||
+                           dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
+  if (outOfMemory) return {kNoMemory, {}};
   if (dynamic_cast<const ArchiveException*>(&failure) != nullptr && action == FileAction::kOpen) {
     return {kDamaged, failure.what()};
   }

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "platform/settings/profile.h"
-#include "platform/ui/lock_keys.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/lock_keys.h"
 #include "platform/ui/string_table.h"
 #include "shell/app/settings_fields.h"
 #include "shell/app/settings_keys.h"
@@ -67,15 +67,17 @@ bool CMainFrame::OnCreate(const Profile& profile, int32_t screenWidth, int32_t s
 void CMainFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName("StatusBar");
-  for (QLabel** pane : {&capsPane_, &numPane_}) {
-    const QString text = QString::fromStdString(LoadString(pane == &capsPane_ ? kStrIndicatorCaps : kStrIndicatorNum));
-    *pane = new QLabel(bar);
+  auto addPane = [bar](uint32_t textId) {
+    auto* pane = new QLabel(bar);
     // The pane keeps its width while its key is off, so the others do
     // not move.
-    (*pane)->setMinimumWidth((*pane)->fontMetrics().horizontalAdvance(text));
-    (*pane)->setAlignment(Qt::AlignCenter);
-    bar->addPermanentWidget(*pane);
-  }
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromStdString(LoadString(textId))));
+    pane->setAlignment(Qt::AlignCenter);
+    bar->addPermanentWidget(pane);
+    return pane;
+  };
+  capsPane_ = addPane(kStrIndicatorCaps);
+  numPane_ = addPane(kStrIndicatorNum);
   UpdateLockIndicators();
 }
 

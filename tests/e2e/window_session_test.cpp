@@ -16,7 +16,8 @@ class WindowSessionTest : public EditorFixture {
  protected:
   // The main window's client rectangle on the screen, as the X server has it.
   QRect MainWindow() {
-    const std::optional<QString> found = x.Ask({"search", "--onlyvisible", "--name", "^Penmoor", "getwindowgeometry", "--shell"});
+    const std::optional<QString> found =
+        x.Ask({"search", "--onlyvisible", "--name", "^Penmoor", "getwindowgeometry", "--shell"});
     if (!found.has_value()) return {};
     auto value = [&](const char* name) {
       const QRegularExpressionMatch match = QRegularExpression(QString("%1=(-?\\d+)").arg(name)).match(*found);
@@ -39,7 +40,7 @@ TEST_F(WindowSessionTest, PlacementCascadeAndLockIndicatorsAsAUserSeesThem) {
   x.StartEditor(PENMOOR_EDITOR, {QString::fromStdString(drawingPath), QString::fromStdString(second)});
   QImage started;
   const bool shown = x.WaitForScreen([](const QImage& s) { return IsWhite(s.pixel(kInsideDrawingWindow)); }, &started);
-  started.save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/window_session_start.png"));
+  started.save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/window_session_placement.png"));
   ASSERT_TRUE(shown) << x.EditorOutput();
   const QRect window = MainWindow();
   EXPECT_EQ(window.topLeft(), QPoint(0, 0)) << "the window is not on the screen";

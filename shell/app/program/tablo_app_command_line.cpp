@@ -81,7 +81,8 @@ void CTabloApp::ProcessCommandLine(CommandArguments arguments, ShowCommand showC
 void CTabloApp::RestorePlacement() {
   const std::optional<WindowRect> stored = settings_.StoredWindowRect();
   if (!stored.has_value()) return;
-  GetMainWnd()->SetNormalPlacement(QRect(QPoint(stored->left, stored->top), QPoint(stored->right - 1, stored->bottom - 1)));
+  GetMainWnd()->SetNormalPlacement(
+      QRect(QPoint(stored->left, stored->top), QPoint(stored->right - 1, stored->bottom - 1)));
 }
 
 void CTabloApp::ShowMainWindow(ShowCommand showCommand) {

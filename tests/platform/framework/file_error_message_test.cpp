@@ -43,9 +43,11 @@ TEST(FileErrorMessage, RealFiles) {
     const char* detail;
   };
   const Case cases[] = {
-      {folder.File("missing.pmr"), false, "The file does not exist.", "Details: cannot open: No such file or directory"},
+      {folder.File("missing.pmr"), false, "The file does not exist.",
+       "Details: cannot open: No such file or directory"},
       {junk, false, "It is not a drawing this program can read, or it is damaged.", "Details: No OLE2 signature"},
-      {noContents, false, "It is not a drawing this program can read, or it is damaged.", "Details: Contents: not found"},
+      {noContents, false, "It is not a drawing this program can read, or it is damaged.",
+       "Details: Contents: not found"},
       {folder.File("no folder/new.pmr"), true, "The folder does not exist.", "No such file or directory"},
   };
   for (const Case& c : cases) {
@@ -73,7 +75,8 @@ TEST(FileErrorMessage, ReasonsAndDetailsByFailure) {
       {FileAction::kOpen, error(ArchiveException(ArchiveException::Cause::kBadClass, "unknown class CDocume\xFF.Page")),
        "Could not open \"/home/ann/cat.pmr\".\n\nThe file is damaged.\n\n"
        "Details: archive: bad class: unknown class CDocume\\xFF.Page"},
-      {FileAction::kOpen, error(StorageError(path, "Inconsistent block allocation table", StorageError::Reason::kNotCompoundFile)),
+      {FileAction::kOpen,
+       error(StorageError(path, "Inconsistent block allocation table", StorageError::Reason::kNotCompoundFile)),
        "Could not open \"/home/ann/cat.pmr\".\n\nIt is not a drawing this program can read, or it is damaged.\n\n"
        "Details: Inconsistent block allocation table"},
       {FileAction::kOpen, error(StorageError(path, "stream \"p1\" is cut short", StorageError::Reason::kDamaged)),
@@ -85,8 +88,10 @@ TEST(FileErrorMessage, ReasonsAndDetailsByFailure) {
        "Details: cannot create a temporary file: Permission denied"},
       {FileAction::kSave, error(FileException(FileException::Cause::kGeneric, "Contents")),
        "Could not save \"/home/ann/cat.pmr\".\n\nThe file could not be written.\n\nDetails: Contents: failed"},
-      {FileAction::kOpen, error(MemoryException()), "Could not open \"/home/ann/cat.pmr\".\n\nThere is not enough memory."},
-      {FileAction::kOpen, error(std::bad_alloc()), "Could not open \"/home/ann/cat.pmr\".\n\nThere is not enough memory."},
+      {FileAction::kOpen, error(MemoryException()),
+       "Could not open \"/home/ann/cat.pmr\".\n\nThere is not enough memory."},
+      {FileAction::kOpen, error(std::bad_alloc()),
+       "Could not open \"/home/ann/cat.pmr\".\n\nThere is not enough memory."},
       // A library that names the file again is cut to what it adds.
       {FileAction::kOpen, error(std::runtime_error(path + ": Is not a regular file")),
        "Could not open \"/home/ann/cat.pmr\".\n\nThe file could not be read.\n\nDetails: Is not a regular file"},
@@ -134,7 +139,8 @@ TEST(FileErrorMessage, LongPathsAreElidedInTheMiddleAndControlBytesEscaped) {
   EXPECT_EQ(ElideMiddle("abcdefghij", 10), "abcdefghij");
   EXPECT_EQ(ElideMiddle("abcdefghijk", 10), "abcd\u2026ghijk");
   // Characters, not bytes: a two-byte letter is never split.
-  EXPECT_EQ(ElideMiddle("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 5), "\xC3\xA9\xC3\xA9\u2026\xC3\xA9\xC3\xA9");
+  EXPECT_EQ(ElideMiddle("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 5),
+            "\xC3\xA9\xC3\xA9\u2026\xC3\xA9\xC3\xA9");
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ class WindowMenuApp : public Application {
     resources.menu = {Popup("&Window", {{kCmdWindowNew, "&New Window", {}}, {kCmdWindowCascade, "&Cascade", {}}})};
     AddDocTemplate(std::make_unique<MultiDocTemplate>(
         resources, [] { return std::make_unique<NumberDocument>(); },
-        [](MdiFrame& main, MultiDocTemplate& t) { return new MdiChildFrame(main, t); }, [] { return new BlankView(); }));
+        [](MdiFrame& main, MultiDocTemplate& t) { return new MdiChildFrame(main, t); },
+        [] { return new BlankView(); }));
     SetMainWnd(std::make_unique<MapFrame>());
     GetMainWnd()->resize(800, 600);
     GetMainWnd()->show();
