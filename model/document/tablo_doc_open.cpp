@@ -46,7 +46,9 @@ bool CTabloDoc::OpenForeignFile(const std::string& path) {
     }
     root->CommitChanges(nullptr);
     return imported;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // Else the failure would show as an empty message.
+    ReportSaveLoadException(e, false, path);
     return false;
   }
 }

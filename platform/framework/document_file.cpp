@@ -5,6 +5,7 @@
 #include "platform/framework/archive.h"
 #include "platform/framework/document.h"
 #include "platform/framework/exceptions.h"
+#include "platform/framework/file_error_message.h"
 #include "platform/framework/storage_byte_stream.h"
 #include "platform/storage/storage_error.h"
 
@@ -106,7 +107,7 @@ bool Document::OnSaveDocument(const std::string& path) {
 
 void Document::ReportSaveLoadException(const std::exception& e, bool saving,
                                        const std::string& path) {
-  lastError_ = std::string(saving ? "Could not save " : "Could not open ") + path + ": " + e.what();
+  lastError_ = FileErrorMessage(saving ? FileAction::kSave : FileAction::kOpen, path, e);
 }
 
 }  // namespace penmoor

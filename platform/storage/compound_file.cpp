@@ -4,6 +4,8 @@
 #include <gsf/gsf-input-stdio.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <utility>
 
 #include "platform/storage/file_replace.h"
@@ -29,9 +31,16 @@ CompoundFile::CompoundFile(std::shared_ptr<StorageNode> root, std::shared_ptr<Fi
 CompoundFile CompoundFile::Open(const std::string& path, Access access) {
   GError* error = nullptr;
   GsfRef<GsfInput> input(gsf_input_stdio_new(path.c_str(), &error));
-  if (!input) throw StorageError(path, TakeMessage(error, "cannot open"));
+  if (!input) {
+    std::string message = TakeMessage(error, "cannot open");
+    // libgsf's message alone does not tell a missing file from a locked one.
+    if (::access(path.c_str(), R_OK) != 0) throw SystemCallError(path, "cannot open", errno);
+    throw StorageError(path, std::move(message));
+  }
   GsfRef<GsfInfile> infile(gsf_infile_msole_new(input.get(), &error));
-  if (!infile) throw StorageError(path, TakeMessage(error, "not a compound file"));
+  if (!infile) {
+    throw StorageError(path, TakeMessage(error, "not a compound file"), StorageError::Reason::kNotCompoundFile);
+  }
 
   auto root = std::make_shared<StorageNode>();
   root->source = std::move(infile);

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -21,15 +20,13 @@ namespace {
 // keeps that file's mode.
 constexpr mode_t kNewFileMode = 0644;
 
-std::string Failure(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& path) : name_(path + ".XXXXXX") {
     std::vector<char> pattern(name_.begin(), name_.end());
     pattern.push_back('\0');
     fd_ = ::mkstemp(pattern.data());
-    if (fd_ < 0) throw StorageError(path, Failure("cannot create a temporary file"));
+    if (fd_ < 0) throw SystemCallError(path, "cannot create a temporary file", errno);
     name_ = pattern.data();
   }
   TemporaryFile(const TemporaryFile&) = delete;
@@ -43,7 +40,7 @@ class TemporaryFile {
   const std::string& name() const { return name_; }
   void Close(const std::string& path) {
     const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0) throw StorageError(path, Failure("cannot close the new file"));
+    if (::close(fd) != 0) throw SystemCallError(path, "cannot close the new file", errno);
   }
   void Keep() { kept_ = true; }
 
@@ -69,7 +66,7 @@ void ReplaceFile(const std::string& path, const SinkDecorator& decorate_sink,
   TemporaryFile temporary(path);
   struct stat old_file;
   const mode_t mode = ::stat(path.c_str(), &old_file) == 0 ? (old_file.st_mode & 07777) : kNewFileMode;
-  if (::fchmod(temporary.fd(), mode) != 0) throw StorageError(path, Failure("cannot set the mode"));
+  if (::fchmod(temporary.fd(), mode) != 0) throw SystemCallError(path, "cannot set the mode", errno);
 
   std::unique_ptr<ByteSink> sink = std::make_unique<FileSink>(temporary.fd(), path);
   if (decorate_sink) sink = decorate_sink(std::move(sink));
@@ -77,7 +74,7 @@ void ReplaceFile(const std::string& path, const SinkDecorator& decorate_sink,
   temporary.Close(path);
 
   if (std::rename(temporary.name().c_str(), path.c_str()) != 0) {
-    throw StorageError(path, Failure("cannot replace the file"));
+    throw SystemCallError(path, "cannot replace the file", errno);
   }
   temporary.Keep();
   FlushFolder(path);

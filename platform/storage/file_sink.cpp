@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/storage/storage_error.h"
 
@@ -14,7 +13,7 @@ void FileSink::Write(const std::uint8_t* data, std::size_t size) {
     const ssize_t written = ::write(fd_, data, size);
     if (written < 0) {
       if (errno == EINTR) continue;
-      throw StorageError(path_, std::string("write failed: ") + std::strerror(errno));
+      throw SystemCallError(path_, "write failed", errno);
     }
     data += written;
     size -= static_cast<std::size_t>(written);
@@ -23,7 +22,7 @@ void FileSink::Write(const std::uint8_t* data, std::size_t size) {
 
 void FileSink::Finish() {
   if (::fsync(fd_) != 0) {
-    throw StorageError(path_, std::string("flush failed: ") + std::strerror(errno));
+    throw SystemCallError(path_, "flush failed", errno);
   }
 }
 

@@ -9,14 +9,23 @@ namespace penmoor {
 
 class StorageError : public std::runtime_error {
  public:
-  StorageError(std::string file, std::string cause);
+  // What a user can do something about; kOther for everything else.
+  enum class Reason { kOther, kNotFound, kAccessDenied, kDiskFull, kNotCompoundFile, kDamaged };
+
+  StorageError(std::string file, std::string cause, Reason reason = Reason::kOther);
 
   const std::string& file() const { return file_; }
   const std::string& cause() const { return cause_; }
+  Reason reason() const { return reason_; }
 
  private:
   std::string file_;
   std::string cause_;
+  Reason reason_;
 };
+
+// A failed system call on file, with errno's text after what and its
+// reason.
+StorageError SystemCallError(const std::string& file, const char* what, int error);
 
 }  // namespace penmoor

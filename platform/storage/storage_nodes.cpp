@@ -25,7 +25,8 @@ ElementNode ReadChild(GsfInput* adopted, std::uint64_t source_file_size, const F
   const gsf_off_t size = gsf_input_size(adopted);
   if (size < 0 || static_cast<std::uint64_t>(size) > source_file_size) {
     throw StorageError(file.path, "stream \"" + std::string(gsf_input_name(adopted)) +
-                                      "\" claims more bytes than the file holds");
+                                      "\" claims more bytes than the file holds",
+                       StorageError::Reason::kDamaged);
   }
   return stream;
 }
@@ -42,7 +43,7 @@ std::map<std::string, ElementNode>& ChildrenOf(StorageNode& node, const FileCont
       GsfInput* child = gsf_infile_child_by_index(infile, i);
       if (name == nullptr || child == nullptr) {
         if (child != nullptr) g_object_unref(child);
-        throw StorageError(file.path, "damaged directory entry " + std::to_string(i));
+        throw StorageError(file.path, "damaged directory entry " + std::to_string(i), StorageError::Reason::kDamaged);
       }
       node.children.insert_or_assign(name, ReadChild(child, node.source_file_size, file));
     }
@@ -63,7 +64,8 @@ std::vector<std::uint8_t>& BytesOf(StreamNode& node, const FileContext& file) {
     if (size > 0 && (gsf_input_seek(input, 0, G_SEEK_SET) ||
                      gsf_input_read(input, bytes.size(), bytes.data()) == nullptr)) {
       throw StorageError(file.path,
-                         "stream \"" + std::string(gsf_input_name(input)) + "\" is cut short");
+                         "stream \"" + std::string(gsf_input_name(input)) + "\" is cut short",
+                         StorageError::Reason::kDamaged);
     }
   }
   node.bytes = std::move(bytes);

@@ -14,8 +14,8 @@ enum FrameworkString : uint32_t {
   kStrRecentFile = 61444,  // the File menu's place for recent files, while none
 };
 
-// Registers the framework's texts; the program's own, registered after,
-// take precedence.
+// Registers the framework's texts and the status-bar prompts of its
+// commands; the program's own, registered after, take precedence.
 void RegisterFrameworkStrings();
 
 }  // namespace penmoor

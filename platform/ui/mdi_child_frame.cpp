@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QMdiArea>
 #include <QMenu>
 #include <algorithm>
 #include <string>
@@ -15,6 +16,16 @@
 #include "platform/ui/view_host.h"
 
 namespace penmoor {
+namespace {
+
+// Pixels: room for the title, the rulers, the page tabs and some page.
+constexpr QSize kSmallestUsableSize(320, 240);
+// A new window leaves a quarter of the area free, so that the windows
+// behind it and their titles stay in reach.
+constexpr int kAreaShareNumerator = 3;
+constexpr int kAreaShareDenominator = 4;
+
+}  // namespace
 
 MdiChildFrame::MdiChildFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate)
     : mainFrame_(mainFrame), docTemplate_(docTemplate) {
@@ -49,7 +60,20 @@ void MdiChildFrame::SetView(ViewHost* view) {
 
 Document* MdiChildFrame::GetActiveDocument() const { return view_ != nullptr ? view_->GetDocument() : nullptr; }
 
+QSize MdiChildFrame::sizeHint() const {
+  // Before the main window first shows, its area is not laid out yet;
+  // the window's own size stands in for it.
+  const QMdiArea& client = mainFrame_.MdiClient();
+  const QSize area = client.isVisible() ? client.viewport()->size() : mainFrame_.size();
+  return (area * kAreaShareNumerator / kAreaShareDenominator).expandedTo(kSmallestUsableSize);
+}
+
+QSize MdiChildFrame::minimumSizeHint() const { return kSmallestUsableSize; }
+
 void MdiChildFrame::ActivateFrame(int nCmdShow) {
+  // A window first shown maximised still needs a normal size for its
+  // restore button to go back to.
+  if (!testAttribute(Qt::WA_Resized)) resize(sizeHint());
   switch (nCmdShow) {
     case kShowMaximized: showMaximized(); break;
     case kShowMinimized: showMinimized(); break;

@@ -31,6 +31,11 @@ class MdiChildFrame : public QMdiSubWindow, public CommandTarget {
   // Shows the frame as nCmdShow says and makes it the active child.
   virtual void ActivateFrame(int nCmdShow = kShowDefault);
   bool IsZoomed() const { return isMaximized(); }
+  // Not maximised, a document window takes most of the area it sits in,
+  // and never less than a size a drawing can be worked in; Qt's own
+  // hint (the view's) leaves a bare title bar.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
   // Titles the window after its document ("Drawing1", or "Drawing1:2"
   // for the second window of it).
   void OnUpdateFrameTitle();

@@ -2,8 +2,11 @@
 #include "platform/ui/mdi_frame.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -14,6 +17,8 @@
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/multi_doc_template.h"
 #include "platform/ui/view_host.h"
+#include "platform/ui/window_list_menu.h"
+#include "platform/ui/window_placement.h"
 
 namespace penmoor {
 
@@ -98,6 +103,7 @@ void MdiFrame::OnUpdateFrameMenu() {
   if (menu == shownMenu_) return;
   shownMenu_ = menu;
   BuildMenuBar(*menuBar(), *menu, *this);
+  AttachWindowList(*menuBar(), *this);
   RemoveAccelerators(*this);
   InstallAccelerators(*this, *accelerators, *this);
 }
@@ -144,6 +150,64 @@ void MdiFrame::closeEvent(QCloseEvent* event) {
   } else {
     event->ignore();
   }
+}
+
+namespace {
+
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+// Long enough for a window manager's answer, short enough that a frame
+// the user drags partly off the screen later stays where it was put.
+constexpr std::chrono::milliseconds kPlacementSettles(1000);
+
+}  // namespace
+
+QMargins MdiFrame::FrameMargins() const {
+  if (!isVisible()) return {};
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+void MdiFrame::SetNormalPlacement(const QRect& client) {
+  const QScreen* shownOn = screen();
+  setGeometry(KeepOnScreen(client, FrameMargins(), shownOn != nullptr ? shownOn->availableGeometry() : QRect()));
+}
+
+void MdiFrame::KeepFrameOnScreen() {
+  if ((windowState() & kNotNormal) != 0) return;
+  const QScreen* shownOn = screen();
+  if (shownOn == nullptr) return;
+  const QRect client = geometry();
+  const QRect placed = KeepOnScreen(client, FrameMargins(), shownOn->availableGeometry());
+  if (placed != client) setGeometry(placed);
+}
+
+void MdiFrame::WatchPlacement() {
+  watchPlacementUntil_ = std::chrono::steady_clock::now() + kPlacementSettles;
+  QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(); });
+}
+
+void MdiFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  if ((before & kNotNormal) != 0 && (windowState() & kNotNormal) == 0) WatchPlacement();
+}
+
+void MdiFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) WatchPlacement();
+}
+
+void MdiFrame::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (std::chrono::steady_clock::now() < watchPlacementUntil_) KeepFrameOnScreen();
+}
+
+void MdiFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (std::chrono::steady_clock::now() < watchPlacementUntil_) KeepFrameOnScreen();
 }
 
 void MdiFrame::OnSubWindowActivated(QMdiSubWindow* window) {

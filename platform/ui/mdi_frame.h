@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -57,14 +58,31 @@ class MdiFrame : public QMainWindow, public CommandTarget {
   // Window New: another window on the active window's document.
   void OnWindowNew();
 
+  // Gives the window the normal placement client (without its frame),
+  // moved and shrunk so that its frame lies on its screen.
+  void SetNormalPlacement(const QRect& client);
+
  protected:
   // The close command (window button or File Exit): true lets the window
   // close. The application saves and closes its documents first.
   virtual bool OnClose();
   void closeEvent(QCloseEvent* event) override;
+  // Shown, or back from maximised or minimised, the frame is brought on
+  // screen once the window manager has placed it.
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void OnSubWindowActivated(QMdiSubWindow* window);
+  // The frame's margins as the window manager draws them; none before
+  // the window shows.
+  QMargins FrameMargins() const;
+  void KeepFrameOnScreen();
+  // The window manager places a window in its own time: the frame is
+  // checked now and at each move or resize for a moment.
+  void WatchPlacement();
 
   QMdiArea* mdiArea_;
   WindowTimers timers_;
@@ -75,6 +93,7 @@ class MdiFrame : public QMainWindow, public CommandTarget {
   std::vector<QAction*> idleActions_;
   MdiChildFrame* lastActive_ = nullptr;
   bool destroying_ = false;
+  std::chrono::steady_clock::time_point watchPlacementUntil_;
 };
 
 }  // namespace penmoor

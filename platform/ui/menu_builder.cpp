@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/ui/command_prompts.h"
+
 namespace penmoor {
 namespace {
 
@@ -82,6 +84,8 @@ uint32_t CommandIdOf(const QAction& action) { return action.property(kCommandIdP
 QAction* NewCommandAction(QObject* parent, uint32_t id, CommandTarget& route) {
   auto* action = new QAction(parent);
   action->setProperty(kCommandIdProperty, id);
+  // A main window shows it in its status bar while the item is hovered.
+  action->setStatusTip(QString::fromStdString(CommandPrompt(id)));
   QObject::connect(action, &QAction::triggered, [&route, id] { ExecuteCommand(route, id); });
   return action;
 }

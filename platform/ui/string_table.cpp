@@ -1,26 +1,28 @@
 // The string table's entries.
 #include "platform/ui/string_table.h"
 
-#include <unordered_map>
-
 namespace penmoor {
 namespace {
 
-std::unordered_map<uint32_t, std::string>& Table() {
-  static std::unordered_map<uint32_t, std::string> table;
+TextTable& Table() {
+  static TextTable table;
   return table;
 }
 
 }  // namespace
 
-void RegisterStrings(std::span<const StringEntry> entries) {
-  for (const StringEntry& entry : entries) Table()[entry.id] = entry.text;
+void TextTable::Register(std::span<const StringEntry> entries) {
+  for (const StringEntry& entry : entries) texts_[entry.id] = entry.text;
 }
 
-std::string LoadString(uint32_t id) {
-  auto it = Table().find(id);
-  return it == Table().end() ? std::string() : it->second;
+std::string TextTable::Find(uint32_t id) const {
+  auto it = texts_.find(id);
+  return it == texts_.end() ? std::string() : it->second;
 }
+
+void RegisterStrings(std::span<const StringEntry> entries) { Table().Register(entries); }
+
+std::string LoadString(uint32_t id) { return Table().Find(id); }
 
 std::string FormatString1(uint32_t id, const std::string& arg) {
   std::string text = LoadString(id);

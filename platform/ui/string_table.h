@@ -6,12 +6,24 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 namespace penmoor {
 
 struct StringEntry {
   uint32_t id;
   const char* text;
+};
+
+// Texts by id, for the string table and other tables of texts; a later
+// entry for an id replaces the earlier one, an unknown id reads as "".
+class TextTable {
+ public:
+  void Register(std::span<const StringEntry> entries);
+  std::string Find(uint32_t id) const;
+
+ private:
+  std::unordered_map<uint32_t, std::string> texts_;
 };
 
 // A later entry for the same id replaces the earlier one.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/string_table.h"
+#include "shell/frames/editor_prompts.h"
 
 namespace penmoor {
 namespace {
@@ -40,7 +41,10 @@ constexpr StringEntry kEntries[] = {
 
 }  // namespace
 
-void RegisterEditorStrings() { RegisterStrings(kEntries); }
+void RegisterEditorStrings() {
+  RegisterStrings(kEntries);
+  RegisterEditorPrompts();
+}
 
 const char* EditorStringText(EditorString id) {
   const auto* it = std::find_if(std::begin(kEntries), std::end(kEntries), [id](const StringEntry& e) { return e.id == id; });

@@ -28,6 +28,7 @@ enum EditorString : uint32_t {
   kStrNoMotifry = 61439,
 };
 
+// With the status-bar prompts of the editor's commands.
 void RegisterEditorStrings();
 // The editor's text for id, for resources built before the table is.
 const char* EditorStringText(EditorString id);

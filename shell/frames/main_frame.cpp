@@ -7,6 +7,7 @@
 
 #include "platform/settings/profile.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/lock_keys.h"
 #include "platform/ui/string_table.h"
 #include "shell/app/settings_fields.h"
 #include "shell/app/settings_keys.h"
@@ -66,13 +67,33 @@ bool CMainFrame::OnCreate(const Profile& profile, int32_t screenWidth, int32_t s
 void CMainFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName("StatusBar");
-  capsPane_ = new QLabel(QString::fromStdString(LoadString(kStrIndicatorCaps)), bar);
-  numPane_ = new QLabel(QString::fromStdString(LoadString(kStrIndicatorNum)), bar);
-  bar->addPermanentWidget(capsPane_);
-  bar->addPermanentWidget(numPane_);
+  auto addPane = [bar](uint32_t textId) {
+    auto* pane = new QLabel(bar);
+    // The pane keeps its width while its key is off, so the others do
+    // not move.
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromStdString(LoadString(textId))));
+    pane->setAlignment(Qt::AlignCenter);
+    bar->addPermanentWidget(pane);
+    return pane;
+  };
+  capsPane_ = addPane(kStrIndicatorCaps);
+  numPane_ = addPane(kStrIndicatorNum);
+  UpdateLockIndicators();
 }
 
 QLabel& CMainFrame::IndicatorPane(uint32_t id) { return id == kCmdIndicatorCaps ? *capsPane_ : *numPane_; }
+
+void CMainFrame::OnIdleUpdateCmdUI() {
+  MdiFrame::OnIdleUpdateCmdUI();
+  UpdateLockIndicators();
+}
+
+void CMainFrame::UpdateLockIndicators() {
+  if (capsPane_ == nullptr) return;
+  const LockKeyState keys = CurrentLockKeys();
+  capsPane_->setText(keys.capsLock ? QString::fromStdString(LoadString(kStrIndicatorCaps)) : QString());
+  numPane_->setText(keys.numLock ? QString::fromStdString(LoadString(kStrIndicatorNum)) : QString());
+}
 
 void CMainFrame::CreateStandardBar(const Profile& profile) {
   const std::optional<std::string> stored = StoredString(profile, kMainToolbarPlacement);

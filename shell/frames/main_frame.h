@@ -39,6 +39,8 @@ class CMainFrame : public MdiFrame, public MainWindowTimer, public ToolFrame {
 
   ToolbarHost& Toolbars() { return *toolbars_; }
   QLabel& IndicatorPane(uint32_t id);
+  // The idle pass also brings the lock-key indicators up to date.
+  void OnIdleUpdateCmdUI() override;
 
   bool CanDockDrawingBar(std::optional<Toolbar> bar) const;
   // Shows the status bar and toolbars per their flags, or hides all.
@@ -84,6 +86,7 @@ class CMainFrame : public MdiFrame, public MainWindowTimer, public ToolFrame {
 
  private:
   void CreateStatusBar();
+  void UpdateLockIndicators();
   void CreateStandardBar(const Profile& profile);
   void CreateDrawingBar(const Profile& profile);
 

@@ -15,7 +15,9 @@
 #include <QThread>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,13 +89,22 @@ class XSession {
   }
 
   // xdotool with these arguments on the screen; true on success.
-  bool Do(const QStringList& arguments) {
+  bool Do(const QStringList& arguments) { return Ask(arguments).has_value(); }
+  // What xdotool with these arguments prints; nothing when it failed.
+  std::optional<QString> Ask(const QStringList& arguments) {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", display_);
     tool.setProcessEnvironment(env);
     tool.start("xdotool", arguments);
-    return tool.waitForFinished(30000) && tool.exitCode() == 0;
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return std::nullopt;
+    return QString::fromUtf8(tool.readAllStandardOutput());
+  }
+  // The profile the editor reads, with this text.
+  void SeedProfile(const std::string& text) {
+    const std::filesystem::path folder = folder_ / "home/.config/Larkspire Software";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Penmoor.ini") << text;
   }
 
   // The screen as it is now.

@@ -1,14 +1,11 @@
 // What a command line opens: a new drawing, files, clip art or a lesson,
 // at a page when one is named; and where the main window shows.
-#include <QGuiApplication>
-#include <QScreen>
 #include <filesystem>
 #include <string_view>
 
 #include "model/document/drawing_view.h"
 #include "model/document/tablo_doc.h"
 #include "shell/app/program/tablo_app.h"
-#include "shell/app/program/window_placement.h"
 #include "shell/frames/main_frame.h"
 #include "shell/frames/tablo_doc_template.h"
 
@@ -84,9 +81,8 @@ void CTabloApp::ProcessCommandLine(CommandArguments arguments, ShowCommand showC
 void CTabloApp::RestorePlacement() {
   const std::optional<WindowRect> stored = settings_.StoredWindowRect();
   if (!stored.has_value()) return;
-  const QRect rect(QPoint(stored->left, stored->top), QPoint(stored->right - 1, stored->bottom - 1));
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  GetMainWnd()->setGeometry(KeepOnScreen(rect, screen != nullptr ? screen->availableGeometry() : QRect()));
+  GetMainWnd()->SetNormalPlacement(
+      QRect(QPoint(stored->left, stored->top), QPoint(stored->right - 1, stored->bottom - 1)));
 }
 
 void CTabloApp::ShowMainWindow(ShowCommand showCommand) {

@@ -324,6 +324,26 @@ TEST_F(DocumentFileTest, AForeignFileOpensAsAnUntitledModifiedDrawing) {
   EXPECT_EQ(app.waitLevel, 0);
 }
 
+// Knows the kind, then fails to read it.
+bool ImportDamagedForeign(const std::string&, int mode, CPicObj*) {
+  if (mode == 0) return true;
+  throw ArchiveException(ArchiveException::Cause::kEndOfFile, "picture cut short");
+}
+
+TEST_F(DocumentFileTest, AForeignFileThatFailsToImportSaysWhy) {
+  const std::string foreign = folder.File("picture.foreign");
+  { std::ofstream(foreign) << "not a compound file"; }
+  g_importFile = ImportDamagedForeign;
+  CTabloDoc doc;
+  const bool opened = doc.OpenDocumentFile(foreign);
+  g_importFile = nullptr;
+  EXPECT_FALSE(opened);
+  // The folder's name is long enough to be elided; the file's name shows.
+  EXPECT_TRUE(doc.LastError().ends_with(
+      "/picture.foreign\".\n\nThe file is damaged.\n\nDetails: archive: unexpected end of data: picture cut short"))
+      << doc.LastError();
+}
+
 TEST_F(DocumentFileTest, AFileThatIsNoCompoundFileFailsWithAMessage) {
   { std::ofstream(path) << "just text"; }
   CTabloDoc doc;

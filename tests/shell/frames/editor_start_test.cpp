@@ -23,7 +23,7 @@
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/menu_builder.h"
 #include "shell/app/program/tablo_app.h"
-#include "shell/app/program/window_placement.h"
+#include "platform/ui/window_placement.h"
 #include "shell/app/settings_fields.h"
 #include "shell/app/settings_keys.h"
 #include "shell/colours/color_file.h"
@@ -209,7 +209,23 @@ TEST(WindowPlacement, StoredPlacesComeBackOnTheScreen) {
       {{10, 10, 3000, 2000}, {0, 0, 1280, 800}},      // larger than the screen
       {{900, 700, 800, 600}, {480, 200, 800, 600}},   // partly off
   };
-  for (const Case& c : cases) EXPECT_EQ(KeepOnScreen(c.stored, screen), c.placed);
+  for (const Case& c : cases) EXPECT_EQ(KeepOnScreen(c.stored, {}, screen), c.placed);
+}
+
+TEST(WindowPlacement, TheFrameAndItsTitleBarStayOnTheScreen) {
+  const QRect screen(0, 0, 1280, 800);
+  const QMargins frame(4, 30, 4, 4);  // a title bar 30 pixels high
+  struct Case {
+    QRect client;
+    QRect placed;
+  };
+  const Case cases[] = {
+      {{100, 50, 800, 600}, {100, 50, 800, 600}},   // frame and all on screen
+      {{0, 0, 640, 480}, {4, 30, 640, 480}},        // at the corner: the title bar would be above
+      {{10, 10, 3000, 2000}, {4, 30, 1272, 766}},   // larger: the frame fills the screen
+      {{900, 700, 800, 600}, {476, 196, 800, 600}}, // partly off at the bottom right
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeepOnScreen(c.client, frame, screen), c.placed) << c.client.y();
 }
 
 TEST_F(EditorStartTest, RegRegistersWithTheDesktopAndEndsWithoutAWindowOrAProfile) {

@@ -11,8 +11,13 @@
 #include <map>
 
 #include "platform/settings/profile.h"
+#include "editing/tools/tool_ids.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/framework_strings.h"
+#include "platform/ui/lock_keys.h"
+#include "platform/ui/menu_builder.h"
 #include "shell/app/settings_keys.h"
+#include "shell/frames/editor_commands.h"
 #include "shell/frames/editor_strings.h"
 #include "ui_fakes.h"
 
@@ -55,9 +60,19 @@ class ShownClipArt : public ClipArtFrame {
   Document* document_;
 };
 
+// Lock keys as a test sets them.
+class FakeLockKeys : public LockKeySource {
+ public:
+  FakeLockKeys() { SetLockKeySource(this); }
+  ~FakeLockKeys() { SetLockKeySource(nullptr); }
+  LockKeyState ReadLockKeys() override { return state; }
+  LockKeyState state;
+};
+
 class MainFrameTest : public testing::Test {
  protected:
   void SetUp() override {
+    RegisterFrameworkStrings();
     RegisterEditorStrings();
     profile.RemoveProfileSection(kMainSection);
   }
@@ -116,6 +131,8 @@ TEST_F(MainFrameTest, AStandardBarHiddenAtExitIsNotMadeAtTheNextStart) {
 }
 
 TEST_F(MainFrameTest, ThreeStatusPanesAndBarsThatFollowTheirFlags) {
+  FakeLockKeys keys;
+  keys.state = {.capsLock = true, .numLock = true};
   std::unique_ptr<CMainFrame> frame = Created();
   EXPECT_EQ(frame->objectName(), kMainFrameClassName);
   EXPECT_EQ(frame->IndicatorPane(kCmdIndicatorCaps).text(), "CAP");
@@ -139,6 +156,56 @@ TEST_F(MainFrameTest, ThreeStatusPanesAndBarsThatFollowTheirFlags) {
   EXPECT_FALSE(frame->statusBar()->isHidden());
   EXPECT_TRUE(bars->bars.at(Toolbar::kStandard).shown);
   EXPECT_FALSE(bars->bars.at(Toolbar::kDrawing).shown);
+}
+
+TEST_F(MainFrameTest, TheLockIndicatorsFollowTheKeysAtEachIdlePass) {
+  FakeLockKeys keys;
+  std::unique_ptr<CMainFrame> frame = Created();
+  QLabel& caps = frame->IndicatorPane(kCmdIndicatorCaps);
+  QLabel& num = frame->IndicatorPane(kCmdIndicatorNum);
+  const int width = caps.minimumWidth();
+  struct Case {
+    LockKeyState state;
+    const char* caps;
+    const char* num;
+  };
+  const Case cases[] = {
+      {{false, false}, "", ""},
+      {{true, false}, "CAP", ""},
+      {{false, true}, "", "NUM"},
+      {{true, true}, "CAP", "NUM"},
+      {{false, false}, "", ""},
+  };
+  for (const Case& c : cases) {
+    keys.state = c.state;
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(caps.text(), c.caps);
+    EXPECT_EQ(num.text(), c.num);
+  }
+  // An indicator that is off keeps its place, so the panes do not jump.
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(caps.minimumWidth(), width);
+}
+
+TEST_F(MainFrameTest, MenuItemsAndToolButtonsShowTheirPromptsInTheStatusBar) {
+  std::unique_ptr<CMainFrame> frame = Created();
+  frame->show();
+  struct Case {
+    uint32_t id;
+    const char* prompt;
+  };
+  const Case cases[] = {
+      {kCmdFileNew, "Create a new document"},
+      {kCmdRulers, "Show or hide the rulers"},
+      {kCmdPencil, "Draw lines and shapes"},
+  };
+  for (const Case& c : cases) {
+    QAction* action = NewCommandAction(frame.get(), c.id, *frame);
+    EXPECT_EQ(action->statusTip(), c.prompt);
+    // As a hovered menu item or button reports it.
+    action->showStatusText(frame.get());
+    EXPECT_EQ(frame->statusBar()->currentMessage(), c.prompt);
+  }
 }
 
 TEST_F(MainFrameTest, TheUpdateTimerRunsOnTheFrameAndOnlyItsIdActs) {
