@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ui/string_table.h"
+#include "shell/controls/panel_strings.h"
 
 namespace penmoor {
 namespace {
@@ -39,7 +40,10 @@ constexpr StringEntry kEntries[] = {
 
 }  // namespace
 
-void RegisterEditorStrings() { RegisterStrings(kEntries); }
+void RegisterEditorStrings() {
+  RegisterStrings(kEntries);
+  RegisterPanelStrings();
+}
 
 const char* EditorStringText(EditorString id) {
   const auto* it = std::find_if(std::begin(kEntries), std::end(kEntries), [id](const StringEntry& e) { return e.id == id; });

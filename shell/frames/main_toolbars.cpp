@@ -1,104 +1,115 @@
-// The drawing toolbar's tool buttons, its dock and its stored place.
+// The drawing toolbar's dock window and its stored place.
 #include "shell/frames/main_toolbars.h"
 
-#include <QAction>
 #include <QEvent>
-#include <array>
-#include <utility>
+#include <QHelpEvent>
+#include <QToolTip>
 
-#include "editing/tools/tool_ids.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/mdi_frame.h"
-#include "platform/ui/menu_builder.h"
-#include "shell/frames/tool_icons.h"
+#include "shell/frames/tablo_tool_bar.h"
 
 namespace penmoor {
 
-// Swallows the tool tips of the buttons it watches while they are off.
+// Shows the tool tip of the button under the pointer while tips are on.
 class ToolTipGate : public QObject {
  public:
-  explicit ToolTipGate(QObject* parent) : QObject(parent) {}
+  explicit ToolTipGate(CTabloToolBar& bar) : QObject(&bar), bar_(bar) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ToolTip && !open) return true;
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::ToolTip) return QObject::eventFilter(watched, event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int index = open ? bar_.HitTest(help->pos()) : -1;
+    if (index < 0) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help->globalPos(), bar_.EntryAction(index)->text(), &bar_, bar_.GetItemRect(index));
+    }
+    return true;
   }
   bool open = true;
+
+ private:
+  CTabloToolBar& bar_;
 };
 
 namespace {
 
-constexpr std::array<std::pair<uint32_t, const char*>, 11> kToolButtons{{
-    {kCmdArrow, "Arrow"},
-    {kCmdLasso, "Lasso"},
-    {kCmdPencil, "Pencil"},
-    {kCmdInkBottle, "Ink Bottle"},
-    {kCmdBrush, "Brush"},
-    {kCmdPaintBucket, "Paint Bucket"},
-    {kCmdEraser, "Eraser"},
-    {kCmdFaucet, "Faucet"},
-    {kCmdTextTool, "Text"},
-    {kCmdMagnifier, "Magnifier"},
-    {kCmdDropper, "Dropper"},
-}};
-
-Qt::ToolBarArea AreaOf(uint32_t dockBarId) {
+Qt::DockWidgetArea AreaOf(uint32_t dockBarId) {
   switch (dockBarId) {
-    case kDockBarTop: return Qt::TopToolBarArea;
-    case kDockBarRight: return Qt::RightToolBarArea;
-    case kDockBarBottom: return Qt::BottomToolBarArea;
-    default: return Qt::LeftToolBarArea;
+    case kDockBarTop: return Qt::TopDockWidgetArea;
+    case kDockBarRight: return Qt::RightDockWidgetArea;
+    case kDockBarBottom: return Qt::BottomDockWidgetArea;
+    default: return Qt::LeftDockWidgetArea;
   }
 }
 
-uint32_t DockBarOf(Qt::ToolBarArea area) {
+uint32_t DockBarOf(Qt::DockWidgetArea area) {
   switch (area) {
-    case Qt::TopToolBarArea: return kDockBarTop;
-    case Qt::RightToolBarArea: return kDockBarRight;
-    case Qt::BottomToolBarArea: return kDockBarBottom;
+    case Qt::TopDockWidgetArea: return kDockBarTop;
+    case Qt::RightDockWidgetArea: return kDockBarRight;
+    case Qt::BottomDockWidgetArea: return kDockBarBottom;
     default: return kDockBarLeft;
   }
 }
 
+bool Lies(Qt::DockWidgetArea area) { return area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea; }
+
 }  // namespace
 
 bool MainToolbars::CreateBar(Toolbar bar, const BarPlan& plan, bool shown) {
-  if (bar != Toolbar::kDrawing || frame_ == nullptr || drawingBar_ != nullptr) return false;
-  drawingBar_ = new QToolBar("Drawing", frame_);
-  drawingBar_->setObjectName("TabloToolBar");
-  for (const auto& [id, name] : kToolButtons) {
-    QAction* action = NewCommandAction(drawingBar_, id, *frame_);
-    action->setText(name);
-    action->setIcon(ToolIcon(id));
-    action->setCheckable(true);
-    drawingBar_->addAction(action);
-    frame_->AddIdleUpdatedAction(*action);
-  }
-  gate_ = new ToolTipGate(drawingBar_);
-  for (QAction* action : drawingBar_->actions()) {
-    if (QWidget* button = drawingBar_->widgetForAction(action)) button->installEventFilter(gate_);
-  }
+  if (bar != Toolbar::kDrawing || frame_ == nullptr || drawingDock_ != nullptr) return false;
+  drawingDock_ = new QDockWidget("Tools", frame_);
+  drawingDock_->setObjectName("TabloToolBarDock");
+  drawingDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                            QDockWidget::DockWidgetClosable);
+  drawingBar_ = new CTabloToolBar(tools_, *frame_, drawingDock_);
+  drawingDock_->setWidget(drawingBar_);
+  gate_ = new ToolTipGate(*drawingBar_);
+  drawingBar_->installEventFilter(gate_);
   ApplyToolTips();
-  // Floating bars come with the toolbar code proper; until then a bar
-  // stored as floating docks on the left.
-  frame_->addToolBar(plan.dock ? AreaOf(plan.dockBarId) : Qt::LeftToolBarArea, drawingBar_);
-  drawingBar_->setVisible(shown);
+  const Qt::DockWidgetArea area = plan.dock ? AreaOf(plan.dockBarId) : Qt::LeftDockWidgetArea;
+  drawingBar_->SetOrientation(plan.dock ? !Lies(area) : plan.orientation != kBarHorizontal);
+  drawingBar_->SetBarSizes(large_, colour_);
+  drawingBar_->AttachPanels();
+  frame_->addDockWidget(area, drawingDock_);
+  if (!plan.dock) {
+    drawingDock_->setFloating(true);
+    drawingDock_->move(plan.left, plan.top);
+  }
+  QObject::connect(drawingDock_, &QDockWidget::dockLocationChanged, drawingBar_,
+                   [bar = drawingBar_](Qt::DockWidgetArea where) { bar->SetOrientation(!Lies(where)); });
+  drawingDock_->setVisible(shown);
   return true;
 }
 
 void MainToolbars::ShowBar(Toolbar bar, bool show) {
-  if (QToolBar* toolBar = Bar(bar)) toolBar->setVisible(show);
+  if (QDockWidget* dock = Dock(bar)) dock->setVisible(show);
 }
 
 std::optional<BarPlacement> MainToolbars::CurrentPlacement(Toolbar bar) const {
-  const QToolBar* toolBar = Bar(bar);
-  if (toolBar == nullptr || frame_ == nullptr) return std::nullopt;
-  const QPoint topLeft = toolBar->mapToGlobal(QPoint(0, 0));
+  const QDockWidget* dock = Dock(bar);
+  if (dock == nullptr || frame_ == nullptr) return std::nullopt;
+  const QPoint topLeft = dock->mapToGlobal(QPoint(0, 0));
   BarPlacement placement;
-  placement.docked = true;
-  placement.shown = toolBar->isVisible();
-  placement.dockBarOrOrientation = DockBarOf(frame_->toolBarArea(const_cast<QToolBar*>(toolBar)));
-  placement.rect = {topLeft.x(), topLeft.y(), topLeft.x() + toolBar->width(), topLeft.y() + toolBar->height()};
+  placement.docked = !dock->isFloating();
+  placement.shown = dock->isVisible();
+  placement.dockBarOrOrientation =
+      placement.docked ? DockBarOf(frame_->dockWidgetArea(const_cast<QDockWidget*>(dock)))
+                       : (drawingBar_->IsVertical() ? kBarVertical : kBarHorizontal);
+  placement.rect = {topLeft.x(), topLeft.y(), topLeft.x() + dock->width(), topLeft.y() + dock->height()};
   return placement;
+}
+
+PanelToolBar* MainToolbars::DrawingPanel() { return drawingBar_; }
+
+void MainToolbars::SelectOptionPanel(int32_t panelKind, bool activate) {
+  if (drawingBar_ != nullptr) drawingBar_->SelectOptionPanel(panelKind, activate);
+}
+
+void MainToolbars::SetBarSizes(bool large, bool colour) {
+  large_ = large;
+  colour_ = colour;
+  if (drawingBar_ != nullptr) drawingBar_->SetBarSizes(large, colour);
 }
 
 void MainToolbars::SetToolTips(bool on) {

@@ -29,6 +29,7 @@
 #include "shell/colours/color_file.h"
 #include "shell/frames/main_frame.h"
 #include "shell/frames/main_toolbars.h"
+#include "shell/frames/tablo_tool_bar.h"
 #include "tests/platform/settings/profile_home.h"
 #include "tests/platform/ui/scripted_prompts.h"
 #include "tests/platform/ui/ui_fakes.h"
@@ -268,8 +269,9 @@ TEST_F(EditorStartTest, ToolCommandsReachTheApplicationsCurrentTool) {
   ASSERT_NE(toolbars, nullptr);
   ASSERT_NE(toolbars->DrawingBar(), nullptr);
   auto button = [&](uint32_t id) {
-    for (QAction* action : toolbars->DrawingBar()->actions()) {
-      if (CommandIdOf(*action) == id) return action;
+    CTabloToolBar& bar = *toolbars->DrawingBar();
+    for (int i = 0; i < bar.EntryCount(); ++i) {
+      if (CommandIdOf(*bar.EntryAction(i)) == id) return bar.EntryAction(i);
     }
     return static_cast<QAction*>(nullptr);
   };
