@@ -42,6 +42,15 @@ PanelControlDesc Popup(uint32_t id, int32_t large, int32_t small, std::vector<Pa
   return desc;
 }
 
+// The control whose state a command reads.
+uint32_t ControlOf(uint32_t key) {
+  switch (key) {
+    case kBucketToggle: return kBrushModePopup;
+    case kColorChanged: return kFillColor;
+    default: return key;
+  }
+}
+
 // The item a box selects; null when it selects none.
 const ComboItem* Selected(const PanelControl* box, const std::vector<ComboItem>& items) {
   if (box == nullptr) return nullptr;
@@ -123,7 +132,7 @@ void CBrushTool::ShowPanelControls(PanelToolBar& toolbar, bool show) {
 
 void CBrushTool::OnPanelCommand(uint32_t key) {
   PanelToolBar* toolbar = g_toolHost != nullptr ? g_toolHost->GetActiveToolBar(1) : nullptr;
-  if (toolbar == nullptr) return;
+  if (toolbar == nullptr || toolbar->FindControl(*this, ControlOf(key)) == nullptr) return;  // no such panel there
   if (IsEraser()) {
     OnEraserCommand(*toolbar, key);
   } else {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionToolButton>
+#include <qdrawutil.h>
 
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/system_colors.h"
@@ -72,6 +72,11 @@ QSize CBaseToolBar::FixedLayoutSize() const {
 
 QSize CBaseToolBar::sizeHint() const { return FixedLayoutSize(); }
 
+QSize CBaseToolBar::minimumSizeHint() const {
+  const QRect extent = BarExtent(rects_);
+  return QSize(Right(extent) + kBorder, Bottom(extent) + kBorder).boundedTo(sizeHint());
+}
+
 int CBaseToolBar::VerticalDividerTop() const {
   const int extra = button_.height() > kLargeButtonHeight ? 4 : 2;
   return Bottom(GetPanelAnchor()) + kVerticalGap + extra;
@@ -96,17 +101,16 @@ void CBaseToolBar::PaintDivider(QPainter& painter) const {
   painter.drawLine(inner.topRight(), inner.bottomRight());
 }
 
+// A raised face, sunken while pressed or checked, the image centred and
+// pushed one pixel down and right when sunken.
 void CBaseToolBar::PaintButton(QPainter& painter, const QRect& rect, const QAction& action, bool pressed) {
-  QStyleOptionToolButton option;
-  option.initFrom(this);
-  option.rect = rect;
-  option.icon = action.icon();
-  option.iconSize = image_;
-  option.toolButtonStyle = Qt::ToolButtonIconOnly;
-  option.state |= QStyle::State_AutoRaise | QStyle::State_Raised;
-  if (pressed || action.isChecked()) option.state |= QStyle::State_Sunken | QStyle::State_On;
-  if (!action.isEnabled()) option.state &= ~QStyle::State_Enabled;
-  style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+  const bool sunken = pressed || action.isChecked();
+  qDrawWinButton(&painter, rect, palette(), sunken, &palette().brush(QPalette::Button));
+  const QIcon::Mode mode = action.isEnabled() ? QIcon::Normal : QIcon::Disabled;
+  const QPixmap image = action.icon().pixmap(image_, devicePixelRatio(), mode, QIcon::Off);
+  QPoint at = rect.center() - QPoint(image_.width() / 2, image_.height() / 2) + QPoint(1, 1);
+  if (sunken) at += QPoint(1, 1);
+  painter.drawPixmap(at, image);
 }
 
 void CBaseToolBar::paintEvent(QPaintEvent*) {

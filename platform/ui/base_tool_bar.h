@@ -50,8 +50,10 @@ class CBaseToolBar : public QWidget {
     toolbarsCommand_ = toolbarsCommand;
   }
 
+  // The whole bar; at least its buttons, so that a long panel does not
+  // make the frame grow.
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  QSize minimumSizeHint() const override;
 
   // Pixels between the bar's edge and its first button.
   static constexpr int kBorder = 2;

@@ -117,7 +117,6 @@ void CTabloToolBar::LayoutPanels(bool recreate) {
   length_ = edge > 0 ? edge + kBorder : kDefaultLength;
   if (CTool* shown = PanelTool(shownPanel_)) shown->ShowPanelControls(*this, true);
   updateGeometry();
-  adjustSize();
 }
 
 void CTabloToolBar::ApplyIcons() {

@@ -9,6 +9,8 @@
 #include "model/document/tablo_doc.h"
 #include "model/objects/pic_shape.h"
 #include "model/planar/loops.h"
+#include "model/planar/map_ops.h"
+#include "tests/support/planar_fixtures.h"
 #include "tests/e2e/editor_fixture.h"
 #include "tests/support/page_fakes.h"
 
@@ -73,6 +75,50 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
   ASSERT_TRUE(x.WaitForScreen(filled, &reopened)) << "the reopened drawing shows no fill";
   reopened.save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/editor_session.png"));
   Quit();
+}
+
+// The Pencil's panel as a person uses it: "4 pt" chosen in the standing
+// bar's thickness box (opened with a click, two items down from "1 pt",
+// Enter), then a loop drawn and saved: the file's lines are 80 twips wide.
+TEST_F(EditorSessionTest, AThicknessChosenInThePencilsPanelDrawsTheNextLoop) {
+  const QRect page = StartOnDrawing();
+  ASSERT_GT(page.width(), 3 * kLoopRadius);
+  const QPoint centre = page.center();
+
+  ClickToolButton(kPencilButton);
+  ClickAt(kPencilThicknessBox);
+  Keys("Down");
+  Keys("Down");
+  Keys("Return");
+  QImage panel;
+  ASSERT_TRUE(x.WaitForScreen([](const QImage&) { return true; }, &panel));
+  panel.copy(kDrawingBarArea).save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/drawing_bar_pencil.png"));
+  DrawLoop(centre);
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return LoopShown(s, centre); })) << "the loop is not on the screen";
+  for (auto [button, name] : {std::pair{4, "brush"}, std::pair{6, "eraser"}}) {
+    ClickToolButton(button);
+    QImage shown;
+    ASSERT_TRUE(x.WaitForScreen([](const QImage&) { return true; }, &shown));
+    shown.copy(kDrawingBarArea).save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/drawing_bar_") + name + ".png");
+  }
+  Keys("ctrl+s");
+  Quit();
+
+  FakeApplication application;
+  CTabloDoc saved;
+  ASSERT_TRUE(saved.OpenDocumentFile(drawingPath)) << saved.LastError();
+  CDocumentPage& first = *saved.firstPage;
+  first.Acquire();
+  auto* shape = dynamic_cast<CPicShape*>(first.root);
+  ASSERT_NE(shape, nullptr);
+  const std::vector<Edge*> edges = MapEdges(shape->map);
+  ASSERT_FALSE(edges.empty());
+  for (const Edge* e : edges) {
+    LineStyle style;
+    GetLineStyle(shape->map, e->line & kStyleIndexMask, style);
+    EXPECT_EQ(style.width, 80);
+  }
+  first.Release();
 }
 
 }  // namespace
