@@ -20,6 +20,24 @@ namespace {
 // The Paint Bucket's paint at start: opaque red.
 bool IsRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
 
+// The saved file's first page, loaded while this lives, and the page's
+// own drawing, which holds what the tools drew.
+struct SavedFirstPage {
+  explicit SavedFirstPage(const std::string& path) : opened(doc.OpenDocumentFile(path)) {
+    if (!opened) return;
+    doc.firstPage->Acquire();
+    shape = dynamic_cast<CPicShape*>(doc.firstPage->root);
+  }
+  ~SavedFirstPage() {
+    if (opened) doc.firstPage->Release();
+  }
+
+  FakeApplication application;
+  CTabloDoc doc;
+  bool opened;
+  CPicShape* shape = nullptr;
+};
+
 using EditorSessionTest = EditorFixture;
 
 TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening) {
@@ -48,17 +66,13 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
 
   // The file holds a face filled red under the loop's centre.
   {
-    FakeApplication application;
-    CTabloDoc saved;
-    ASSERT_TRUE(saved.OpenDocumentFile(drawingPath)) << saved.LastError();
-    CDocumentPage& first = *saved.firstPage;
-    first.Acquire();
-    // The page's own drawing holds what the tools drew.
-    auto* shape = dynamic_cast<CPicShape*>(first.root);
+    SavedFirstPage saved(drawingPath);
+    ASSERT_TRUE(saved.opened) << saved.doc.LastError();
+    CPicShape* shape = saved.shape;
     ASSERT_NE(shape, nullptr);
     ASSERT_EQ(BuildLoops(shape->map), 0);
     // The page is shown whole across, so its width gives the scale.
-    const double twipsPerPixel = static_cast<double>(saved.bounds.xmax - saved.bounds.xmin) / page.width();
+    const double twipsPerPixel = static_cast<double>(saved.doc.bounds.xmax - saved.doc.bounds.xmin) / page.width();
     const Point inside{static_cast<int32_t>((centre.x() - page.left()) * twipsPerPixel) << 8,
                        static_cast<int32_t>((centre.y() - page.top()) * twipsPerPixel) << 8};
     Loop* face = FindLoopAtPoint(shape->map, inside);
@@ -67,7 +81,6 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
     FillStyle fill{};
     GetFillStyle(shape->map, face->fill, fill);
     EXPECT_EQ(fill.colour & 0xFFFFFF, 0x0000FFu);
-    first.Release();
   }
 
   x.StartEditor(PENMOOR_EDITOR, {QString::fromStdString(drawingPath)});
@@ -104,21 +117,16 @@ TEST_F(EditorSessionTest, AThicknessChosenInThePencilsPanelDrawsTheNextLoop) {
   Keys("ctrl+s");
   Quit();
 
-  FakeApplication application;
-  CTabloDoc saved;
-  ASSERT_TRUE(saved.OpenDocumentFile(drawingPath)) << saved.LastError();
-  CDocumentPage& first = *saved.firstPage;
-  first.Acquire();
-  auto* shape = dynamic_cast<CPicShape*>(first.root);
-  ASSERT_NE(shape, nullptr);
-  const std::vector<Edge*> edges = MapEdges(shape->map);
+  SavedFirstPage saved(drawingPath);
+  ASSERT_TRUE(saved.opened) << saved.doc.LastError();
+  ASSERT_NE(saved.shape, nullptr);
+  const std::vector<Edge*> edges = MapEdges(saved.shape->map);
   ASSERT_FALSE(edges.empty());
   for (const Edge* e : edges) {
     LineStyle style;
-    GetLineStyle(shape->map, e->line & kStyleIndexMask, style);
+    GetLineStyle(saved.shape->map, e->line & kStyleIndexMask, style);
     EXPECT_EQ(style.width, 80);
   }
-  first.Release();
 }
 
 }  // namespace
