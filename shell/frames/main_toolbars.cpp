@@ -7,6 +7,7 @@
 
 #include "platform/ui/command_ids.h"
 #include "platform/ui/mdi_frame.h"
+#include "shell/frames/dock_frame.h"
 #include "shell/frames/tablo_tool_bar.h"
 
 namespace penmoor {
@@ -64,6 +65,13 @@ bool MainToolbars::CreateBar(Toolbar bar, const BarPlan& plan, bool shown) {
                             QDockWidget::DockWidgetClosable);
   drawingBar_ = new CTabloToolBar(tools_, *frame_, drawingDock_);
   drawingDock_->setWidget(drawingBar_);
+  // Turning floats the bar again at the frame's top-left corner.
+  drawingDock_->setTitleBarWidget(new CMyDockFrameWnd(*drawingDock_, [dock = drawingDock_, bar = drawingBar_] {
+    const QPoint corner = dock->pos();
+    bar->SetOrientation(!bar->IsVertical());
+    dock->resize(dock->sizeHint());
+    dock->move(corner);
+  }));
   gate_ = new ToolTipGate(*drawingBar_);
   drawingBar_->installEventFilter(gate_);
   ApplyToolTips();

@@ -23,7 +23,7 @@ namespace penmoor {
 // where the first one's middle falls on the virtual screen, whose window
 // sits at its top-left corner.
 inline constexpr int kToolButtonX = 17;
-inline constexpr int kFirstToolButtonY = 55;
+inline constexpr int kFirstToolButtonY = 44;
 inline constexpr int kToolButtonColumnStep = 31;
 inline constexpr int kToolButtonStep = 29;  // from row to row
 enum ToolButton : int {
@@ -33,7 +33,7 @@ enum ToolButton : int {
   kPaintBucketButton = 5,
 };
 // The Pencil's line-thickness box, below the divider of the standing bar.
-inline constexpr QPoint kPencilThicknessBox(30, 293);
+inline constexpr QPoint kPencilThicknessBox(30, 282);
 // The standing bar with its panel, for a person to look at.
 inline constexpr QRect kDrawingBarArea(0, 19, 72, 400);
 inline constexpr int kLoopRadius = 80;
