@@ -53,7 +53,6 @@ void CCustomComboBox::LimitEditText(int characters) {
 }
 
 int CCustomComboBox::NotifyBar() {
-  if (!notify_) return 0;
   auto* bar = dynamic_cast<ControlCommandBar*>(parentWidget());
   return bar != nullptr ? bar->OnControlCommand(id_) : 0;
 }

@@ -18,8 +18,6 @@ class CCustomComboBox : public QComboBox, public PanelControl {
   CCustomComboBox(QWidget* parent, uint32_t id, bool editable);
 
   uint32_t ControlId() const { return id_; }
-  // The Text panel clears it for its font and size boxes.
-  void SetNotify(bool notify) { notify_ = notify; }
   void LimitEditText(int characters);
   // The bar's answer to the box's command; 0 outside a bar.
   int NotifyBar();
@@ -56,7 +54,6 @@ class CCustomComboBox : public QComboBox, public PanelControl {
   void OnEnter();
 
   uint32_t id_;
-  bool notify_ = true;
   bool ownerDrawn_ = false;
 };
 

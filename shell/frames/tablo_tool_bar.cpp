@@ -240,7 +240,6 @@ PanelControl* CTabloToolBar::CreateControl(const PanelControlDesc& desc, CTool& 
       for (const ComboItem& item : desc.items) box->addItem(QString::fromStdString(item.text), item.data);
       if (desc.editLimit != 0) box->LimitEditText(desc.editLimit);
       if (desc.dropDownItems != 0) box->setMaxVisibleItems(desc.dropDownItems);
-      box->SetNotify(false);
       keep(box);
       break;
     }

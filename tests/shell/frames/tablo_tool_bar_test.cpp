@@ -10,6 +10,7 @@
 #include "platform/ui/mdi_frame.h"
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/system_colors.h"
+#include "shell/controls/panel_strings.h"
 #include "shell/frames/tablo_tool_bar.h"
 #include "tests/editing/toolbox/tool_fakes.h"
 
@@ -22,6 +23,7 @@ constexpr uint32_t kToolOrder[] = {kCmdArrow,  kCmdTextTool,    kCmdPencil, kCmd
 class TabloToolBarTest : public testing::Test {
  protected:
   void SetUp() override {
+    RegisterPanelStrings();
     bar.SetBarSizes(true, true);
     bar.AttachPanels();
     bar.show();
@@ -72,10 +74,13 @@ TEST_F(TabloToolBarTest, TheDividerLiesBelowTheLastRowOrBesideTheLasso) {
   const int lineY = 2 + 4 * 29 + 30 + 2 + 4;  // 6 pixels below the last row with large buttons
   EXPECT_EQ(standing.pixel(0, lineY), frameColour);
   EXPECT_EQ(standing.pixel(standing.width() - 1, lineY), frameColour);
+  standing.save(PENMOOR_SCREENSHOT_DIR "/drawing_bar_standing.png");
 
   bar.SetOrientation(false);
+  bar.SelectOptionPanel(kPencilPanel, true);
   bar.resize(bar.sizeHint());
   QImage lying = bar.grab().toImage();
+  lying.save(PENMOOR_SCREENSHOT_DIR "/drawing_bar_lying.png");
   const QRect lasso = bar.GetItemRect(9);
   const int grooveX = lasso.x() + lasso.width() + 10;
   EXPECT_EQ(lying.pixel(grooveX, 10), frameColour);
