@@ -33,6 +33,10 @@ class CBaseToolBar : public QWidget {
   QSize ImageSize() const { return image_; }
   // Vertical bars stand (two columns), others lie (one row).
   void SetVertical(bool vertical);
+  // As the dock side says; subclasses lay their controls out again.
+  virtual void SetOrientation(bool vertical) { SetVertical(vertical); }
+  // Large or small buttons, colour or monochrome pictures.
+  virtual void SetBarSizes(bool large, bool colour) = 0;
   bool IsVertical() const { return vertical_; }
   // The rows the bar counts when it stands.
   void SetRowCount(int rows) { rows_ = rows; }

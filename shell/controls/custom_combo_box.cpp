@@ -33,6 +33,7 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
 
 CCustomComboBox::CCustomComboBox(QWidget* parent, uint32_t id, bool editable) : QComboBox(parent), id_(id) {
   setEditable(editable);
+  setInsertPolicy(QComboBox::NoInsert);
   setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
   if (QLineEdit* edit = lineEdit()) {
     edit->setMaxLength(3);

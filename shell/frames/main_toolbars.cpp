@@ -8,6 +8,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/mdi_frame.h"
 #include "shell/frames/dock_frame.h"
+#include "shell/frames/main_tool_bar.h"
 #include "shell/frames/tablo_tool_bar.h"
 
 namespace penmoor {
@@ -15,7 +16,7 @@ namespace penmoor {
 // Shows the tool tip of the button under the pointer while tips are on.
 class ToolTipGate : public QObject {
  public:
-  explicit ToolTipGate(CTabloToolBar& bar) : QObject(&bar), bar_(bar) {}
+  explicit ToolTipGate(CBaseToolBar& bar) : QObject(&bar), bar_(bar) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ToolTip) return QObject::eventFilter(watched, event);
     auto* help = static_cast<QHelpEvent*>(event);
@@ -30,7 +31,7 @@ class ToolTipGate : public QObject {
   bool open = true;
 
  private:
-  CTabloToolBar& bar_;
+  CBaseToolBar& bar_;
 };
 
 namespace {
@@ -58,36 +59,52 @@ bool Lies(Qt::DockWidgetArea area) { return area == Qt::TopDockWidgetArea || are
 }  // namespace
 
 bool MainToolbars::CreateBar(Toolbar bar, const BarPlan& plan, bool shown) {
-  if (bar != Toolbar::kDrawing || frame_ == nullptr || drawingDock_ != nullptr) return false;
-  drawingDock_ = new QDockWidget("Tools", frame_);
-  drawingDock_->setObjectName("TabloToolBarDock");
-  drawingDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
-                            QDockWidget::DockWidgetClosable);
-  drawingBar_ = new CTabloToolBar(tools_, *frame_, drawingDock_);
-  drawingDock_->setWidget(drawingBar_);
+  if (frame_ == nullptr || Dock(bar) != nullptr) return false;
+  if (bar == Toolbar::kStandard) {
+    standardBar_ = new CMainToolBar(*frame_);
+    Dock(bar, *standardBar_, "Standard", plan, shown);
+    return true;
+  }
+  drawingBar_ = new CTabloToolBar(tools_, *frame_);
+  Dock(bar, *drawingBar_, "Tools", plan, shown);
+  drawingBar_->AttachPanels();
+  return true;
+}
+
+void MainToolbars::Dock(Toolbar which, CBaseToolBar& bar, const char* title, const BarPlan& plan, bool shown) {
+  auto* dock = new QDockWidget(title, frame_);
+  docks_[static_cast<size_t>(which)] = dock;
+  dock->setObjectName(bar.objectName() + "Dock");
+  dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                    QDockWidget::DockWidgetClosable);
+  dock->setWidget(&bar);
   // Turning floats the bar again at the frame's top-left corner.
-  drawingDock_->setTitleBarWidget(new CMyDockFrameWnd(*drawingDock_, [dock = drawingDock_, bar = drawingBar_] {
+  dock->setTitleBarWidget(new CMyDockFrameWnd(*dock, [dock, &bar] {
     const QPoint corner = dock->pos();
-    bar->SetOrientation(!bar->IsVertical());
+    bar.SetOrientation(!bar.IsVertical());
     dock->resize(dock->sizeHint());
     dock->move(corner);
   }));
-  gate_ = new ToolTipGate(*drawingBar_);
-  drawingBar_->installEventFilter(gate_);
+  auto* gate = new ToolTipGate(bar);
+  gates_[static_cast<size_t>(which)] = gate;
+  bar.installEventFilter(gate);
   ApplyToolTips();
   const Qt::DockWidgetArea area = plan.dock ? AreaOf(plan.dockBarId) : Qt::LeftDockWidgetArea;
-  drawingBar_->SetOrientation(plan.dock ? !Lies(area) : plan.orientation != kBarHorizontal);
-  drawingBar_->SetBarSizes(large_, colour_);
-  drawingBar_->AttachPanels();
-  frame_->addDockWidget(area, drawingDock_);
+  bar.SetOrientation(plan.dock ? !Lies(area) : plan.orientation != kBarHorizontal);
+  bar.SetBarSizes(large_, colour_);
+  frame_->addDockWidget(area, dock);
   if (!plan.dock) {
-    drawingDock_->setFloating(true);
-    drawingDock_->move(plan.left, plan.top);
+    dock->setFloating(true);
+    dock->move(plan.left, plan.top);
   }
-  QObject::connect(drawingDock_, &QDockWidget::dockLocationChanged, drawingBar_,
-                   [bar = drawingBar_](Qt::DockWidgetArea where) { bar->SetOrientation(!Lies(where)); });
-  drawingDock_->setVisible(shown);
-  return true;
+  QObject::connect(dock, &QDockWidget::dockLocationChanged, &bar,
+                   [&bar](Qt::DockWidgetArea where) { bar.SetOrientation(!Lies(where)); });
+  dock->setVisible(shown);
+}
+
+CBaseToolBar* MainToolbars::Bar(Toolbar bar) const {
+  if (bar == Toolbar::kDrawing) return drawingBar_;
+  return standardBar_;
 }
 
 void MainToolbars::ShowBar(Toolbar bar, bool show) {
@@ -103,7 +120,7 @@ std::optional<BarPlacement> MainToolbars::CurrentPlacement(Toolbar bar) const {
   placement.shown = dock->isVisible();
   placement.dockBarOrOrientation =
       placement.docked ? DockBarOf(frame_->dockWidgetArea(const_cast<QDockWidget*>(dock)))
-                       : (drawingBar_->IsVertical() ? kBarVertical : kBarHorizontal);
+                       : (Bar(bar)->IsVertical() ? kBarVertical : kBarHorizontal);
   placement.rect = {topLeft.x(), topLeft.y(), topLeft.x() + dock->width(), topLeft.y() + dock->height()};
   return placement;
 }
@@ -117,7 +134,9 @@ void MainToolbars::SelectOptionPanel(int32_t panelKind, bool activate) {
 void MainToolbars::SetBarSizes(bool large, bool colour) {
   large_ = large;
   colour_ = colour;
-  if (drawingBar_ != nullptr) drawingBar_->SetBarSizes(large, colour);
+  for (Toolbar bar : {Toolbar::kStandard, Toolbar::kDrawing}) {
+    if (CBaseToolBar* made = Bar(bar)) made->SetBarSizes(large, colour);
+  }
 }
 
 void MainToolbars::SetToolTips(bool on) {
@@ -126,7 +145,9 @@ void MainToolbars::SetToolTips(bool on) {
 }
 
 void MainToolbars::ApplyToolTips() {
-  if (gate_ != nullptr) gate_->open = toolTips_;
+  for (ToolTipGate* gate : gates_) {
+    if (gate != nullptr) gate->open = toolTips_;
+  }
 }
 
 }  // namespace penmoor

@@ -1,16 +1,18 @@
-// MainToolbars: the main frame's drawing toolbar in a dock window of the
-// frame: docked at a side (standing at the left and right, lying at the
-// top and bottom) or floating. The standard toolbar is not made yet, so
-// its calls answer as for a missing bar.
+// MainToolbars: the main frame's standard and drawing toolbars, each in a
+// dock window of the frame: docked at a side (standing at the left and
+// right, lying at the top and bottom) or floating.
 #pragma once
 
 #include <QDockWidget>
+#include <array>
 #include <optional>
 
 #include "shell/frames/toolbar_host.h"
 
 namespace penmoor {
 
+class CBaseToolBar;
+class CMainToolBar;
 class CTabloToolBar;
 class ToolTipGate;
 struct ToolSet;
@@ -30,17 +32,22 @@ class MainToolbars : public ToolbarHost {
   void SetToolTips(bool on) override;
 
   CTabloToolBar* DrawingBar() const { return drawingBar_; }
-  QDockWidget* DrawingDock() const { return drawingDock_; }
+  CMainToolBar* StandardBar() const { return standardBar_; }
+  QDockWidget* DrawingDock() const { return Dock(Toolbar::kDrawing); }
+  QDockWidget* Dock(Toolbar bar) const { return docks_[static_cast<size_t>(bar)]; }
 
  private:
-  QDockWidget* Dock(Toolbar bar) const { return bar == Toolbar::kDrawing ? drawingDock_ : nullptr; }
+  CBaseToolBar* Bar(Toolbar bar) const;
+  // The bar in a dock window of the frame, placed as the plan says.
+  void Dock(Toolbar which, CBaseToolBar& bar, const char* title, const BarPlan& plan, bool shown);
   void ApplyToolTips();
 
   ToolSet& tools_;
   MdiFrame* frame_ = nullptr;
-  QDockWidget* drawingDock_ = nullptr;  // a child of the frame
-  CTabloToolBar* drawingBar_ = nullptr;  // in the dock
-  ToolTipGate* gate_ = nullptr;          // a child of the drawing bar
+  std::array<QDockWidget*, 2> docks_{};  // children of the frame, by Toolbar
+  CTabloToolBar* drawingBar_ = nullptr;  // in its dock
+  CMainToolBar* standardBar_ = nullptr;
+  std::array<ToolTipGate*, 2> gates_{};  // children of the bars
   bool toolTips_ = true;
   bool large_ = true;
   bool colour_ = true;

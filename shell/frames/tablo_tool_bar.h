@@ -28,8 +28,8 @@ class CTabloToolBar : public CBaseToolBar, public PanelToolBar, public ControlCo
   void AttachPanels();
   // Large or small buttons, colour or monochrome bitmaps: the bar and
   // its panels are laid out again.
-  void SetBarSizes(bool large, bool colour);
-  void SetOrientation(bool vertical);
+  void SetBarSizes(bool large, bool colour) override;
+  void SetOrientation(bool vertical) override;
   void SelectOptionPanel(int32_t panelNumber, bool activate);
   int32_t ShownPanel() const { return shownPanel_; }
   // The colour of the shown panel's colour button; 0xFF000000 without one.

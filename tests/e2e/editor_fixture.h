@@ -18,12 +18,12 @@
 
 namespace penmoor {
 
-// The drawing toolbar stands at the left of the main window, its tool
-// buttons in rows of two, neighbours sharing a border pixel; this is
-// where the first one's middle falls on the virtual screen, whose window
-// sits at its top-left corner.
+// The drawing toolbar stands at the left of the main window, below the
+// standard toolbar, its tool buttons in rows of two, neighbours sharing a
+// border pixel; this is where the first one's middle falls on the virtual
+// screen, whose window sits at its top-left corner.
 inline constexpr int kToolButtonX = 17;
-inline constexpr int kFirstToolButtonY = 44;
+inline constexpr int kFirstToolButtonY = 92;
 inline constexpr int kToolButtonColumnStep = 31;
 inline constexpr int kToolButtonStep = 29;  // from row to row
 enum ToolButton : int {
@@ -33,9 +33,9 @@ enum ToolButton : int {
   kPaintBucketButton = 5,
 };
 // The Pencil's line-thickness box, below the divider of the standing bar.
-inline constexpr QPoint kPencilThicknessBox(30, 282);
+inline constexpr QPoint kPencilThicknessBox(30, 330);
 // The standing bar with its panel, for a person to look at.
-inline constexpr QRect kDrawingBarArea(0, 19, 72, 400);
+inline constexpr QRect kDrawingBarArea(0, 67, 72, 400);
 inline constexpr int kLoopRadius = 80;
 // A point the drawing window covers on the virtual screen.
 inline constexpr QPoint kInsideDrawingWindow(400, 300);
