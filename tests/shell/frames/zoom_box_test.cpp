@@ -1,14 +1,16 @@
 // The zoom box's text read as a zoom: finite numbers from 25 % to 800 %
 // in the C locale, at most 8 characters; the standard toolbar holds the
-// box after its Align button.
+// box after its Align button and applies what is typed to the view.
 #include <gtest/gtest.h>
 
 #include <clocale>
 
+#include "editing/view/view_tools.h"
 #include "platform/ui/mdi_frame.h"
 #include "shell/controls/custom_combo_box.h"
 #include "shell/frames/main_tool_bar.h"
 #include "shell/frames/zoom_text.h"
+#include "tests/editing/view/edited_page_fixture.h"
 
 namespace penmoor {
 namespace {
@@ -56,6 +58,48 @@ TEST(MainToolBar, TheZoomBoxSitsAfterAlignOrBelowTheFirstButton) {
   bar.UpdateZoomText(250);
   EXPECT_EQ(bar.ZoomBox()->Text(), "250%");
   EXPECT_EQ(bar.OnControlCommand(kZoomBoxId), 0) << "without a drawing view nothing happens";
+}
+
+// Typed zooms in the box against a drawing view at 100 %.
+class ZoomBoxTest : public EditedPageTest {
+ protected:
+  void SetUp() override {
+    EditedPageTest::SetUp();
+    SetActiveView(&view);
+    bar.SetBarSizes(true, true);
+  }
+  void TearDown() override {
+    SetActiveView(nullptr);
+    EditedPageTest::TearDown();
+  }
+  double ViewPercent() {
+    Matrix m;
+    view.GetDocToClientMatrix(m);
+    return 100.0 * m.a / view.GetUnitZoom();
+  }
+  MdiFrame frame;
+  CMainToolBar bar{frame};
+};
+
+TEST_F(ZoomBoxTest, ATypedZoomInRangeAppliesAndAnyOtherTextShowsTheZoomAgain) {
+  struct Case {
+    const char* typed;
+    double percent;  // of the view afterwards
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"30", 30, "30%"}, {"900", 30, "30%"}, {"abc", 30, "30%"}, {"nan", 30, "30%"}, {"inf", 30, "30%"},
+      {"200", 200, "200%"},
+  };
+  for (const Case& c : cases) {
+    bar.ZoomBox()->setEditText(c.typed);
+    bar.OnControlCommand(kZoomBoxId);
+    EXPECT_NEAR(ViewPercent(), c.percent, 0.5) << c.typed;
+    EXPECT_EQ(bar.ZoomBox()->Text(), c.shown) << c.typed;
+  }
+  bar.ZoomBox()->setCurrentIndex(2);  // "25%" chosen from the list
+  bar.OnControlCommand(kZoomBoxId);
+  EXPECT_NEAR(ViewPercent(), 25, 0.5);
 }
 
 }  // namespace
