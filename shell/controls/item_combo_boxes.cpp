@@ -6,6 +6,7 @@
 #include "editing/tools/brush_shape_draw.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/system_colors.h"
+#include "shell/controls/line_sample.h"
 #include "shell/controls/thickness_text.h"
 
 namespace penmoor {
@@ -68,15 +69,13 @@ void CPencilComboBox::DrawItem(QPainter& painter, const QRect& rect, int index, 
   const QString text = ItemText(index);
   const int textWidth = text.isEmpty() || wide_ ? 0 : painter.fontMetrics().horizontalAdvance(text);
   if (item.line.width >= 0) {
-    const double pixels = std::max(1.0, item.line.width * logicalDpiY() / kTwipsPerInch);
-    const double half = pixels / 2;
-    const double from = text.isEmpty() ? rect.left() + half + 1 : rect.left() + textWidth + 1.5 * half;
-    const double y = rect.top() + rect.height() / 2.0;
-    QPen pen(ItemInk(*this, highlighted), pixels, item.line.kind == kLineSolid ? Qt::SolidLine : Qt::DashLine,
-             Qt::FlatCap);
-    painter.setRenderHint(QPainter::Antialiasing, item.line.kind != kLineSolid || item.line.width > 40);
-    painter.setPen(pen);
-    painter.drawLine(QPointF(from, y), QPointF(rect.right() + 1 - half - 1, y));
+    const int dpi = logicalDpiY();
+    const double half = std::max(1.0, item.line.width * dpi / kTwipsPerInch) / 2;
+    const double from = text.isEmpty() ? half + 1 : textWidth + 1.5 * half;
+    QImage sample(rect.size(), QImage::Format_RGB32);
+    sample.fill(highlighted ? GetSysColor(SysColor::kHighlight, palette()) : palette().color(QPalette::Base));
+    DrawLineSample(sample, item.line, ItemInk(*this, highlighted), from, rect.width() - half - 1, dpi);
+    painter.drawImage(rect.topLeft(), sample);
   }
   if (text.isEmpty()) return;
   painter.setPen(ItemInk(*this, highlighted));
