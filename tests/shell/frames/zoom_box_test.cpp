@@ -49,6 +49,8 @@ TEST(MainToolBar, TheZoomBoxSitsAfterAlignOrBelowTheFirstButton) {
   EXPECT_EQ(bar.GetItemRect(22).width(), 2 * 10 + 100) << "the separator makes room";
   EXPECT_EQ(bar.ZoomBox()->Text(), "100%");
   EXPECT_EQ(bar.ZoomBox()->count(), 8);
+  bar.resize(bar.sizeHint());
+  bar.grab().save(PENMOOR_SCREENSHOT_DIR "/standard_bar.png");
 
   bar.SetOrientation(true);
   const QRect first = bar.GetItemRect(0);
