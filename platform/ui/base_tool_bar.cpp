@@ -27,8 +27,11 @@ int Bottom(const QRect& r) { return r.y() + r.height(); }
 CBaseToolBar::CBaseToolBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_MouseTracking, false); }
 
 void CBaseToolBar::AddEntry(QAction* action, int separatorWidth) {
+  const int index = static_cast<int>(actions_.size());
   actions_.push_back(action);
   entries_.push_back({action == nullptr, separatorWidth});
+  // The idle pass checks, enables and disables the buttons.
+  if (action != nullptr) connect(action, &QAction::changed, this, [this, index] { update(GetItemRect(index)); });
   Relayout();
 }
 

@@ -1,6 +1,5 @@
 #include "shell/frames/tablo_tool_bar.h"
 
-#include <QApplication>
 #include <QStyle>
 
 #include "editing/toolbox/tool_set.h"
