@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editing/toolbox/transform_tracker.h"
+#include "editing/tools/panel_toolbar.h"
 #include "editing/tools/tool.h"
 
 namespace penmoor {
@@ -19,6 +20,10 @@ class CArrowTool : public CTool {
   // Its buttons show the view's and the Assistant's state, not its own.
   void UpdatePanelControls(PanelToolBar&, int32_t) override {}
   std::vector<PanelControlDesc> PanelControls() const override;
+  // Its buttons stand only in a vertical bar.
+  void ShowPanelControls(PanelToolBar& toolbar, bool show) override {
+    CTool::ShowPanelControls(toolbar, show && !IsHorizontalBar(toolbar.AlignmentStyle()));
+  }
 
  private:
   HandleTransformTracker handles_;

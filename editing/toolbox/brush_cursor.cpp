@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include "editing/tools/brush_shape_draw.h"
-#include "editing/tools/span_region.h"
 
 namespace penmoor {
 
@@ -15,17 +14,6 @@ namespace {
 constexpr QRgb kOutside = 0xFF000000;
 constexpr QRgb kInside = 0xFFFFFFFF;
 
-class PainterSpans : public SpanPainter {
- public:
-  explicit PainterSpans(QPainter& painter) : painter_(painter) {}
-  void PaintSpan(int32_t x, int32_t y, int32_t width) override {
-    painter_.fillRect(x, y, width, 1, painter_.brush());
-  }
-
- private:
-  QPainter& painter_;
-};
-
 // The pixels the shape covers, white on black.
 QImage ShapeArea(const BrushShape& shape, int32_t factor) {
   QImage area(kBrushCursorSize, kBrushCursorSize, QImage::Format_RGB32);
@@ -33,17 +21,7 @@ QImage ShapeArea(const BrushShape& shape, int32_t factor) {
   QPainter painter(&area);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(kInside));
-  const Point centre{kBrushCursorHotSpot, kBrushCursorHotSpot};
-  if (shape.kind == kBrushEllipse) {
-    // The rectangle is that of an outlined ellipse; without the outline
-    // the fill ends a pixel short on the right and at the bottom.
-    RECT r;
-    BrushEllipseRect(centre, shape, factor, r);
-    painter.drawEllipse(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
-  } else {
-    PainterSpans spans(painter);
-    DrawBrushShapeSpans(spans, centre, shape, factor);
-  }
+  PaintBrushShape(painter, {kBrushCursorHotSpot, kBrushCursorHotSpot}, shape, factor);
   return area;
 }
 

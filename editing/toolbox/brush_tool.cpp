@@ -11,35 +11,8 @@ namespace penmoor {
 
 namespace {
 
-constexpr uint32_t kBrushModePopup = 32972;
-constexpr uint32_t kFillColor = 32968;
-constexpr uint32_t kBrushSize = 32969;
-constexpr uint32_t kBrushShape = 32970;
-constexpr int32_t kUsePressureReports = 32915;
-constexpr uint32_t kGapSizePopup = 32973;
-constexpr uint32_t kEraserModePopup = 32980;
-constexpr uint32_t kFaucetButton = 32853;
-constexpr uint32_t kEraserShape = 32974;
-
 constexpr int32_t kInitialGapSize = 8;  // hundredths of an inch
 constexpr uint32_t kWhiteColour = 0xFFFFFFFF;
-
-PanelControlDesc Box(PanelControlKind kind, uint32_t id, std::vector<ComboItem> items,
-                     int32_t selected) {
-  PanelControlDesc desc{kind, id};
-  desc.items = std::move(items);
-  desc.value = selected;
-  return desc;
-}
-
-PanelControlDesc Popup(uint32_t id, int32_t large, int32_t small, std::vector<PaletteCell> cells,
-                       int32_t value) {
-  PanelControlDesc desc{PanelControlKind::kStylePopup, id};
-  desc.paletteBitmap = {large, small};
-  desc.cells = std::move(cells);
-  desc.value = value;
-  return desc;
-}
 
 }  // namespace
 
@@ -116,53 +89,6 @@ void CBrushTool::OnPaletteDblClk() {
     view->SelectAll(true);
     view->DeleteSelection();
   });
-}
-
-std::vector<PanelControlDesc> CBrushTool::PanelControls() const {
-  switch (kind_) {
-    case BrushToolKind::kBrush:
-      return BrushPanel();
-    case BrushToolKind::kEraser:
-      return EraserPanel();
-    case BrushToolKind::kPressureEraser:
-      break;  // it has no toolbar button and no panel
-  }
-  return {};
-}
-
-std::vector<PanelControlDesc> CBrushTool::BrushPanel() const {
-  PanelControlDesc colour{PanelControlKind::kColorPopup, kFillColor};
-  colour.value = static_cast<int32_t>(fill_.colour);
-  PanelControlDesc pressure{PanelControlKind::kIconButton, 0, kUsePressureReports,
-                            ButtonStyle::kCheck};
-  pressure.value = UsesPressure() ? 1 : 0;
-  PanelControlDesc gaps = Popup(kGapSizePopup, 353, 352,
-                                {{150, 61247, 0}, {151, 61236, 1}, {149, 61238, 6}, {148, 61237, 10}},
-                                gapSize_);
-  gaps.hidden = true;
-  return {
-      Popup(kBrushModePopup, 350, 351,
-            {{145, 61225, 0}, {143, 32828, 1}, {142, 61226, 3}, {146, 61229, 5}, {144, 61227, 4}},
-            lastStrokeMode_),
-      colour,
-      Box(PanelControlKind::kBrushSizeBox, kBrushSize, BrushSizeItems(), kBrushSizeInitialItem),
-      Box(PanelControlKind::kBrushTypeBox, kBrushShape, BrushShapeItems(), kBrushShapeInitialItem),
-      pressure,
-      gaps,
-  };
-}
-
-std::vector<PanelControlDesc> CBrushTool::EraserPanel() const {
-  PanelControlDesc faucet{PanelControlKind::kIconButton, kFaucetButton, 0, ButtonStyle::kCheck};
-  faucet.images = {250, 104, 192, 249};
-  faucet.value = mode_ == kBrushBucketMode ? 1 : 0;
-  return {
-      Popup(kEraserModePopup, 349, 348,
-            {{155, 61230, 0}, {152, 61232, 1}, {154, 61233, 2}, {156, 61234, 5}, {153, 61231, 4}},
-            lastStrokeMode_),
-      faucet,
-      Box(PanelControlKind::kBrushSizeBox, kEraserShape, EraserShapeItems(), kEraserShapeInitialItem),
-  };
 }
 
 }  // namespace penmoor

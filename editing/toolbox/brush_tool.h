@@ -39,6 +39,14 @@ class CBrushTool : public CTool {
   // The fill's colour; black for an eraser.
   uint32_t& GetColor(uint32_t& out) override;
   std::vector<PanelControlDesc> PanelControls() const override;
+  // The tool takes what its panel in the active drawing toolbar shows;
+  // the other frames' panels follow.
+  void OnPanelCommand(uint32_t key) override;
+  // Flag 0 refreshes every control, a control's key only that control;
+  // a control already showing the tool's state is left alone.
+  void UpdatePanelControls(PanelToolBar& toolbar, int32_t flag) override;
+  // Hiding the Eraser's panel clears its Faucet button.
+  void ShowPanelControls(PanelToolBar& toolbar, bool show) override;
 
   BrushToolKind Kind() const { return kind_; }
   bool IsEraser() const { return fill_.colour == 0; }
@@ -69,6 +77,10 @@ class CBrushTool : public CTool {
   const QCursor& BrushCursor();
   std::vector<PanelControlDesc> BrushPanel() const;
   std::vector<PanelControlDesc> EraserPanel() const;
+  void OnBrushCommand(PanelToolBar& toolbar, uint32_t key);
+  void OnEraserCommand(PanelToolBar& toolbar, uint32_t key);
+  void UpdateBrushControls(PanelToolBar& toolbar, int32_t flag);
+  void UpdateEraserControls(PanelToolBar& toolbar, int32_t flag);
 
   BrushToolKind kind_ = BrushToolKind::kBrush;
   FillStyle fill_{};

@@ -68,6 +68,7 @@ std::vector<PanelControlDesc> CPencilTool::PanelControls() const {
       {162, 32914, kPencilLine},
   };
   mode.value = lastMode_;
+  mode.hidden = mode_ == kPencilInkBottle;
   PanelControlDesc colour{PanelControlKind::kColorPopup, kLineColor};
   colour.value = static_cast<int32_t>(line_.colour);
   return {mode, colour, ThicknessBox(), LineBox(kLineStyleBox, LineStyleItems())};
@@ -89,6 +90,7 @@ void CPencilTool::RecordInkBottleArrangement(PanelToolBar& toolbar) {
     controls[i] = toolbar.FindControl(*this, keys[i]);
     if (controls[i] == nullptr) return;
   }
+  for (int i = 0; i < 3; ++i) strokePlaces_[i] = controls[i + 1]->Geometry();
   const BarMetrics metrics = toolbar.Metrics();
   const QRect modePlace = controls[0]->Geometry();
   QRect colour = controls[1]->Geometry();
@@ -107,6 +109,18 @@ void CPencilTool::RecordInkBottleArrangement(PanelToolBar& toolbar) {
   }
 }
 
+void CPencilTool::ShowPanelControls(PanelToolBar& toolbar, bool show) {
+  if (show) {
+    const std::array<QRect, 3>& places = mode_ == kPencilInkBottle ? inkBottlePlaces_ : strokePlaces_;
+    const uint32_t keys[3] = {kLineColor, kLineThickness, kLineStyleBox};
+    for (int i = 0; i < 3; ++i) {
+      PanelControl* control = toolbar.FindControl(*this, keys[i]);
+      if (control != nullptr && !places[i].isNull()) control->SetGeometry(places[i]);
+    }
+  }
+  CTool::ShowPanelControls(toolbar, show);
+}
+
 void CPencilTool::UpdatePanelControls(PanelToolBar& toolbar, int32_t flag) {
   if (Refreshes(flag, kLineColor)) {
     ShowValue(toolbar.FindControl(*this, kLineColor), static_cast<int32_t>(line_.colour));
@@ -118,8 +132,8 @@ void CPencilTool::UpdatePanelControls(PanelToolBar& toolbar, int32_t flag) {
   }
 }
 
-// A width no other item has goes into the custom item; the box is made
-// again from the items so that it shows the width.
+// A width no other item has goes into the custom item, which the box
+// then shows.
 void CPencilTool::ShowThickness(PanelToolBar& toolbar, bool onlyWhenDiffering) {
   PanelControl* box = toolbar.FindControl(*this, kLineThickness);
   if (box == nullptr) return;
@@ -134,11 +148,7 @@ void CPencilTool::ShowThickness(PanelToolBar& toolbar, bool onlyWhenDiffering) {
     }
   }
   customWidth_ = line_.width;
-  const QRect place = box->Geometry();
-  toolbar.DestroyControl(*this, kLineThickness);
-  box = toolbar.CreateControl(ThicknessBox(), *this);
-  if (box == nullptr) return;
-  box->SetGeometry(place);
+  box->SetItems(ThicknessItems());
   box->SetValue(static_cast<int32_t>(custom));
 }
 
@@ -155,8 +165,7 @@ void CPencilTool::ShowStyle(PanelToolBar& toolbar, bool onlyWhenDiffering) {
   if (match != items.end()) box->SetValue(static_cast<int32_t>(match - items.begin()));
 }
 
-// The active bar's control is read before anything runs: showing a width
-// may make the thickness box again.
+// The active bar's control is read before anything runs.
 void CPencilTool::OnPanelCommand(uint32_t key) {
   PanelToolBar* toolbar = g_toolHost != nullptr ? g_toolHost->GetActiveToolBar(1) : nullptr;
   const uint32_t controlKey = key == kColorChanged ? kLineColor : key;

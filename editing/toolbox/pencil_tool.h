@@ -26,6 +26,9 @@ class CPencilTool : public CTool {
   int OnLButtonDown(CTabloView* view, uint32_t flags, QPoint point) override;
   bool OnSetCursor(CTabloView* view, Point docPoint) override;
   int LayoutPanel(PanelToolBar& toolbar, bool recreate) override;
+  // In the Ink Bottle mode the colour button and the boxes take the
+  // hidden mode popup's places.
+  void ShowPanelControls(PanelToolBar& toolbar, bool show) override;
   // Flag 0 refreshes every control, a control's key that control; the
   // mode popup never shows the Ink Bottle, which has no cell there.
   void UpdatePanelControls(PanelToolBar& toolbar, int32_t flag) override;
@@ -79,6 +82,7 @@ class CPencilTool : public CTool {
   uint8_t mode_ = kPencilStraighten;
   uint8_t lastMode_ = kPencilStraighten;
   std::array<QRect, 3> inkBottlePlaces_{};
+  std::array<QRect, 3> strokePlaces_{};
   // The width the thickness box's custom item shows: the last width of
   // the tool that no other item had; nothing while it shows its own.
   std::optional<int16_t> customWidth_;

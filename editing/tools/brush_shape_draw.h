@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QPainter;
+
 #include "editing/tools/brush_shape.h"
 #include "editing/tools/span_region.h"
 #include "model/geometry/point.h"
@@ -21,5 +23,9 @@ void BrushEllipseRect(Point centre, const BrushShape& shape, int32_t factor, REC
 // when the footprint or the spans cannot be allocated.
 int DrawBrushShapeSpans(SpanPainter& painter, Point centre, const BrushShape& shape,
                         int32_t factor);
+
+// The shape at size factor around centre in the painter's brush, the
+// painter's pen left as it is.
+void PaintBrushShape(QPainter& painter, Point centre, const BrushShape& shape, int32_t factor);
 
 }  // namespace penmoor

@@ -73,6 +73,7 @@ std::vector<ComboItem> LineThicknessItems() {
   }
   ComboItem custom;
   custom.line = BlackLine(kCustomThicknessWidth);
+  custom.custom = true;
   items.push_back(custom);
   items.push_back(CustomItem());
   return items;

@@ -61,6 +61,7 @@ struct ComboItem {
   BrushDesc brush{};
   std::string text{};
   int32_t data = 0;
+  bool custom = false;  // the thickness the user last typed, shown in points
 };
 
 inline constexpr int32_t kCustomItemWidth = -1;

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "editing/tools/panel_controls.h"
 
@@ -16,6 +17,7 @@ class CTool;
 
 // Alignment bits of a bar's style; docked at the top or bottom means
 // horizontal.
+inline constexpr uint32_t CBRS_ALIGN_LEFT = 0x1000;
 inline constexpr uint32_t CBRS_ALIGN_TOP = 0x2000;
 inline constexpr uint32_t CBRS_ALIGN_BOTTOM = 0x8000;
 inline constexpr uint32_t kHorizontalAlignMask = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
@@ -49,6 +51,9 @@ class PanelControl {
   virtual bool IsEnabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;
   virtual bool IsVisible() const = 0;
+  virtual void SetVisible(bool visible) = 0;
+  // A combo box's items, replaced in place; other controls have none.
+  virtual void SetItems(const std::vector<ComboItem>& items) { (void)items; }
   // The user is at the control (its list is dropped down or its typing
   // field has the focus), or it is hidden: what it shows is not to be
   // changed under the user's hands.

@@ -62,6 +62,12 @@ int CTool::LayoutPanel(PanelToolBar& toolbar, bool recreate) {
   return LayoutPanelControls(toolbar, *this, PanelControls(), recreate);
 }
 
+void CTool::ShowPanelControls(PanelToolBar& toolbar, bool show) {
+  for (const PanelControlDesc& desc : PanelControls()) {
+    if (PanelControl* control = toolbar.FindControl(*this, desc.Key())) control->SetVisible(show && !desc.hidden);
+  }
+}
+
 void CTool::UpdatePanel(int32_t flag) {
   if (g_toolHost == nullptr) return;
   if (PanelToolBar* toolbar = g_toolHost->GetActiveToolBar(1)) UpdatePanelControls(*toolbar, flag);

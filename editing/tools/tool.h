@@ -40,6 +40,9 @@ class CTool {
   // The right (horizontal bar) or bottom (vertical bar) edge of the last
   // control; 0 without controls, -1 when making a control failed.
   virtual int LayoutPanel(PanelToolBar& toolbar, bool recreate);
+  // Shows the panel's controls in the toolbar (those its state hides
+  // stay hidden), or hides them all.
+  virtual void ShowPanelControls(PanelToolBar& toolbar, bool show);
   // A click of a panel control, by the code it reports
   // (PanelControlDesc::reports, or its control id when that is 0).
   virtual void OnPanelCommand(uint32_t /*key*/) {}

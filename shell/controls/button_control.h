@@ -19,6 +19,7 @@ class ButtonControl : public QWidget, public PanelControl {
   bool IsEnabled() const override { return isEnabled(); }
   void SetEnabled(bool enabled) override { setEnabled(enabled); }
   bool IsVisible() const override { return !isHidden(); }
+  void SetVisible(bool visible) override { setVisible(visible); }
   bool IsBusy() const override { return isHidden(); }
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/ui/string_table.h"
 #include "shell/frames/editor_prompts.h"
+#include "shell/controls/panel_strings.h"
 
 namespace penmoor {
 namespace {
@@ -44,6 +45,7 @@ constexpr StringEntry kEntries[] = {
 void RegisterEditorStrings() {
   RegisterStrings(kEntries);
   RegisterEditorPrompts();
+  RegisterPanelStrings();
 }
 
 const char* EditorStringText(EditorString id) {

@@ -105,6 +105,7 @@ void CMainFrame::CreateDrawingBar(const Profile& profile) {
   const std::optional<std::string> stored = StoredString(profile, kDrawingToolbarPlacement);
   const BarPlan plan = PlanDrawingBar(stored ? ParseBarPlacement(*stored) : std::nullopt, drawingBarMayDock,
                                       screenWidth_, screenHeight_);
+  toolbars_->SetBarSizes(largeButtons, colorButtons);
   toolbars_->CreateBar(Toolbar::kDrawing, plan, drawingBarShown);
 }
 

@@ -1,104 +1,142 @@
-// The drawing toolbar's tool buttons, its dock and its stored place.
+// The drawing toolbar's dock window and its stored place.
 #include "shell/frames/main_toolbars.h"
 
-#include <QAction>
 #include <QEvent>
-#include <array>
-#include <utility>
+#include <QHelpEvent>
+#include <QToolTip>
 
-#include "editing/tools/tool_ids.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/mdi_frame.h"
-#include "platform/ui/menu_builder.h"
-#include "shell/frames/tool_icons.h"
+#include "shell/frames/dock_frame.h"
+#include "shell/frames/main_tool_bar.h"
+#include "shell/frames/tablo_tool_bar.h"
 
 namespace penmoor {
 
-// Swallows the tool tips of the buttons it watches while they are off.
+// Shows the tool tip of the button under the pointer while tips are on.
 class ToolTipGate : public QObject {
  public:
-  explicit ToolTipGate(QObject* parent) : QObject(parent) {}
+  explicit ToolTipGate(CBaseToolBar& bar) : QObject(&bar), bar_(bar) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ToolTip && !open) return true;
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::ToolTip) return QObject::eventFilter(watched, event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int index = open ? bar_.HitTest(help->pos()) : -1;
+    if (index < 0) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help->globalPos(), bar_.EntryAction(index)->text(), &bar_, bar_.GetItemRect(index));
+    }
+    return true;
   }
   bool open = true;
+
+ private:
+  CBaseToolBar& bar_;
 };
 
 namespace {
 
-constexpr std::array<std::pair<uint32_t, const char*>, 11> kToolButtons{{
-    {kCmdArrow, "Arrow"},
-    {kCmdLasso, "Lasso"},
-    {kCmdPencil, "Pencil"},
-    {kCmdInkBottle, "Ink Bottle"},
-    {kCmdBrush, "Brush"},
-    {kCmdPaintBucket, "Paint Bucket"},
-    {kCmdEraser, "Eraser"},
-    {kCmdFaucet, "Faucet"},
-    {kCmdTextTool, "Text"},
-    {kCmdMagnifier, "Magnifier"},
-    {kCmdDropper, "Dropper"},
-}};
-
-Qt::ToolBarArea AreaOf(uint32_t dockBarId) {
+Qt::DockWidgetArea AreaOf(uint32_t dockBarId) {
   switch (dockBarId) {
-    case kDockBarTop: return Qt::TopToolBarArea;
-    case kDockBarRight: return Qt::RightToolBarArea;
-    case kDockBarBottom: return Qt::BottomToolBarArea;
-    default: return Qt::LeftToolBarArea;
+    case kDockBarTop: return Qt::TopDockWidgetArea;
+    case kDockBarRight: return Qt::RightDockWidgetArea;
+    case kDockBarBottom: return Qt::BottomDockWidgetArea;
+    default: return Qt::LeftDockWidgetArea;
   }
 }
 
-uint32_t DockBarOf(Qt::ToolBarArea area) {
+uint32_t DockBarOf(Qt::DockWidgetArea area) {
   switch (area) {
-    case Qt::TopToolBarArea: return kDockBarTop;
-    case Qt::RightToolBarArea: return kDockBarRight;
-    case Qt::BottomToolBarArea: return kDockBarBottom;
+    case Qt::TopDockWidgetArea: return kDockBarTop;
+    case Qt::RightDockWidgetArea: return kDockBarRight;
+    case Qt::BottomDockWidgetArea: return kDockBarBottom;
     default: return kDockBarLeft;
   }
 }
 
+bool Lies(Qt::DockWidgetArea area) { return area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea; }
+
 }  // namespace
 
 bool MainToolbars::CreateBar(Toolbar bar, const BarPlan& plan, bool shown) {
-  if (bar != Toolbar::kDrawing || frame_ == nullptr || drawingBar_ != nullptr) return false;
-  drawingBar_ = new QToolBar("Drawing", frame_);
-  drawingBar_->setObjectName("TabloToolBar");
-  for (const auto& [id, name] : kToolButtons) {
-    QAction* action = NewCommandAction(drawingBar_, id, *frame_);
-    action->setText(name);
-    action->setIcon(ToolIcon(id));
-    action->setCheckable(true);
-    drawingBar_->addAction(action);
-    frame_->AddIdleUpdatedAction(*action);
+  if (frame_ == nullptr || Dock(bar) != nullptr) return false;
+  if (bar == Toolbar::kStandard) {
+    standardBar_ = new CMainToolBar(*frame_);
+    Dock(bar, *standardBar_, "Standard", plan, shown);
+    return true;
   }
-  gate_ = new ToolTipGate(drawingBar_);
-  for (QAction* action : drawingBar_->actions()) {
-    if (QWidget* button = drawingBar_->widgetForAction(action)) button->installEventFilter(gate_);
-  }
-  ApplyToolTips();
-  // Floating bars come with the toolbar code proper; until then a bar
-  // stored as floating docks on the left.
-  frame_->addToolBar(plan.dock ? AreaOf(plan.dockBarId) : Qt::LeftToolBarArea, drawingBar_);
-  drawingBar_->setVisible(shown);
+  drawingBar_ = new CTabloToolBar(tools_, *frame_);
+  Dock(bar, *drawingBar_, "Tools", plan, shown);
+  drawingBar_->AttachPanels();
   return true;
 }
 
+void MainToolbars::Dock(Toolbar which, CBaseToolBar& bar, const char* title, const BarPlan& plan, bool shown) {
+  auto* dock = new QDockWidget(title, frame_);
+  docks_[static_cast<size_t>(which)] = dock;
+  dock->setObjectName(bar.objectName() + "Dock");
+  dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                    QDockWidget::DockWidgetClosable);
+  dock->setWidget(&bar);
+  // Turning floats the bar again at the frame's top-left corner.
+  dock->setTitleBarWidget(new CMyDockFrameWnd(*dock, [dock, &bar] {
+    const QPoint corner = dock->pos();
+    bar.SetOrientation(!bar.IsVertical());
+    dock->resize(dock->sizeHint());
+    dock->move(corner);
+  }));
+  auto* gate = new ToolTipGate(bar);
+  gates_[static_cast<size_t>(which)] = gate;
+  bar.installEventFilter(gate);
+  ApplyToolTips();
+  const Qt::DockWidgetArea area = plan.dock ? AreaOf(plan.dockBarId) : Qt::LeftDockWidgetArea;
+  bar.SetOrientation(plan.dock ? !Lies(area) : plan.orientation != kBarHorizontal);
+  bar.SetBarSizes(large_, colour_);
+  frame_->addDockWidget(area, dock);
+  if (!plan.dock) {
+    dock->setFloating(true);
+    dock->move(plan.left, plan.top);
+  }
+  QObject::connect(dock, &QDockWidget::dockLocationChanged, &bar,
+                   [&bar](Qt::DockWidgetArea where) { bar.SetOrientation(!Lies(where)); });
+  dock->setVisible(shown);
+}
+
+CBaseToolBar* MainToolbars::Bar(Toolbar bar) const {
+  if (bar == Toolbar::kDrawing) return drawingBar_;
+  return standardBar_;
+}
+
 void MainToolbars::ShowBar(Toolbar bar, bool show) {
-  if (QToolBar* toolBar = Bar(bar)) toolBar->setVisible(show);
+  if (QDockWidget* dock = Dock(bar)) dock->setVisible(show);
 }
 
 std::optional<BarPlacement> MainToolbars::CurrentPlacement(Toolbar bar) const {
-  const QToolBar* toolBar = Bar(bar);
-  if (toolBar == nullptr || frame_ == nullptr) return std::nullopt;
-  const QPoint topLeft = toolBar->mapToGlobal(QPoint(0, 0));
+  const QDockWidget* dock = Dock(bar);
+  if (dock == nullptr || frame_ == nullptr) return std::nullopt;
+  const QPoint topLeft = dock->mapToGlobal(QPoint(0, 0));
   BarPlacement placement;
-  placement.docked = true;
-  placement.shown = toolBar->isVisible();
-  placement.dockBarOrOrientation = DockBarOf(frame_->toolBarArea(const_cast<QToolBar*>(toolBar)));
-  placement.rect = {topLeft.x(), topLeft.y(), topLeft.x() + toolBar->width(), topLeft.y() + toolBar->height()};
+  placement.docked = !dock->isFloating();
+  placement.shown = dock->isVisible();
+  placement.dockBarOrOrientation =
+      placement.docked ? DockBarOf(frame_->dockWidgetArea(const_cast<QDockWidget*>(dock)))
+                       : (Bar(bar)->IsVertical() ? kBarVertical : kBarHorizontal);
+  placement.rect = {topLeft.x(), topLeft.y(), topLeft.x() + dock->width(), topLeft.y() + dock->height()};
   return placement;
+}
+
+PanelToolBar* MainToolbars::DrawingPanel() { return drawingBar_; }
+
+void MainToolbars::SelectOptionPanel(int32_t panelKind, bool activate) {
+  if (drawingBar_ != nullptr) drawingBar_->SelectOptionPanel(panelKind, activate);
+}
+
+void MainToolbars::SetBarSizes(bool large, bool colour) {
+  large_ = large;
+  colour_ = colour;
+  for (Toolbar bar : {Toolbar::kStandard, Toolbar::kDrawing}) {
+    if (CBaseToolBar* made = Bar(bar)) made->SetBarSizes(large, colour);
+  }
 }
 
 void MainToolbars::SetToolTips(bool on) {
@@ -107,7 +145,9 @@ void MainToolbars::SetToolTips(bool on) {
 }
 
 void MainToolbars::ApplyToolTips() {
-  if (gate_ != nullptr) gate_->open = toolTips_;
+  for (ToolTipGate* gate : gates_) {
+    if (gate != nullptr) gate->open = toolTips_;
+  }
 }
 
 }  // namespace penmoor

@@ -1,37 +1,56 @@
-// MainToolbars: the main frame's toolbars as Qt tool bars. So far the
-// drawing toolbar carries one button per tool, checked for the current
-// tool; the standard toolbar and the option panels are not made yet, so
-// those calls answer as for a missing bar.
+// MainToolbars: the main frame's standard and drawing toolbars, each in a
+// dock window of the frame: docked at a side (standing at the left and
+// right, lying at the top and bottom) or floating.
 #pragma once
 
-#include <QToolBar>
+#include <QDockWidget>
+#include <array>
 #include <optional>
 
 #include "shell/frames/toolbar_host.h"
 
 namespace penmoor {
 
+class CBaseToolBar;
+class CMainToolBar;
+class CTabloToolBar;
 class ToolTipGate;
+struct ToolSet;
 
 class MainToolbars : public ToolbarHost {
  public:
+  explicit MainToolbars(ToolSet& tools) : tools_(tools) {}
+
   void Attach(MdiFrame& frame) override { frame_ = &frame; }
   bool CreateBar(Toolbar bar, const BarPlan& plan, bool shown) override;
-  bool HasBar(Toolbar bar) const override { return Bar(bar) != nullptr; }
+  bool HasBar(Toolbar bar) const override { return Dock(bar) != nullptr; }
   void ShowBar(Toolbar bar, bool show) override;
   std::optional<BarPlacement> CurrentPlacement(Toolbar bar) const override;
+  PanelToolBar* DrawingPanel() override;
+  void SelectOptionPanel(int32_t panelKind, bool activate) override;
+  void SetBarSizes(bool large, bool colour) override;
   void SetToolTips(bool on) override;
 
-  QToolBar* DrawingBar() const { return drawingBar_; }
+  CTabloToolBar* DrawingBar() const { return drawingBar_; }
+  CMainToolBar* StandardBar() const { return standardBar_; }
+  QDockWidget* DrawingDock() const { return Dock(Toolbar::kDrawing); }
+  QDockWidget* Dock(Toolbar bar) const { return docks_[static_cast<size_t>(bar)]; }
 
  private:
-  QToolBar* Bar(Toolbar bar) const { return bar == Toolbar::kDrawing ? drawingBar_ : nullptr; }
+  CBaseToolBar* Bar(Toolbar bar) const;
+  // The bar in a dock window of the frame, placed as the plan says.
+  void Dock(Toolbar which, CBaseToolBar& bar, const char* title, const BarPlan& plan, bool shown);
   void ApplyToolTips();
 
+  ToolSet& tools_;
   MdiFrame* frame_ = nullptr;
-  QToolBar* drawingBar_ = nullptr;  // a child of the frame
-  ToolTipGate* gate_ = nullptr;     // a child of the drawing bar
+  std::array<QDockWidget*, 2> docks_{};  // children of the frame, by Toolbar
+  CTabloToolBar* drawingBar_ = nullptr;  // in its dock
+  CMainToolBar* standardBar_ = nullptr;
+  std::array<ToolTipGate*, 2> gates_{};  // children of the bars
   bool toolTips_ = true;
+  bool large_ = true;
+  bool colour_ = true;
 };
 
 }  // namespace penmoor

@@ -46,6 +46,8 @@ class ToolbarHost {
   virtual PanelToolBar* DrawingPanel() { return nullptr; }
   // Switches the drawing toolbar to an option panel.
   virtual void SelectOptionPanel(int32_t panelKind, bool activate) { (void)panelKind, (void)activate; }
+  // Large or small buttons, colour or monochrome bitmaps on every bar.
+  virtual void SetBarSizes(bool large, bool colour) { (void)large, (void)colour; }
   // Whether the bars, those made and those made later, show tooltips.
   virtual void SetToolTips(bool on) { (void)on; }
 };

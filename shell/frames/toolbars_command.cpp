@@ -47,6 +47,7 @@ void RunToolbarsCommand(CMainFrame& frame, DisplaySettings& display, Profile& pr
   // Before the bars are made, so a new bar gets the setting too.
   toolbars.SetToolTips(chosen->toolTips);
   frame.ApplyBarFlags(profile);
+  toolbars.SetBarSizes(frame.largeButtons, frame.colorButtons);
   profile.WriteProfileString(kToolbarSettings.section, kToolbarSettings.entry,
                              FormatToolbarSettings({frame.largeButtons, frame.colorButtons, frame.statusBarShown,
                                                     frame.drawingBarMayDock}));

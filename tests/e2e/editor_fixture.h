@@ -18,18 +18,24 @@
 
 namespace penmoor {
 
-// The drawing toolbar runs down the left of the main window, its buttons
-// 32 pixels apart in the order of the tools; this is where they fall on
-// the virtual screen, whose window sits at its top-left corner.
-inline constexpr int kToolButtonX = 20;
-inline constexpr int kFirstToolButtonY = 47;
-inline constexpr int kToolButtonStep = 32;
+// The drawing toolbar stands at the left of the main window, below the
+// standard toolbar, its tool buttons in rows of two, neighbours sharing a
+// border pixel; this is where the first one's middle falls on the virtual
+// screen, whose window sits at its top-left corner.
+inline constexpr int kToolButtonX = 17;
+inline constexpr int kFirstToolButtonY = 92;
+inline constexpr int kToolButtonColumnStep = 31;
+inline constexpr int kToolButtonStep = 29;  // from row to row
 enum ToolButton : int {
   kArrowButton = 0,
+  kTextButton = 1,
   kPencilButton = 2,
   kPaintBucketButton = 5,
-  kTextButton = 8,
 };
+// The Pencil's line-thickness box, below the divider of the standing bar.
+inline constexpr QPoint kPencilThicknessBox(30, 330);
+// The standing bar with its panel, for a person to look at.
+inline constexpr QRect kDrawingBarArea(0, 67, 72, 400);
 inline constexpr int kLoopRadius = 80;
 // A point the drawing window covers on the virtual screen.
 inline constexpr QPoint kInsideDrawingWindow(400, 300);
@@ -84,8 +90,8 @@ class EditorFixture : public testing::Test {
   }
 
   void ClickToolButton(int index) {
-    ASSERT_TRUE(x.Do({"mousemove", QString::number(kToolButtonX),
-                      QString::number(kFirstToolButtonY + index * kToolButtonStep), "click", "1"}));
+    ASSERT_TRUE(x.Do({"mousemove", QString::number(kToolButtonX + index % 2 * kToolButtonColumnStep),
+                      QString::number(kFirstToolButtonY + index / 2 * kToolButtonStep), "click", "1"}));
   }
   // A circle drawn with the button held, overlapping its start a little
   // so that it closes.

@@ -9,6 +9,8 @@
 #include "model/document/tablo_doc.h"
 #include "model/objects/pic_shape.h"
 #include "model/planar/loops.h"
+#include "model/planar/map_ops.h"
+#include "tests/support/planar_fixtures.h"
 #include "tests/e2e/editor_fixture.h"
 #include "tests/support/page_fakes.h"
 
@@ -17,6 +19,24 @@ namespace {
 
 // The Paint Bucket's paint at start: opaque red.
 bool IsRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
+
+// The saved file's first page, loaded while this lives, and the page's
+// own drawing, which holds what the tools drew.
+struct SavedFirstPage {
+  explicit SavedFirstPage(const std::string& path) : opened(doc.OpenDocumentFile(path)) {
+    if (!opened) return;
+    doc.firstPage->Acquire();
+    shape = dynamic_cast<CPicShape*>(doc.firstPage->root);
+  }
+  ~SavedFirstPage() {
+    if (opened) doc.firstPage->Release();
+  }
+
+  FakeApplication application;
+  CTabloDoc doc;
+  bool opened;
+  CPicShape* shape = nullptr;
+};
 
 using EditorSessionTest = EditorFixture;
 
@@ -46,17 +66,13 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
 
   // The file holds a face filled red under the loop's centre.
   {
-    FakeApplication application;
-    CTabloDoc saved;
-    ASSERT_TRUE(saved.OpenDocumentFile(drawingPath)) << saved.LastError();
-    CDocumentPage& first = *saved.firstPage;
-    first.Acquire();
-    // The page's own drawing holds what the tools drew.
-    auto* shape = dynamic_cast<CPicShape*>(first.root);
+    SavedFirstPage saved(drawingPath);
+    ASSERT_TRUE(saved.opened) << saved.doc.LastError();
+    CPicShape* shape = saved.shape;
     ASSERT_NE(shape, nullptr);
     ASSERT_EQ(BuildLoops(shape->map), 0);
     // The page is shown whole across, so its width gives the scale.
-    const double twipsPerPixel = static_cast<double>(saved.bounds.xmax - saved.bounds.xmin) / page.width();
+    const double twipsPerPixel = static_cast<double>(saved.doc.bounds.xmax - saved.doc.bounds.xmin) / page.width();
     const Point inside{static_cast<int32_t>((centre.x() - page.left()) * twipsPerPixel) << 8,
                        static_cast<int32_t>((centre.y() - page.top()) * twipsPerPixel) << 8};
     Loop* face = FindLoopAtPoint(shape->map, inside);
@@ -65,7 +81,6 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
     FillStyle fill{};
     GetFillStyle(shape->map, face->fill, fill);
     EXPECT_EQ(fill.colour & 0xFFFFFF, 0x0000FFu);
-    first.Release();
   }
 
   x.StartEditor(PENMOOR_EDITOR, {QString::fromStdString(drawingPath)});
@@ -73,6 +88,45 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
   ASSERT_TRUE(x.WaitForScreen(filled, &reopened)) << "the reopened drawing shows no fill";
   reopened.save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/editor_session.png"));
   Quit();
+}
+
+// The Pencil's panel as a person uses it: "4 pt" chosen in the standing
+// bar's thickness box (opened with a click, two items down from "1 pt",
+// Enter), then a loop drawn and saved: the file's lines are 80 twips wide.
+TEST_F(EditorSessionTest, AThicknessChosenInThePencilsPanelDrawsTheNextLoop) {
+  const QRect page = StartOnDrawing();
+  ASSERT_GT(page.width(), 3 * kLoopRadius);
+  const QPoint centre = page.center();
+
+  ClickToolButton(kPencilButton);
+  ClickAt(kPencilThicknessBox);
+  Keys("Down");
+  Keys("Down");
+  Keys("Return");
+  QImage panel;
+  ASSERT_TRUE(x.WaitForScreen([](const QImage&) { return true; }, &panel));
+  panel.copy(kDrawingBarArea).save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/drawing_bar_pencil.png"));
+  DrawLoop(centre);
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return LoopShown(s, centre); })) << "the loop is not on the screen";
+  for (auto [button, name] : {std::pair{4, "brush"}, std::pair{6, "eraser"}}) {
+    ClickToolButton(button);
+    QImage shown;
+    ASSERT_TRUE(x.WaitForScreen([](const QImage&) { return true; }, &shown));
+    shown.copy(kDrawingBarArea).save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/drawing_bar_") + name + ".png");
+  }
+  Keys("ctrl+s");
+  Quit();
+
+  SavedFirstPage saved(drawingPath);
+  ASSERT_TRUE(saved.opened) << saved.doc.LastError();
+  ASSERT_NE(saved.shape, nullptr);
+  const std::vector<Edge*> edges = MapEdges(saved.shape->map);
+  ASSERT_FALSE(edges.empty());
+  for (const Edge* e : edges) {
+    LineStyle style;
+    GetLineStyle(saved.shape->map, e->line & kStyleIndexMask, style);
+    EXPECT_EQ(style.width, 80);
+  }
 }
 
 }  // namespace

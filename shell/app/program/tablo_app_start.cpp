@@ -150,7 +150,7 @@ std::vector<CTabloDoc*> CTabloApp::OpenDrawings() const {
 
 bool CTabloApp::CreateMainFrame() {
   const QSize screen = ScreenSize();
-  auto frame = std::make_unique<CMainFrame>(settings_.GetProfile(), screen.height(), std::make_unique<MainToolbars>());
+  auto frame = std::make_unique<CMainFrame>(settings_.GetProfile(), screen.height(), std::make_unique<MainToolbars>(*tools_));
   frame->Toolbars().SetToolTips(settings_.display.toolTips != 0);
   if (!frame->OnCreate(settings_.GetProfile(), screen.width(), screen.height())) return false;
   frame->AddToolbarsCommand(settings_.display, settings_.GetProfile());

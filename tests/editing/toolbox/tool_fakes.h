@@ -34,6 +34,8 @@ class FakeControl final : public PanelControl {
   bool IsEnabled() const override { return enabled; }
   void SetEnabled(bool on) override { enabled = on; }
   bool IsVisible() const override { return visible; }
+  void SetVisible(bool on) override { visible = on; }
+  void SetItems(const std::vector<ComboItem>& items) override { desc.items = items; }
   bool IsBusy() const override { return busy || !visible; }
 
   PanelControlDesc desc;

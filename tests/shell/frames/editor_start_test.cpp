@@ -29,6 +29,7 @@
 #include "shell/colours/color_file.h"
 #include "shell/frames/main_frame.h"
 #include "shell/frames/main_toolbars.h"
+#include "shell/frames/tablo_tool_bar.h"
 #include "tests/platform/settings/profile_home.h"
 #include "tests/platform/ui/scripted_prompts.h"
 #include "tests/platform/ui/ui_fakes.h"
@@ -165,20 +166,22 @@ TEST_F(EditorStartTest, ExitWritesTheSettingsAndTheWindowPlacement) {
   ASSERT_TRUE(ActiveDrawing(*app).DoSave(PathOf("kept.pmr")));
   EXPECT_EQ(Exit(*app), 0);
 
-  // The drawing toolbar is stored docked and shown on the left dock bar;
-  // its rectangle depends on the fonts' sizes, so the golden file leaves
-  // it open.
+  // The standard toolbar is stored docked and shown on the top dock bar,
+  // the drawing toolbar on the left one; their rectangles depend on the
+  // fonts' sizes, so the golden file leaves them open.
   const std::string text = ProfileText();
-  const std::string barKey = "Tablo%20ToolBar=1 1 59420 ";
-  const size_t bar = text.find(barKey);
-  ASSERT_NE(bar, std::string::npos) << text;
-  const size_t rectStart = bar + barKey.size();
-  const std::string rect = text.substr(rectStart, text.find('\n', rectStart) - rectStart);
   std::string golden = ReadFile(PENMOOR_EXIT_GOLDEN);
   golden.replace(golden.find("@DIR@"), 5, dir.path().toStdString());
-  golden.replace(golden.find("@BAR@"), 5, rect);
+  for (auto [key, hole] : {std::pair{"Main%20ToolBar=1 1 59419 ", "@MAINBAR@"},
+                           std::pair{"Tablo%20ToolBar=1 1 59420 ", "@BAR@"}}) {
+    const size_t bar = text.find(key);
+    ASSERT_NE(bar, std::string::npos) << text;
+    const size_t rectStart = bar + std::string(key).size();
+    const std::string rect = text.substr(rectStart, text.find('\n', rectStart) - rectStart);
+    EXPECT_EQ(ReadLeadingInts(rect).size(), 4u) << rect;
+    golden.replace(golden.find(hole), std::string(hole).size(), rect);
+  }
   EXPECT_EQ(text, golden);
-  EXPECT_EQ(ReadLeadingInts(rect).size(), 4u) << rect;
 }
 
 TEST_F(EditorStartTest, MaximizeSettingsDecideWhichWindowsStartMaximised) {
@@ -284,8 +287,9 @@ TEST_F(EditorStartTest, ToolCommandsReachTheApplicationsCurrentTool) {
   ASSERT_NE(toolbars, nullptr);
   ASSERT_NE(toolbars->DrawingBar(), nullptr);
   auto button = [&](uint32_t id) {
-    for (QAction* action : toolbars->DrawingBar()->actions()) {
-      if (CommandIdOf(*action) == id) return action;
+    CTabloToolBar& bar = *toolbars->DrawingBar();
+    for (int i = 0; i < bar.EntryCount(); ++i) {
+      if (CommandIdOf(*bar.EntryAction(i)) == id) return bar.EntryAction(i);
     }
     return static_cast<QAction*>(nullptr);
   };

@@ -1,0 +1,8 @@
+// The texts the option panels' boxes show.
+#pragma once
+
+namespace penmoor {
+
+void RegisterPanelStrings();
+
+}  // namespace penmoor
