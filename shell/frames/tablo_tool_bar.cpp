@@ -8,10 +8,10 @@
 #include "editing/view/view_tools.h"
 #include "platform/ui/mdi_frame.h"
 #include "platform/ui/menu_builder.h"
+#include "shell/controls/bitmap_menu.h"
 #include "shell/controls/button_bitmaps.h"
 #include "shell/controls/item_combo_boxes.h"
 #include "shell/controls/panel_buttons.h"
-#include "shell/frames/cell_palette.h"
 #include "shell/frames/editor_commands.h"
 #include "shell/frames/tool_icons.h"
 
@@ -223,7 +223,7 @@ PanelControl* CTabloToolBar::CreateControl(const PanelControlDesc& desc, CTool& 
       keep(CreateColorButton(desc, owner, metrics, this));
       break;
     case PanelControlKind::kStylePopup:
-      keep(CreateStyleButton(desc, owner, metrics, this, std::make_unique<CellPalette>()));
+      keep(CreateStyleButton(desc, owner, metrics, this, std::make_unique<CBitmapMenu>()));
       break;
     case PanelControlKind::kPencilCombo:
       keep(new CPencilComboBox(this, desc.controlId, desc.items, WideLayout(*this)));
