@@ -63,7 +63,12 @@ struct Chain {
 // The chain through edge, marked with stamp so that it is found once.
 Chain FindChain(Edge& edge, int32_t stamp) {
   const uint16_t line = LineIndex(edge);
-  auto sameLine = [line](const HalfEdge* h) { return LineIndex(*EdgeOf(const_cast<HalfEdge*>(h))) == line; };
+  // Unselected lines are never refitted: a chain stops where the
+  // selection does.
+  auto sameLine = [line](const HalfEdge* h) {
+    const Edge& e = *EdgeOf(const_cast<HalfEdge*>(h));
+    return LineIndex(e) == line && EdgeHasSelection(e);
+  };
   // Back to the start: the half-edge the walk begins with.
   HalfEdge* start = &edge.half[0];
   bool closed = false;

@@ -25,7 +25,9 @@ class CommandStatesTest : public EditorCommandsTest {
   }
   void DrawnParts() {
     Change([&] {
-      Group().InsertChild(ShapeWithStrokes({"M 4320,4320 L 5760,4320 L 5760,5760 Z"}), InsertWhere::kFrontmost);
+      CPicShape* drawn = ShapeWithStrokes({"4320,4320 5760,4320 5760,5760 4320,4320"});
+      Group().InsertChild(drawn, InsertWhere::kFrontmost);
+      drawn->SetFloating(true);
       RequireSuccess(Group().MergeFloatingChildren());
       RequireSuccess(SelectAllInMap(Group().map, true));
     });
@@ -74,7 +76,7 @@ TEST_F(CommandStatesTest, EachCommandIsOfferedByItsRule) {
       {"inside a group",
        [](CommandStatesTest& t) {
          CPicShape* outer = t.AddSquare(720, 720, 720, false);
-         auto* inner = ShapeWithStrokes({"M 0,0 L 720,0 L 720,720 Z"});
+         auto* inner = ShapeWithStrokes({"0,0 720,0 720,720 0,0"});
          t.Change([&] { outer->InsertChild(inner, InsertWhere::kFrontmost); });
          t.View().EditGroup(*outer);
          t.Change([&] { inner->SetSelected(true); });

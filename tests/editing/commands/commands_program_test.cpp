@@ -2,6 +2,7 @@
 // menu or typed as its key leaves one undo step, which Undo reverts and
 // Redo repeats; and the cases of each command worth a table.
 #include <QMenu>
+#include <cmath>
 #include <functional>
 #include <sstream>
 
@@ -9,6 +10,7 @@
 #include "editing/commands/command_prompts.h"
 #include "editing/commands/editing_command_ids.h"
 #include "editing/view/view_command_ids.h"
+#include "model/document/trim_undo_list.h"
 #include "model/planar/map_ops.h"
 #include "platform/ui/command_ids.h"
 #include "tests/editing/commands/editor_fixture.h"
@@ -31,9 +33,15 @@ std::string Fingerprint(CPicShape& group) {
     if (auto* shape = dynamic_cast<const CPicShape*>(child)) out << " edges " << shape->map.edgeCount;
     out << "; ";
   }
-  Rect drawing;
-  GetMapBounds(group.map, false, &drawing, nullptr);
-  out << "drawing " << group.map.edgeCount << " " << drawing.xmin << "," << drawing.ymin;
+  // The drawing's curves, summed: a refit moves some of them.
+  int64_t sum = 0;
+  IndexScan scan;
+  StartIndexScan(scan, group.map.index, kQuadEdgeItems, nullptr);
+  while (Edge* edge = NextEdge(scan)) {
+    const Curve& c = edge->curve;
+    sum += int64_t{c.start.x} + c.start.y + 3 * (int64_t{c.control.x} + c.control.y) + 7 * (int64_t{c.end.x} + c.end.y);
+  }
+  out << "drawing " << group.map.edgeCount << " " << sum;
   return out.str();
 }
 
@@ -55,8 +63,14 @@ class CommandsProgramTest : public EditorCommandsTest {
     Matrix::SetRotation(30 * kDegree, turn);
     Change([&] { text->Transform(turn); });
     Change([&] {
-      CPicShape* drawn = ShapeWithStrokes({"M 4320,4320 L 5760,4320 L 5760,5760 L 4320,5760 Z"});
+      // A square and a wavering line that Smooth and Straighten refit.
+      std::string wave;
+      for (int i = 0; i <= 40; ++i) {
+        wave += std::to_string(720 + i * 60) + "," + std::to_string(6000 + static_cast<int>(40 * std::sin(i * 0.4))) + " ";
+      }
+      CPicShape* drawn = ShapeWithStrokes({"4320,4320 5760,4320 5760,5760 4320,5760 4320,4320", wave});
       Group().InsertChild(drawn, InsertWhere::kFrontmost);
+      drawn->SetFloating(true);
       RequireSuccess(Group().MergeFloatingChildren());
     });
     Change([&] { RequireSuccess(SelectAllInMap(Group().map, true)); });
@@ -101,6 +115,8 @@ TEST_F(CommandsProgramTest, EachMenuCommandIsOneStepThatUndoRevertsAndRedoRepeat
     if (command.id == kCmdMoveToFront) {
       Change([&] { Group().frontmost->SetSelected(false); });
     }
+    // The list keeps a limited number of steps, so it starts empty.
+    TrimUndoList(Page().undoList, 0);
     const std::string before = Fingerprint(Group());
     const int steps = UndoSteps();
     if (command.answer) command.answer(*this);
@@ -143,6 +159,7 @@ TEST_F(CommandsProgramTest, TheCommandKeysReachTheirCommands) {
       {Qt::Key_B, Qt::ControlModifier, [&] { EXPECT_TRUE(Group().backmost->flags & kObjSelected); }},
   };
   for (const Case& c : cases) {
+    TrimUndoList(Page().undoList, 0);
     const int steps = UndoSteps();
     TypeKey(View(), c.key, c.modifiers);
     DeliverDeferredDeletes();
@@ -178,7 +195,7 @@ TEST_F(CommandsProgramTest, RotateRightTurnsClockwiseAboutTheCentreAndFlipsMirro
       Rect::Union(r, BoundsOf(*marker), r);
       return r;
     }();
-    EXPECT_TRUE(Rect::NearlyEqual(both, square, 2)) << "the centre stays";
+    EXPECT_TRUE(Rect::NearlyEqual(both, square, 2)) << "the centre stays: " << both.xmin << "," << both.ymin << "-" << both.xmax << "," << both.ymax;
     EXPECT_TRUE(Rect::NearlyEqual(BoundsOf(*marker), c.marker, 2))
         << BoundsOf(*marker).xmin << "," << BoundsOf(*marker).ymin;
   }
@@ -190,7 +207,8 @@ TEST_F(CommandsProgramTest, ScaleByPercentOpensWithTheLastConfirmedValue) {
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Choose("&Tools", kCmdScaleByPercent));
   EXPECT_EQ(commandPrompts->shownPercents, (std::vector<double>{100.0, 200.0, 200.0}));
   // 200 % then 50 % about the centre: back to the start.
-  EXPECT_TRUE(Rect::NearlyEqual(BoundsOf(*shape), Rect{1440, 2880, 1440, 2880}, 2));
+  const Rect scaled = BoundsOf(*shape);
+  EXPECT_TRUE(Rect::NearlyEqual(scaled, Rect{1440, 2880, 1440, 2880}, 2)) << scaled.xmin << "," << scaled.xmax << " " << scaled.ymin << "," << scaled.ymax;
   EXPECT_EQ(LastScalePercent(), 50.0);
 }
 
@@ -236,7 +254,7 @@ TEST_F(CommandsProgramTest, CreateGroupOfNothingEntersAnEmptyGroupThatEditPageDe
   // A group with content is only left.
   ASSERT_TRUE(Choose("O&bject", kCmdCreateGroup));
   CPicObj* full = View().EditedGroup();
-  Change([&] { full->InsertChild(ShapeWithStrokes({"M 0,0 L 720,720"}), InsertWhere::kFrontmost); });
+  Change([&] { full->InsertChild(ShapeWithStrokes({"0,0 720,720"}), InsertWhere::kFrontmost); });
   ASSERT_TRUE(Choose("O&bject", kCmdEditPage));
   EXPECT_EQ(Group().frontmost, full);
 }
@@ -244,8 +262,9 @@ TEST_F(CommandsProgramTest, CreateGroupOfNothingEntersAnEmptyGroupThatEditPageDe
 TEST_F(CommandsProgramTest, CreateGroupGathersObjectsAndBakesDrawingPartsIntoTheGroup) {
   CPicText* text = AddText("abc");
   Change([&] {
-    CPicShape* drawn = ShapeWithStrokes({"M 4320,4320 L 5760,4320 L 5760,5760 Z"});
+    CPicShape* drawn = ShapeWithStrokes({"4320,4320 5760,4320 5760,5760 4320,4320"});
     Group().InsertChild(drawn, InsertWhere::kFrontmost);
+    drawn->SetFloating(true);
     RequireSuccess(Group().MergeFloatingChildren());
     RequireSuccess(SelectAllInMap(Group().map, true));
   });
@@ -288,8 +307,12 @@ TEST_F(CommandsProgramTest, SelectAllWhileATextIsEditedSelectsItsCharacters) {
   EXPECT_EQ(start, 0);
   EXPECT_EQ(end, text->CharCount() - 1);
   EXPECT_FALSE(Group().frontmost->flags & kObjSelected);
+  // The menus offer Deselect All only for objects (it follows
+  // HasSelection, false while a text is edited); its handler collapses a
+  // text selection to its end.
   Change([&] { text->SetSelection(2, 4); });
-  TypeKey(View(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(ItemIn("&Edit", kCmdDeselectAll).enabled);
+  ASSERT_TRUE(View().OnCmdMsg(kCmdDeselectAll, CommandCode::kCommand, nullptr));
   text->GetSelection(start, end);
   EXPECT_EQ(start, 4);
   EXPECT_EQ(end, 4);

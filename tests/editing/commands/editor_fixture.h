@@ -72,9 +72,9 @@ class EditorCommandsTest : public ProfileTest {
   // A square shape frontmost in the edited group, selected or not.
   CPicShape* AddSquare(int32_t x, int32_t y, int32_t side, bool selected = true) {
     const std::string s = std::to_string(x) + "," + std::to_string(y);
-    const std::string stroke = "M " + s + " L " + std::to_string(x + side) + "," + std::to_string(y) + " L " +
-                               std::to_string(x + side) + "," + std::to_string(y + side) + " L " +
-                               std::to_string(x) + "," + std::to_string(y + side) + " Z";
+    const std::string stroke = s + " " + std::to_string(x + side) + "," + std::to_string(y) + " " +
+                               std::to_string(x + side) + "," + std::to_string(y + side) + " " +
+                               std::to_string(x) + "," + std::to_string(y + side) + " " + s;
     CPicShape* shape = ShapeWithStrokes({stroke});
     Change([&] {
       Group().InsertChild(shape, InsertWhere::kFrontmost);
