@@ -70,6 +70,8 @@ CAlignDialog::CAlignDialog(QWidget* parent) : ExchangeDialog(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(rows);
   layout->addWidget(AddDialogButtons(*this, Qt::Vertical), 0, Qt::AlignTop);
+  // The keys start in the first box, as the tab order runs.
+  Button(kVerticalLeader).setFocus(Qt::OtherFocusReason);
 }
 
 CIconButton& CAlignDialog::Button(uint32_t controlId) { return *buttons_.at(controlId - kFirstButton); }

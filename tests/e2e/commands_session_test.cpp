@@ -21,6 +21,7 @@ using CommandsSessionTest = EditorFixture;
 // Tab stops from the Align dialog's first button to the Horizontal box's
 // first: the eight buttons of the Vertical box.
 constexpr int kTabsToHorizontalBox = 8;
+constexpr QPoint kMenuBarEmptyEnd(700, 8);
 
 TEST_F(CommandsSessionTest, TwoGroupsAlignedByTheirLeftEdgesBecomeOneGroup) {
   const QRect page = StartOnDrawing();
@@ -42,14 +43,20 @@ TEST_F(CommandsSessionTest, TwoGroupsAlignedByTheirLeftEdgesBecomeOneGroup) {
   Keys("ctrl+g");
 
   Keys("ctrl+a");
+  // The menu and then the dialog come up before the next keys go.
   Keys("alt+o");
+  ASSERT_TRUE(x.Do({"sleep", "0.5"}));
   Keys("l");
+  ASSERT_TRUE(x.Do({"sleep", "1"}));
   for (int i = 0; i < kTabsToHorizontalBox; ++i) Keys("Tab");
   Keys("Right");  // from "no change" to "left edges"
   Keys("Return");
   const QPoint alignedLower = lower - QPoint(2 * kLoopRadius, 0);
   ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return LoopShown(s, alignedLower) && LoopShown(s, upper); }))
       << "the loops were not aligned";
+  // Without a window manager the closed dialog leaves no window with the
+  // keyboard focus: a click on the menu bar's empty end gives it back.
+  ClickAt(kMenuBarEmptyEnd);
   Keys("ctrl+g");
   QImage shown;
   ASSERT_TRUE(x.WaitForScreen([](const QImage&) { return true; }, &shown));
