@@ -23,15 +23,7 @@ class CommandStatesTest : public EditorCommandsTest {
       RequireSuccess(DeleteSelectionInMap(Group().map));
     });
   }
-  void DrawnParts() {
-    Change([&] {
-      CPicShape* drawn = ShapeWithStrokes({"4320,4320 5760,4320 5760,5760 4320,4320"});
-      Group().InsertChild(drawn, InsertWhere::kFrontmost);
-      drawn->SetFloating(true);
-      RequireSuccess(Group().MergeFloatingChildren());
-      RequireSuccess(SelectAllInMap(Group().map, true));
-    });
-  }
+  void DrawnParts() { DrawSelected({"4320,4320 5760,4320 5760,5760 4320,4320"}); }
   CPicText* EditedText(bool withSelection) {
     CPicText* text = AddText("hello", false);
     View().BeginTextEdit(text);

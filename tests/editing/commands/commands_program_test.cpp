@@ -2,7 +2,6 @@
 // menu or typed as its key leaves one undo step, which Undo reverts and
 // Redo repeats; and the cases of each command worth a table.
 #include <QMenu>
-#include <cmath>
 #include <functional>
 #include <sstream>
 
@@ -14,6 +13,7 @@
 #include "model/planar/map_ops.h"
 #include "platform/ui/command_ids.h"
 #include "tests/editing/commands/editor_fixture.h"
+#include "tests/editing/commands/wave_stroke.h"
 
 namespace penmoor {
 namespace {
@@ -62,18 +62,8 @@ class CommandsProgramTest : public EditorCommandsTest {
     Matrix turn;
     Matrix::SetRotation(30 * kDegree, turn);
     Change([&] { text->Transform(turn); });
-    Change([&] {
-      // A square and a wavering line that Smooth and Straighten refit.
-      std::string wave;
-      for (int i = 0; i <= 40; ++i) {
-        wave += std::to_string(720 + i * 60) + "," + std::to_string(6000 + static_cast<int>(40 * std::sin(i * 0.4))) + " ";
-      }
-      CPicShape* drawn = ShapeWithStrokes({"4320,4320 5760,4320 5760,5760 4320,5760 4320,4320", wave});
-      Group().InsertChild(drawn, InsertWhere::kFrontmost);
-      drawn->SetFloating(true);
-      RequireSuccess(Group().MergeFloatingChildren());
-    });
-    Change([&] { RequireSuccess(SelectAllInMap(Group().map, true)); });
+    // A square and a wavering line that Smooth and Straighten refit.
+    DrawSelected({"4320,4320 5760,4320 5760,5760 4320,5760 4320,4320", WaveStroke(720, 6000)});
   }
 };
 
@@ -261,13 +251,7 @@ TEST_F(CommandsProgramTest, CreateGroupOfNothingEntersAnEmptyGroupThatEditPageDe
 
 TEST_F(CommandsProgramTest, CreateGroupGathersObjectsAndBakesDrawingPartsIntoTheGroup) {
   CPicText* text = AddText("abc");
-  Change([&] {
-    CPicShape* drawn = ShapeWithStrokes({"4320,4320 5760,4320 5760,5760 4320,4320"});
-    Group().InsertChild(drawn, InsertWhere::kFrontmost);
-    drawn->SetFloating(true);
-    RequireSuccess(Group().MergeFloatingChildren());
-    RequireSuccess(SelectAllInMap(Group().map, true));
-  });
+  DrawSelected({"4320,4320 5760,4320 5760,5760 4320,4320"});
   ASSERT_TRUE(Choose("O&bject", kCmdCreateGroup));
   auto* group = dynamic_cast<CPicShape*>(Group().frontmost);
   ASSERT_NE(group, nullptr);

@@ -16,6 +16,7 @@
 #include "editing/commands/transform_commands.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/page_edit.h"
+#include "model/planar/map_ops.h"
 #include "model/objects/pic_shape.h"
 #include "model/text/pic_text.h"
 #include "platform/ui/mdi_child_frame.h"
@@ -90,6 +91,18 @@ class EditorCommandsTest : public ProfileTest {
       text->SetSelected(selected);
     });
     return text;
+  }
+
+  // The strokes as lines and fills of the edited group's own drawing,
+  // all of it selected.
+  void DrawSelected(const std::vector<std::string>& strokes) {
+    Change([&] {
+      CPicShape* drawn = ShapeWithStrokes(strokes);
+      Group().InsertChild(drawn, InsertWhere::kFrontmost);
+      drawn->SetFloating(true);
+      RequireSuccess(Group().MergeFloatingChildren());
+      RequireSuccess(SelectAllInMap(Group().map, true));
+    });
   }
 
   QMenu* MenuTitled(const QString& title) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "editing/commands/refit_chains.h"
 #include "editing/commands/smooth_strength.h"
 #include "model/planar/map_check.h"
 #include "model/planar/map_ops.h"
+#include "tests/editing/commands/wave_stroke.h"
 #include "tests/support/planar_fixtures.h"
 
 namespace penmoor {
@@ -50,12 +50,7 @@ TEST_F(RefitChainsTest, StraightenMakesARoughRectangleExact) {
 }
 
 TEST_F(RefitChainsTest, SmoothRefitsAWaveringLineWithFewerPieces) {
-  // A gentle wave in short straight steps, no turn a corner.
-  std::string wave;
-  for (int i = 0; i <= 40; ++i) {
-    wave += std::to_string(720 + i * 60) + "," + std::to_string(6000 + static_cast<int>(40 * std::sin(i * 0.4))) + " ";
-  }
-  Draw(wave);
+  Draw(WaveStroke(720, 6000));
   ASSERT_EQ(map.edgeCount, 40u);
   EXPECT_LT(Refit(RefitKind::kSmooth, 2), 20u);
 }
