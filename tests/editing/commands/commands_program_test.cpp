@@ -326,5 +326,55 @@ TEST_F(CommandsProgramTest, AlignUsesTheLastChoicesAndCountsOnlyObjectsWithBound
   EXPECT_EQ(BoundsOf(*a), before);
 }
 
+// Lines go black and fills white, black and white stay; drawing parts
+// come out as a selected floating shape.
+TEST_F(CommandsProgramTest, RemoveColorMakesTheSelectionBlackAndWhite) {
+  struct Case {
+    uint32_t colour;
+    uint32_t line;  // what a line of that colour becomes
+    uint32_t fill;  // and a fill
+  } cases[] = {
+      {0xFF0000FF, 0xFF000000, 0xFFFFFFFF},
+      {0xFF808080, 0xFF000000, 0xFFFFFFFF},
+      {0xFF000000, 0xFF000000, 0xFF000000},
+      {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colour);
+    Change([&] {
+      while (Group().frontmost != nullptr) Group().frontmost->Delete();
+    });
+    auto* shape = new CPicShape();
+    const uint16_t line = SolidLine(shape->map, 20, c.colour);
+    const uint16_t fill = SolidFill(shape->map, c.colour);
+    ASSERT_EQ(AddStroke(shape->map, "720,720 2160,720 2160,2160 720,2160 720,720", {line, fill, 0}), 0);
+    CommitEdit(shape->map);
+    Change([&] {
+      Group().InsertChild(shape, InsertWhere::kFrontmost);
+      shape->SetSelected(true);
+    });
+    ASSERT_TRUE(Choose("&Tools", kCmdRemoveColor));
+    IndexScan scan;
+    StartIndexScan(scan, shape->map.index, kQuadEdgeItems, nullptr);
+    while (Edge* edge = NextEdge(scan)) {
+      LineStyle style;
+      GetLineStyle(shape->map, edge->line, style);
+      EXPECT_EQ(style.colour, c.line);
+      for (const HalfEdge& half : edge->half) {
+        if (!HasStyle(half.fill)) continue;
+        FillStyle f;
+        GetFillStyle(shape->map, half.fill, f);
+        EXPECT_EQ(f.colour, c.fill);
+      }
+    }
+  }
+  // Drawing parts are lifted into a selected floating shape first.
+  DrawSelected({"4320,4320 5760,4320 5760,5760 4320,4320"});
+  ASSERT_TRUE(Choose("&Tools", kCmdRemoveColor));
+  EXPECT_EQ(Group().map.edgeCount, 0u);
+  ASSERT_NE(Group().backmost, nullptr);
+  EXPECT_EQ(Group().backmost->flags & (kObjFloating | kObjSelected), kObjFloating | kObjSelected);
+}
+
 }  // namespace
 }  // namespace penmoor
