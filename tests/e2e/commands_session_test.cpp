@@ -7,11 +7,9 @@
 
 #include <QImage>
 
-#include "model/document/document_page.h"
-#include "model/document/tablo_doc.h"
 #include "model/objects/pic_shape.h"
 #include "tests/e2e/editor_fixture.h"
-#include "tests/support/page_fakes.h"
+#include "tests/e2e/saved_drawing.h"
 
 namespace penmoor {
 namespace {
@@ -64,12 +62,8 @@ TEST_F(CommandsSessionTest, TwoGroupsAlignedByTheirLeftEdgesBecomeOneGroup) {
   Keys("ctrl+s");
   Quit();
 
-  FakeApplication application;
-  CTabloDoc saved;
-  ASSERT_TRUE(saved.OpenDocumentFile(drawingPath)) << saved.LastError();
-  CDocumentPage& first = *saved.firstPage;
-  first.Acquire();
-  CPicObj* root = first.root;
+  const SavedDrawing saved(drawingPath);
+  CPicObj* root = saved.Root();
   ASSERT_NE(root, nullptr);
   ASSERT_NE(root->frontmost, nullptr);
   EXPECT_EQ(root->frontmost, root->backmost) << "one object on the page";
@@ -85,7 +79,6 @@ TEST_F(CommandsSessionTest, TwoGroupsAlignedByTheirLeftEdgesBecomeOneGroup) {
   group->backmost->GetBounds(b, true);
   EXPECT_NEAR(a.xmin, b.xmin, 1) << "a shared left edge";
   EXPECT_GT(std::abs(a.ymin - b.ymin), 100) << "one above the other";
-  first.Release();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "model/objects/pic_shape.h"
 #include "model/planar/loops.h"
 #include "tests/e2e/editor_fixture.h"
-#include "tests/support/page_fakes.h"
+#include "tests/e2e/saved_drawing.h"
 
 namespace penmoor {
 namespace {
@@ -46,17 +46,13 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
 
   // The file holds a face filled red under the loop's centre.
   {
-    FakeApplication application;
-    CTabloDoc saved;
-    ASSERT_TRUE(saved.OpenDocumentFile(drawingPath)) << saved.LastError();
-    CDocumentPage& first = *saved.firstPage;
-    first.Acquire();
+    const SavedDrawing saved(drawingPath);
     // The page's own drawing holds what the tools drew.
-    auto* shape = dynamic_cast<CPicShape*>(first.root);
+    auto* shape = dynamic_cast<CPicShape*>(saved.Root());
     ASSERT_NE(shape, nullptr);
     ASSERT_EQ(BuildLoops(shape->map), 0);
     // The page is shown whole across, so its width gives the scale.
-    const double twipsPerPixel = static_cast<double>(saved.bounds.xmax - saved.bounds.xmin) / page.width();
+    const double twipsPerPixel = static_cast<double>(saved.document.bounds.xmax - saved.document.bounds.xmin) / page.width();
     const Point inside{static_cast<int32_t>((centre.x() - page.left()) * twipsPerPixel) << 8,
                        static_cast<int32_t>((centre.y() - page.top()) * twipsPerPixel) << 8};
     Loop* face = FindLoopAtPoint(shape->map, inside);
@@ -65,7 +61,6 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
     FillStyle fill{};
     GetFillStyle(shape->map, face->fill, fill);
     EXPECT_EQ(fill.colour & 0xFFFFFF, 0x0000FFu);
-    first.Release();
   }
 
   x.StartEditor(PENMOOR_EDITOR, {QString::fromStdString(drawingPath)});
