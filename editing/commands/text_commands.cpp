@@ -23,7 +23,8 @@ namespace {
 
 // A sample cut at the caret's word keeps at least this many characters.
 constexpr size_t kMinSampleFromCaret = 3;
-constexpr uint32_t kFullPanelRefresh = 0;
+// UpdatePanel's flag that refreshes every control.
+constexpr int32_t kFullPanelRefresh = 0;
 
 struct AlignmentCommand {
   uint32_t id;

@@ -1,16 +1,17 @@
 // Flip, Rotate Left and Right, Scale by Percent and Remove Transform:
 // fixed transformations of the selection about its centre, and the
 // transformations of selected objects undone.
+#include "editing/commands/transform_commands.h"
+
 #include <array>
 
 #include "editing/commands/command_prompts.h"
+#include "editing/commands/editing_command_ids.h"
 #include "editing/commands/editing_commands.h"
 #include "editing/commands/exact_inverse.h"
-#include "editing/commands/transform_commands.h"
-#include "editing/commands/editing_command_ids.h"
 #include "editing/commands/view_change.h"
-#include "model/objects/pic_shape.h"
 #include "model/geometry/units.h"
+#include "model/objects/pic_shape.h"
 
 namespace penmoor {
 

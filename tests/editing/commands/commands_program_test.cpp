@@ -326,6 +326,20 @@ TEST_F(CommandsProgramTest, AlignUsesTheLastChoicesAndCountsOnlyObjectsWithBound
   EXPECT_EQ(BoundsOf(*a), before);
 }
 
+// Undo is a change of the page of its own, so Smooth after it starts
+// again at strength 0 and gives what the first Smooth gave.
+TEST_F(CommandsProgramTest, SmoothAfterUndoStartsAgainAtTheFirstStrength) {
+  DrawSelected({WaveStroke(720, 2000)});
+  const std::string drawn = Fingerprint(Group());
+  ASSERT_TRUE(Choose("&Tools", kCmdSmoothStroke));
+  const std::string once = Fingerprint(Group());
+  ASSERT_NE(once, drawn);
+  ASSERT_TRUE(Choose("&Edit", kCmdEditUndo));
+  ASSERT_EQ(Fingerprint(Group()), drawn);
+  ASSERT_TRUE(Choose("&Tools", kCmdSmoothStroke));
+  EXPECT_EQ(Fingerprint(Group()), once);
+}
+
 // Lines go black and fills white, black and white stay; drawing parts
 // come out as a selected floating shape.
 TEST_F(CommandsProgramTest, RemoveColorMakesTheSelectionBlackAndWhite) {
