@@ -238,6 +238,13 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // the page, keeps the step and tells the user.
   void OnEditUndo();
   void OnEditRedo();
+  // The view's message map, which the command libraries above the view
+  // join with their handlers.
+  CommandMap& Commands() { return MessageMap(); }
+  // Set while a text dialog is open, so that the edited text stays
+  // edited while the dialog has the focus.
+  bool KeepTextEdit() const { return keepTextEdit_ != 0; }
+  void SetKeepTextEdit(bool keep) { keepTextEdit_ = keep ? 1 : 0; }
 
   // ---- Display. ----
   uint8_t Quality() const { return quality_; }

@@ -56,12 +56,10 @@ void CTabloView::AddCommandHandlers() {
   map.On(kCmdEditRedo, [this] { OnEditRedo(); });
   map.OnUpdate(kCmdEditRedo, [this](CommandUI& ui) { ui.Enable(page_ != nullptr && page_->redoList != nullptr); });
 
-  // Until the selection commands come with their own rules, these do the
-  // plain thing, so that an enabled menu item never does nothing.
-  map.On(kCmdEditSelectAll, [this] { SelectAll(true); });
-  map.On(kCmdDeselectAll, [this] { SelectAll(false); });
+  // Select All, Deselect All and Edit Page are run by the editing
+  // commands (editing/commands), which join this map; their menu states
+  // are the view's.
   map.On(kCmdEditClear, [this] { DeleteSelection(); });
-  map.On(kCmdEditPage, [this] { LeaveGroup(); });
   map.OnUpdate(kCmdEditSelectAll, [this](CommandUI& ui) {
     const CPicShape* group = EditedShape();
     const auto* text = dynamic_cast<const CPicText*>(EditedText());

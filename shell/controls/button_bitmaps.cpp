@@ -1,5 +1,7 @@
 #include "shell/controls/button_bitmaps.h"
 
+#include "shell/controls/align_bitmaps.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -132,7 +134,7 @@ QImage LoadButtonBitmap(int32_t resourceId) {
     entry.picture(p, entry.mono ? QColor(Qt::black) : QColor(200, 0, 0));
     return image;
   }
-  return {};
+  return LoadAlignBitmap(resourceId);
 }
 
 }  // namespace penmoor

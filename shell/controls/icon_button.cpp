@@ -86,17 +86,26 @@ void CIconButton::SetGroup(QWidget* owner, CIconButton* leader) {
   group_.groupId = leader == nullptr ? 0 : leader->ControlId() != 0 ? leader->ControlId() : leader->CommandId();
 }
 
+QList<CIconButton*> CIconButton::GroupMembers() const {
+  QList<CIconButton*> members;
+  if (group_.owner == nullptr) return members;
+  // The class has no meta-object of its own, so findChildren would take
+  // every widget of a dialog for a button: each is tested instead.
+  for (QWidget* child : group_.owner->findChildren<QWidget*>()) {
+    auto* button = dynamic_cast<CIconButton*>(child);
+    if (button != nullptr && button->group_.leader == group_.leader) members.push_back(button);
+  }
+  return members;
+}
+
 void CIconButton::UncheckOthers() {
-  if (group_.owner == nullptr) return;
-  for (CIconButton* button : group_.owner->findChildren<CIconButton*>()) {
-    if (button != this && button->group_.leader == group_.leader && button->GetCheck()) button->SetCheck(false);
+  for (CIconButton* button : GroupMembers()) {
+    if (button != this && button->GetCheck()) button->SetCheck(false);
   }
 }
 
 CIconButton* CIconButton::GroupNeighbour(int step) {
-  if (group_.owner == nullptr) return nullptr;
-  QList<CIconButton*> members = group_.owner->findChildren<CIconButton*>();
-  members.removeIf([this](const CIconButton* b) { return b->group_.leader != group_.leader; });
+  const QList<CIconButton*> members = GroupMembers();
   const auto at = members.indexOf(this);
   if (at < 0 || members.size() < 2) return nullptr;
   return members[(at + step + members.size()) % members.size()];

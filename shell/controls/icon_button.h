@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -62,6 +63,8 @@ class CIconButton : public ButtonControl {
   const IconButtonGroup& Group() const { return group_; }
   // Unchecks every other checked button of the group.
   void UncheckOthers();
+  // The buttons of the group in the owner's order; none without an owner.
+  QList<CIconButton*> GroupMembers() const;
 
   // PanelControl: the value is the check; enabling is the button's own.
   void SetGeometry(const QRect& rect) override;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "editing/commands/editing_commands.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
 #include "shell/frames/editor_menus.h"
@@ -18,7 +19,12 @@ MdiChildFrame* NewDrawingFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplat
   return new CTbChildFrame(mainFrame, docTemplate);
 }
 
-ViewHost* NewDrawingView() { return new CTabloView(); }
+// Every drawing view serves the editing commands.
+ViewHost* NewDrawingView() {
+  auto* view = new CTabloView();
+  AddEditingCommands(*view);
+  return view;
+}
 
 }  // namespace
 

@@ -12,31 +12,13 @@
 #include "model/planar/map_ops.h"
 #include "tests/support/planar_fixtures.h"
 #include "tests/e2e/editor_fixture.h"
-#include "tests/support/page_fakes.h"
+#include "tests/e2e/saved_drawing.h"
 
 namespace penmoor {
 namespace {
 
 // The Paint Bucket's paint at start: opaque red.
 bool IsRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
-
-// The saved file's first page, loaded while this lives, and the page's
-// own drawing, which holds what the tools drew.
-struct SavedFirstPage {
-  explicit SavedFirstPage(const std::string& path) : opened(doc.OpenDocumentFile(path)) {
-    if (!opened) return;
-    doc.firstPage->Acquire();
-    shape = dynamic_cast<CPicShape*>(doc.firstPage->root);
-  }
-  ~SavedFirstPage() {
-    if (opened) doc.firstPage->Release();
-  }
-
-  FakeApplication application;
-  CTabloDoc doc;
-  bool opened;
-  CPicShape* shape = nullptr;
-};
 
 using EditorSessionTest = EditorFixture;
 
@@ -66,13 +48,13 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
 
   // The file holds a face filled red under the loop's centre.
   {
-    SavedFirstPage saved(drawingPath);
-    ASSERT_TRUE(saved.opened) << saved.doc.LastError();
-    CPicShape* shape = saved.shape;
+    const SavedDrawing saved(drawingPath);
+    // The page's own drawing holds what the tools drew.
+    auto* shape = dynamic_cast<CPicShape*>(saved.Root());
     ASSERT_NE(shape, nullptr);
     ASSERT_EQ(BuildLoops(shape->map), 0);
     // The page is shown whole across, so its width gives the scale.
-    const double twipsPerPixel = static_cast<double>(saved.doc.bounds.xmax - saved.doc.bounds.xmin) / page.width();
+    const double twipsPerPixel = static_cast<double>(saved.document.bounds.xmax - saved.document.bounds.xmin) / page.width();
     const Point inside{static_cast<int32_t>((centre.x() - page.left()) * twipsPerPixel) << 8,
                        static_cast<int32_t>((centre.y() - page.top()) * twipsPerPixel) << 8};
     Loop* face = FindLoopAtPoint(shape->map, inside);
@@ -117,14 +99,14 @@ TEST_F(EditorSessionTest, AThicknessChosenInThePencilsPanelDrawsTheNextLoop) {
   Keys("ctrl+s");
   Quit();
 
-  SavedFirstPage saved(drawingPath);
-  ASSERT_TRUE(saved.opened) << saved.doc.LastError();
-  ASSERT_NE(saved.shape, nullptr);
-  const std::vector<Edge*> edges = MapEdges(saved.shape->map);
+  const SavedDrawing saved(drawingPath);
+  auto* shape = dynamic_cast<CPicShape*>(saved.Root());
+  ASSERT_NE(shape, nullptr);
+  const std::vector<Edge*> edges = MapEdges(shape->map);
   ASSERT_FALSE(edges.empty());
   for (const Edge* e : edges) {
     LineStyle style;
-    GetLineStyle(saved.shape->map, e->line & kStyleIndexMask, style);
+    GetLineStyle(shape->map, e->line & kStyleIndexMask, style);
     EXPECT_EQ(style.width, 80);
   }
 }

@@ -18,6 +18,7 @@
 #include "shell/app/program/tablo_app.h"
 #include "shell/colours/color_file.h"
 #include "shell/controls/toolbar_drawing.h"
+#include "shell/dialogs/command_dialogs.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/main_frame.h"
@@ -136,6 +137,7 @@ void CTabloApp::CreateTools() {
   wait_.Install();
   services_ = std::make_unique<EditorServices>(settings_, *currentTool_, wait_);
   AddToolCommands(MessageMap(), *currentTool_);
+  InstallCommandDialogs();
   AddSettingsCommands(MessageMap(), settings_, settingsDialogs_, [this] { return OpenDrawings(); },
                       [] { COffscreenView::ResetOffscreenBuffers(); });
 }

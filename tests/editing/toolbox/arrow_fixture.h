@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/commands/editing_commands.h"
 #include "editing/view/tablo_view.h"
 #include "tests/editing/toolbox/tool_view_fixture.h"
 #include "tests/support/geometry_notation.h"
@@ -20,6 +21,9 @@ class ArrowTest : public ToolViewTest {
  protected:
   void SetUp() override {
     ToolViewTest::SetUp();
+    // A double click beside every object chooses Edit Page, an editing
+    // command.
+    AddEditingCommands(view);
     current = &tools.arrow;
   }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/commands/editing_commands.h"
 #include "editing/view/view_context_menus.h"
 #include "shell/frames/editor_menus.h"
 #include "tests/editing/view/edited_page_fixture.h"
@@ -24,6 +25,7 @@ class ContextMenuTest : public EditedPageTest {
   void SetUp() override {
     SetContextMenuLookup(&EditorContextMenu);
     EditedPageTest::SetUp();
+    AddEditingCommands(view);
   }
   void TearDown() override {
     EditedPageTest::TearDown();
@@ -72,16 +74,16 @@ TEST_F(ContextMenuTest, EachSelectionGetsItsMenuWithTheItemsItsHandlersEnable) {
          return items;
        }()},
       {"lines and fills of the drawing", [&] { Change([&] { RequireSuccess(SelectAllInMap(Group().map, true)); }); },
-       kContextMenuShape, selected({"Smooth (off)", "Straighten (off)"})},
+       kContextMenuShape, selected({"Smooth", "Straighten"})},
       {"floating parts",
        [&] {
          Change([&] { RequireSuccess(SelectAllInMap(Group().map, true)); });
          view.FloatSelectedParts();
        },
-       kContextMenuShape, selected({"Smooth (off)", "Straighten (off)"})},
-      {"a text", [&] { Select(AddText("abc")); }, kContextMenuText, selected({"Font... (off)", "Paragraph... (off)"})},
+       kContextMenuShape, selected({"Smooth", "Straighten"})},
+      {"a text", [&] { Select(AddText("abc")); }, kContextMenuText, selected({"Font...", "Paragraph..."})},
       {"a shape", [&] { Select(AddShape(CounterclockwiseSquare(2880, 2880, 4320, 4320))); }, kContextMenuGroup,
-       selected({"Break Apart (off)", "Edit Object (off)"})},
+       selected({"Break Apart", "Edit Object"})},
       {"a text and a shape",
        [&] {
          Select(AddText("abc"));
@@ -95,8 +97,7 @@ TEST_F(ContextMenuTest, EachSelectionGetsItsMenuWithTheItemsItsHandlersEnable) {
        },
        kContextMenuDefault, selected({"&Insert Object... (off)"})},
       {"an edited text", [&] { view.BeginTextEdit(AddText("abc")); }, kContextMenuTextActive,
-       {"Cu&t (off)", "&Copy (off)", "&Paste (off)", "-", "Select &All", "-", "Font... (off)",
-        "Paragraph... (off)"}},
+       {"Cu&t (off)", "&Copy (off)", "&Paste (off)", "-", "Select &All", "-", "Font...", "Paragraph..."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -140,10 +140,10 @@ TEST_F(EditorKeysTest, TheRightButtonShowsTheEditorsMenuForTheSelection) {
   for (QAction* action : menu->actions()) {
     if (!action->isSeparator()) items.push_back(action->text().toStdString() + (action->isEnabled() ? "" : " (off)"));
   }
-  // Cut, Copy, Paste and the shape commands have no handler yet.
+  // Cut, Copy and Paste have no handler yet.
   EXPECT_EQ(items, (std::vector<std::string>{"Cu&t (off)", "&Copy (off)", "&Paste (off)", "Select &All",
-                                             "D&eselect All", "S&cale", "R&otate", "Break Apart (off)",
-                                             "Edit Object (off)"}));
+                                             "D&eselect All", "S&cale", "R&otate", "Break Apart",
+                                             "Edit Object"}));
 }
 
 }  // namespace
