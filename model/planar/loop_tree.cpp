@@ -161,10 +161,11 @@ void DiscardLoop(Loop& loop) {
     if (h->bridge) ClearLoopBridges(*h);
     h->loop = nullptr;
   }
+  // An index outlives the children that left it; it goes with the loop.
+  FreeLoopChildIndex(loop);
   // The children move up one level, after the loop's last sibling.
   if (Loop* child = loop.firstChild) {
     Loop* parent = ParentLoop(loop);
-    FreeLoopChildIndex(loop);
     loop.firstChild = nullptr;
     if (parent) {
       while (child) {
