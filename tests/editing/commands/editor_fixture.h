@@ -24,6 +24,7 @@
 #include "shell/app/program/tablo_app.h"
 #include "shell/frames/main_frame.h"
 #include "tests/editing/commands/scripted_command_prompts.h"
+#include "tests/shell/frames/running_editor_fixture.h"
 #include "tests/model/text/text_fixtures.h"
 #include "tests/platform/settings/profile_home.h"
 #include "tests/platform/ui/scripted_prompts.h"
@@ -40,31 +41,20 @@ struct ItemState {
   bool checked = false;
 };
 
-class EditorCommandsTest : public ProfileTest {
+class EditorCommandsTest : public RunningEditorTest {
  public:
+  // The scripted prompts replace the dialogs the start installed.
   void SetUp() override {
-    ProfileTest::SetUp();
-    SeedProfile("[Penmoor]\nFirst%20time=0\n");
-    StartOptions options;
-    options.programFolder = PENMOOR_PROGRAM_FOLDER;
-    app = std::make_unique<CTabloApp>(std::move(options));
-    ASSERT_TRUE(app->InitApplication() && app->InitInstance());
-    ASSERT_EQ(app->MainFrame().ChildFrames().size(), 1u);
+    RunningEditorTest::SetUp();
     commandPrompts = std::make_unique<ScriptedCommandPrompts>();
     ResetLastScalePercent();
     ResetLastAlignChoices();
-    QApplication::setActiveWindow(&app->MainFrame());
-    View().setFocus();
   }
   void TearDown() override {
     commandPrompts.reset();
-    prompts.answers.assign(4, MessageBoxResult::kNo);  // changed drawings are not saved
-    EXPECT_TRUE(app->OnMainWindowClose());
-    DeliverDeferredDeletes();
-    app->ExitInstance();
+    RunningEditorTest::TearDown();
   }
 
-  CTabloView& View() { return dynamic_cast<CTabloView&>(*app->MainFrame().ChildFrames().front()->GetActiveView()); }
   CDocumentPage& Page() { return *View().ShownPage(); }
   CPicShape& Group() { return *View().EditedShape(); }
 
@@ -145,9 +135,7 @@ class EditorCommandsTest : public ProfileTest {
     return n;
   }
 
-  ScriptedPrompts prompts;
   std::unique_ptr<ScriptedCommandPrompts> commandPrompts;
-  std::unique_ptr<CTabloApp> app;
 };
 
 // Geometry bounds of an object, in twips.

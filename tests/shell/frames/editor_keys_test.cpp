@@ -21,7 +21,7 @@
 #include "platform/ui/menu_builder.h"
 #include "shell/app/program/tablo_app.h"
 #include "shell/frames/main_frame.h"
-#include "tests/platform/settings/profile_home.h"
+#include "tests/shell/frames/running_editor_fixture.h"
 #include "tests/platform/ui/scripted_prompts.h"
 #include "tests/platform/ui/ui_fakes.h"
 #include "tests/support/shape_fixtures.h"
@@ -30,28 +30,8 @@
 namespace penmoor {
 namespace {
 
-class EditorKeysTest : public ProfileTest {
+class EditorKeysTest : public RunningEditorTest {
  protected:
-  void SetUp() override {
-    ProfileTest::SetUp();
-    SeedProfile("[Penmoor]\nFirst%20time=0\n");
-    StartOptions options;
-    options.programFolder = PENMOOR_PROGRAM_FOLDER;
-    app = std::make_unique<CTabloApp>(std::move(options));
-    ASSERT_TRUE(app->InitApplication() && app->InitInstance());
-    ASSERT_EQ(app->MainFrame().ChildFrames().size(), 1u);
-    QApplication::setActiveWindow(&app->MainFrame());
-    View().setFocus();
-  }
-  void TearDown() override {
-    prompts.answers.assign(2, MessageBoxResult::kNo);  // changed drawings are not saved
-    EXPECT_TRUE(app->OnMainWindowClose());
-    DeliverDeferredDeletes();
-    app->ExitInstance();
-  }
-  CTabloView& View() {
-    return dynamic_cast<CTabloView&>(*app->MainFrame().ChildFrames().front()->GetActiveView());
-  }
   // A selected square on the page shown.
   CPicShape* AddSelectedShape() {
     CPicShape* shape = ShapeWithStrokes({"M 720,720 L 2160,720 L 2160,2160 L 720,2160 Z"});
@@ -61,9 +41,6 @@ class EditorKeysTest : public ProfileTest {
     }));
     return shape;
   }
-
-  ScriptedPrompts prompts;
-  std::unique_ptr<CTabloApp> app;
 };
 
 // What a key does in the window: the command of each action that has it
