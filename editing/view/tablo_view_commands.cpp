@@ -60,6 +60,7 @@ void CTabloView::AddCommandHandlers() {
   // commands (editing/commands), which join this map; their menu states
   // are the view's.
   map.On(kCmdEditClear, [this] { DeleteSelection(); });
+  map.On(kCmdShowPage, [this] { ShowWholePage(); });
   map.OnUpdate(kCmdEditSelectAll, [this](CommandUI& ui) {
     const CPicShape* group = EditedShape();
     const auto* text = dynamic_cast<const CPicText*>(EditedText());

@@ -10,6 +10,8 @@ namespace penmoor {
 
 inline constexpr uint32_t kCmdDeselectAll = 33037;
 inline constexpr uint32_t kCmdEditPage = 32791;
+// Fits the whole page in the window.
+inline constexpr uint32_t kCmdShowPage = 32795;
 
 // Display qualities, checked by the view.
 inline constexpr uint32_t kCmdOutlines = 32933;

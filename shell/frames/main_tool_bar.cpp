@@ -133,7 +133,9 @@ int CMainToolBar::OnControlCommand(uint32_t id) {
   if (id != kZoomBoxId || view == nullptr) return 0;
   const int index = zoom_->currentIndex();
   std::optional<int32_t> factor;
-  if (index >= 0 && zoom_->currentText() == zoom_->itemText(index)) {
+  // The edit holds at most kZoomTextLimit characters, so a chosen
+  // "Show Page" reads "Show Pag" there.
+  if (index >= 0 && zoom_->currentText() == zoom_->itemText(index).left(kZoomTextLimit)) {
     factor = zoom_->itemData(index).toInt();
   } else {
     factor = ReadZoomText(zoom_->currentText().toStdString());
@@ -142,8 +144,10 @@ int CMainToolBar::OnControlCommand(uint32_t id) {
     zoom_->SetText(FormatZoomPercent(ViewZoomPercent(*view)));
     return 0;
   }
-  if (*factor == 0 || *factor == 1) {
-    ExecuteCommand(frame_, *factor == 0 ? kCmdShowPage : kCmdShowAll);
+  if (*factor == 0) {
+    ExecuteCommand(*view, kCmdShowPage);
+  } else if (*factor == 1) {
+    ExecuteCommand(frame_, kCmdShowAll);
   } else {
     view->SetZoom(static_cast<int32_t>(static_cast<int64_t>(view->GetUnitZoom()) * *factor >> 16), nullptr, 0);
   }

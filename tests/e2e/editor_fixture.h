@@ -34,6 +34,8 @@ enum ToolButton : int {
 };
 // The Pencil's line-thickness box, below the divider of the standing bar.
 inline constexpr QPoint kPencilThicknessBox(30, 330);
+// The Pencil's colour button, between its mode button and the thickness box.
+inline constexpr QPoint kPencilColourButton(15, 293);
 // The standing bar with its panel, for a person to look at.
 inline constexpr QRect kDrawingBarArea(0, 67, 72, 400);
 inline constexpr int kLoopRadius = 80;
@@ -53,20 +55,22 @@ inline QRect PageAround(const QImage& screen, QPoint p) {
   return page;
 }
 
-// Some pixel within three of p is dark: a line passes there.
-inline bool LineNear(const QImage& screen, QPoint p) {
+inline bool IsBlue(QRgb pixel) { return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) > 200; }
+
+// Some pixel within three of p is of the line's colour: a line passes there.
+inline bool LineNear(const QImage& screen, QPoint p, bool (*ink)(QRgb) = IsDark) {
   for (int dy = -3; dy <= 3; ++dy) {
     for (int dx = -3; dx <= 3; ++dx) {
-      if (IsDark(screen.pixel(p.x() + dx, p.y() + dy))) return true;
+      if (ink(screen.pixel(p.x() + dx, p.y() + dy))) return true;
     }
   }
   return false;
 }
 
 // The four extreme points of a drawn loop all show a line.
-inline bool LoopShown(const QImage& screen, QPoint centre) {
-  return LineNear(screen, centre + QPoint(kLoopRadius, 0)) && LineNear(screen, centre - QPoint(0, kLoopRadius)) &&
-         LineNear(screen, centre - QPoint(kLoopRadius, 0)) && LineNear(screen, centre + QPoint(0, kLoopRadius));
+inline bool LoopShown(const QImage& screen, QPoint centre, bool (*ink)(QRgb) = IsDark) {
+  return LineNear(screen, centre + QPoint(kLoopRadius, 0), ink) && LineNear(screen, centre - QPoint(0, kLoopRadius), ink) &&
+         LineNear(screen, centre - QPoint(kLoopRadius, 0), ink) && LineNear(screen, centre + QPoint(0, kLoopRadius), ink);
 }
 
 inline QStringList Number(QPoint p) { return {QString::number(p.x()), QString::number(p.y())}; }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <optional>
 
 #include "model/document/tablo_doc.h"
 #include "model/objects/pic_shape.h"
@@ -72,15 +74,45 @@ TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening)
   Quit();
 }
 
-// The Pencil's panel as a person uses it: "4 pt" chosen in the standing
-// bar's thickness box (opened with a click, two items down from "1 pt",
-// Enter), then a loop drawn and saved: the file's lines are 80 twips wide.
-TEST_F(EditorSessionTest, AThicknessChosenInThePencilsPanelDrawsTheNextLoop) {
+// The middle of the palette's pure blue cell (opaque 0x0000FF) right of
+// and below the button that opened it; none while the palette is closed.
+std::optional<QPoint> BlueCellBelow(const QImage& screen, QPoint button) {
+  const auto blue = [&](int x, int y) {
+    return x < screen.width() && y < screen.height() && (screen.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
+  };
+  // The first blue pixel is the cell's top-left corner; the cell reaches
+  // as far as the blue runs across and down from there.
+  for (int y = button.y() + 15; y < std::min(screen.height(), button.y() + 200); ++y) {
+    for (int x = button.x(); x < std::min(screen.width(), button.x() + 400); ++x) {
+      if (!blue(x, y)) continue;
+      int width = 0, height = 0;
+      while (blue(x + width, y)) ++width;
+      while (blue(x, y + height)) ++height;
+      if (width >= 8 && height >= 8) return QPoint(x + width / 2, y + height / 2);
+    }
+  }
+  return std::nullopt;
+}
+
+// The Pencil's panel as a person uses it: blue picked from the colour
+// button's palette, "4 pt" chosen in the standing bar's thickness box
+// (opened with a click, two items down from "1 pt", Enter), then a loop
+// drawn and saved: the file's lines are blue and 80 twips wide.
+TEST_F(EditorSessionTest, AColourAndThicknessChosenInThePencilsPanelDrawTheNextLoop) {
   const QRect page = StartOnDrawing();
   ASSERT_GT(page.width(), 3 * kLoopRadius);
   const QPoint centre = page.center();
 
   ClickToolButton(kPencilButton);
+  ClickAt(kPencilColourButton);
+  QImage palette;
+  ASSERT_TRUE(x.WaitForScreen([](const QImage& s) { return BlueCellBelow(s, kPencilColourButton).has_value(); },
+                              &palette))
+      << "the colour palette did not open";
+  palette.save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/pencil_colour_palette.png"));
+  ClickAt(*BlueCellBelow(palette, kPencilColourButton));
+  ASSERT_TRUE(x.WaitForScreen([](const QImage& s) { return !BlueCellBelow(s, kPencilColourButton).has_value(); }))
+      << "the palette stayed open";
   ClickAt(kPencilThicknessBox);
   Keys("Down");
   Keys("Down");
@@ -89,7 +121,8 @@ TEST_F(EditorSessionTest, AThicknessChosenInThePencilsPanelDrawsTheNextLoop) {
   ASSERT_TRUE(x.WaitForScreen([](const QImage&) { return true; }, &panel));
   panel.copy(kDrawingBarArea).save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/drawing_bar_pencil.png"));
   DrawLoop(centre);
-  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return LoopShown(s, centre); })) << "the loop is not on the screen";
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) { return LoopShown(s, centre, IsBlue); }))
+      << "the blue loop is not on the screen";
   for (auto [button, name] : {std::pair{4, "brush"}, std::pair{6, "eraser"}}) {
     ClickToolButton(button);
     QImage shown;
@@ -108,6 +141,7 @@ TEST_F(EditorSessionTest, AThicknessChosenInThePencilsPanelDrawsTheNextLoop) {
     LineStyle style;
     GetLineStyle(shape->map, e->line & kStyleIndexMask, style);
     EXPECT_EQ(style.width, 80);
+    EXPECT_EQ(style.colour, 0xFFFF0000u);
   }
 }
 

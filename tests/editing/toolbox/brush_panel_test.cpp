@@ -3,7 +3,10 @@
 // follows; the Paint Bucket and the Faucet swap the controls shown.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "editing/toolbox/brush_tool.h"
+#include "editing/tools/tablet_binding.h"
 #include "tests/editing/toolbox/tool_fakes.h"
 
 namespace penmoor {
@@ -154,6 +157,65 @@ TEST_F(BrushPanelTest, HidingTheEraserPanelClearsTheFaucet) {
   EXPECT_EQ(Active(eraser, kFaucet).Value(), 0);
   EXPECT_FALSE(Active(eraser, kFaucet).visible);
   EXPECT_FALSE(Active(eraser, kEraserShape).visible);
+}
+
+// A tablet layer that only answers questions: whether a tablet is there
+// and whether its one device reports pressure.
+struct InfoOnlyTablet {
+  static inline bool present = false;
+  static inline uint32_t packetData = 0;
+  static uint32_t Info(uint32_t category, uint32_t index, void* out) {
+    if (!present) return 0;
+    uint32_t answer = 0;
+    if (category == kTabletProbe) return 1;
+    if (category == WTI_DEFSYSCTX) {
+      LOGCONTEXTA context{};
+      if (out != nullptr) std::memcpy(out, &context, sizeof context);
+      return sizeof context;
+    }
+    if (category == WTI_DEVICES && index == DVC_PKTDATA) answer = packetData;
+    if (out != nullptr) std::memcpy(out, &answer, sizeof answer);
+    return sizeof answer;
+  }
+};
+
+class InfoOnlyTabletLoader final : public TabletLibraryLoader {
+ public:
+  input::TabletLibrary* Load() override { return reinterpret_cast<input::TabletLibrary*>(&handle_); }
+  TabletProc Find(input::TabletLibrary*, const TabletEntryName& entry) override {
+    return entry.ordinal == kWTInfoAEntry.ordinal ? reinterpret_cast<TabletProc>(&InfoOnlyTablet::Info) : nullptr;
+  }
+  void Free(input::TabletLibrary*) override {}
+
+ private:
+  char handle_ = 0;
+};
+
+TEST_F(BrushPanelTest, UsePressureShowsWhenTheBrushIsShownWithAPressureTablet) {
+  InfoOnlyTabletLoader loader;
+  UseTabletLibraryLoader(loader);
+  struct Case {
+    bool present;
+    uint32_t packetData;
+    bool shown;
+    const char* tablet;
+  };
+  const Case cases[] = {
+      {true, PK_X | PK_Y | PK_NORMAL_PRESSURE, true, "pressure tablet"},
+      {true, PK_X | PK_Y, false, "tablet without pressure"},
+      {false, PK_NORMAL_PRESSURE, false, "no tablet"},
+      {true, PK_NORMAL_PRESSURE, true, "pressure tablet plugged in again"},
+  };
+  for (const Case& c : cases) {
+    InfoOnlyTablet::present = c.present;
+    InfoOnlyTablet::packetData = c.packetData;
+    brush.ShowPanelControls(active.toolbar, true);
+    EXPECT_EQ(Active(brush, kUsePressure).visible, c.shown) << c.tablet;
+  }
+  brush.OnPanelCommand(kBucketToggle);
+  EXPECT_FALSE(Active(brush, kUsePressure).visible) << "the Paint Bucket has no pressure";
+  UseTabletLibraryLoader(PlatformTabletLoader());
+  InfoOnlyTablet::present = false;
 }
 
 }  // namespace

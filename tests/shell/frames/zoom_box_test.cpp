@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 #include "editing/view/view_tools.h"
 #include "platform/ui/mdi_frame.h"
@@ -102,6 +103,18 @@ TEST_F(ZoomBoxTest, ATypedZoomInRangeAppliesAndAnyOtherTextShowsTheZoomAgain) {
   bar.ZoomBox()->setCurrentIndex(2);  // "25%" chosen from the list
   bar.OnControlCommand(kZoomBoxId);
   EXPECT_NEAR(ViewPercent(), 25, 0.5);
+}
+
+TEST_F(ZoomBoxTest, ShowPageChosenFromTheListFitsThePage) {
+  bar.ZoomBox()->setCurrentIndex(0);  // "Show Page"
+  bar.OnControlCommand(kZoomBoxId);
+  const double fitted = ViewPercent();
+  EXPECT_GT(std::abs(fitted - 100), 0.5) << "the page does not happen to fit at 100 %";
+
+  view.SetZoom(view.GetUnitZoom(), nullptr, 0);
+  view.ShowWholePage();
+  EXPECT_NEAR(fitted, ViewPercent(), 0.01) << "the box zooms as the Show Page command does";
+  EXPECT_EQ(bar.ZoomBox()->Text(), FormatZoomPercent(fitted));
 }
 
 }  // namespace
