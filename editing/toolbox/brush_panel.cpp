@@ -1,6 +1,8 @@
 // The Brush's and the Eraser's option panels: their controls, the
 // controls kept in step with the tool, and the tool taking what the user
 // chose. The Paint Bucket and the Faucet are mode 6 of the two.
+#include <optional>
+
 #include "editing/toolbox/brush_tool.h"
 #include "editing/tools/panel_refresh.h"
 #include "editing/tools/panel_toolbar.h"
@@ -51,11 +53,13 @@ uint32_t ControlOf(uint32_t key) {
   }
 }
 
-// The item a box selects; null when it selects none.
-const ComboItem* Selected(const PanelControl* box, const std::vector<ComboItem>& items) {
-  if (box == nullptr) return nullptr;
+// A copy of the item a box selects (the item lists are made on each
+// call); none when it selects none.
+std::optional<ComboItem> Selected(const PanelControl* box, const std::vector<ComboItem>& items) {
+  if (box == nullptr) return std::nullopt;
   const int32_t index = box->Value();
-  return index >= 0 && static_cast<size_t>(index) < items.size() ? &items[static_cast<size_t>(index)] : nullptr;
+  if (index < 0 || static_cast<size_t>(index) >= items.size()) return std::nullopt;
+  return items[static_cast<size_t>(index)];
 }
 
 int32_t ControlValue(PanelToolBar& toolbar, const CTool& tool, uint32_t key) {
@@ -67,8 +71,8 @@ int32_t ControlValue(PanelToolBar& toolbar, const CTool& tool, uint32_t key) {
 template <typename Match>
 void SelectItem(PanelControl* box, const std::vector<ComboItem>& items, Match matches) {
   if (box == nullptr) return;
-  const ComboItem* shown = Selected(box, items);
-  if (shown != nullptr && matches(*shown)) return;
+  const std::optional<ComboItem> shown = Selected(box, items);
+  if (shown && matches(*shown)) return;
   for (size_t i = 0; i < items.size(); ++i) {
     if (matches(items[i])) return box->SetValue(static_cast<int32_t>(i));
   }
@@ -158,12 +162,12 @@ void CBrushTool::OnBrushCommand(PanelToolBar& toolbar, uint32_t key) {
       SetColor(static_cast<uint32_t>(ControlValue(toolbar, *this, kFillColor)));
       break;
     case kBrushSize:
-      if (const ComboItem* item = Selected(toolbar.FindControl(*this, kBrushSize), BrushSizeItems())) {
+      if (const std::optional<ComboItem> item = Selected(toolbar.FindControl(*this, kBrushSize), BrushSizeItems())) {
         shape.scale = item->brush.factor;
       }
       break;
     case kBrushShape:
-      if (const ComboItem* item = Selected(toolbar.FindControl(*this, kBrushShape), BrushShapeItems())) {
+      if (const std::optional<ComboItem> item = Selected(toolbar.FindControl(*this, kBrushShape), BrushShapeItems())) {
         shape.kind = item->brush.shape;
         shape.width = item->brush.width;
         shape.height = item->brush.height;
@@ -191,7 +195,7 @@ void CBrushTool::OnEraserCommand(PanelToolBar& toolbar, uint32_t key) {
       UpdatePanel(0);
       break;
     case kEraserShape:
-      if (const ComboItem* item = Selected(toolbar.FindControl(*this, kEraserShape), EraserShapeItems())) {
+      if (const std::optional<ComboItem> item = Selected(toolbar.FindControl(*this, kEraserShape), EraserShapeItems())) {
         BrushShape shape = shape_;
         shape.kind = item->brush.shape;
         shape.scale = item->brush.factor;
