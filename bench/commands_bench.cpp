@@ -2,24 +2,37 @@
 // pieces, beside GEOS's topology-preserving simplification of the same
 // lines (a different job: it only drops points within a tolerance, where
 // the refit recognises shapes and fits curves, so the figures bound what
-// a plain simplifier costs on the same input).
+// a plain simplifier costs on the same input). The refits and Align are
+// timed twice: alone on a bare map, and as the user meets them, from the
+// command in a 1280 x 800 view to its repainted off-screen image.
 #include <benchmark/benchmark.h>
 #include <geos_c.h>
 
+#include <QSize>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
+#include "bench/bench_qt_app.h"
+#include "editing/commands/align_command.h"
 #include "editing/commands/align_rects.h"
+#include "editing/commands/editing_command_ids.h"
+#include "editing/commands/editing_commands.h"
 #include "editing/commands/refit_chains.h"
+#include "editing/commands/view_change.h"
+#include "editing/view/tablo_view.h"
+#include "model/document/tablo_doc.h"
+#include "model/geometry/fixed.h"
 #include "model/geometry/units.h"
+#include "model/objects/pic_shape.h"
 #include "model/planar/edges.h"
 #include "model/planar/map_ops.h"
 
 namespace penmoor {
 namespace {
 
-constexpr int kLines = 250;
-constexpr int kStepsPerLine = 40;  // 250 x 40 = 10,000 edges
+constexpr int kLines = 673;
+constexpr int kStepsPerLine = 40;  // 26,920 segments, 10,001 edges once normalised
 constexpr int32_t kHundredth = 14;  // twips per 1/100 inch at 100 %
 constexpr int32_t kPixel = 15;
 
@@ -34,8 +47,17 @@ std::vector<std::vector<Point>> Waves() {
   return lines;
 }
 
-void BuildMap(const std::vector<std::vector<Point>>& lines, PlanarMap& map) {
-  InitPlanarMap(map, nullptr);
+// Squares of 200 twips, 40 to a row: 1,000 unconnected pieces.
+std::vector<std::vector<Point>> Squares() {
+  std::vector<std::vector<Point>> squares;
+  for (int i = 0; i < 1000; ++i) {
+    const Point p{720 + (i % 40) * 400 + (i * 37) % 90, 720 + (i / 40) * 400 + (i * 53) % 110};
+    squares.push_back({p, {p.x + 200, p.y}, {p.x + 200, p.y + 200}, {p.x, p.y + 200}, p});
+  }
+  return squares;
+}
+
+void AddLines(const std::vector<std::vector<Point>>& lines, PlanarMap& map) {
   LineStyle style{};
   style.colour = 0xFF000000;
   style.width = 20;
@@ -46,6 +68,11 @@ void BuildMap(const std::vector<std::vector<Point>>& lines, PlanarMap& map) {
     AddPathEdges(map, path, line, 0, 0);
   }
   SelectAllInMap(map, true);
+}
+
+void BuildMap(const std::vector<std::vector<Point>>& lines, PlanarMap& map) {
+  InitPlanarMap(map, nullptr);
+  AddLines(lines, map);
 }
 
 void Refit(benchmark::State& state, RefitKind kind) {
@@ -70,6 +97,72 @@ void Refit(benchmark::State& state, RefitKind kind) {
 
 void BM_Straighten10000Edges(benchmark::State& state) { Refit(state, RefitKind::kStraighten); }
 void BM_Smooth10000Edges(benchmark::State& state) { Refit(state, RefitKind::kSmooth); }
+
+// The lines as the page's own drawing, all selected, in a view showing
+// the whole page with the editing commands in its message map.
+class DrawingView {
+ public:
+  explicit DrawingView(const std::vector<std::vector<Point>>& lines) {
+    drawing_.OnNewDocument();
+    drawing_.SetBounds(Rect{0, 18000, 0, 136000});
+    view_.AttachDocument(drawing_, nullptr);
+    view_.resize(kClient);
+    view_.OnInitialUpdate();
+    AddEditingCommands(view_);
+    // Drawn in one change, as a drawing comes to be.
+    if (!RunViewChange(view_, [this, &lines] { AddLines(lines, view_.EditedShape()->map); })) std::abort();
+    view_.SetZoom(FixDiv(kClient.height(), drawing_.bounds.ymax, kFixedFracBits), nullptr, 0);
+    view_.PaintOffscreen();
+  }
+  ~DrawingView() { view_.DetachDocument(); }
+
+  CTabloView& View() { return view_; }
+  uint32_t Edges() { return view_.EditedShape()->map.edgeCount; }
+
+  // Times the command through to the repaint, then undoes it untimed.
+  void Run(benchmark::State& state, const std::function<void()>& command) {
+    state.counters["map_edges"] = Edges();
+    for (auto _ : state) {
+      const uint32_t before = Edges();
+      command();
+      benchmark::DoNotOptimize(view_.PaintOffscreen());
+      state.PauseTiming();
+      state.counters["edges_after"] = Edges();
+      if (Edges() == before && view_.ShownPage()->undoList == nullptr) std::abort();  // it did nothing
+      view_.ShownPage()->Undo();
+      view_.PaintOffscreen();
+      state.ResumeTiming();
+    }
+  }
+
+ private:
+  static constexpr QSize kClient{1280, 800};
+  QApplication& app_ = BenchApplication();  // before any widget
+  CTabloDoc drawing_;
+  CTabloView view_;
+};
+
+void RefitInView(benchmark::State& state, uint32_t command) {
+  DrawingView drawing(Waves());
+  const uint32_t edges = drawing.Edges();
+  drawing.Run(state, [&] {
+    if (!ExecuteCommand(drawing.View(), command)) std::abort();
+  });
+  state.SetItemsProcessed(state.iterations() * edges);
+}
+
+void BM_Straighten10000EdgesToRepaintedView(benchmark::State& state) { RefitInView(state, kCmdStraighten); }
+void BM_Smooth10000EdgesToRepaintedView(benchmark::State& state) { RefitInView(state, kCmdSmoothStroke); }
+
+void BM_Align1000PiecesToRepaintedView(benchmark::State& state) {
+  DrawingView drawing(Squares());
+  drawing.Run(state, [&] {
+    if (!RunViewChange(drawing.View(), [&] { AlignSelection(drawing.View(), kSpaceGaps, kSpaceCentre, kMatchWidth); })) {
+      std::abort();
+    }
+  });
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
 
 void BM_GeosTopologyPreservingSimplify(benchmark::State& state) {
   GEOSContextHandle_t geos = GEOS_init_r();
@@ -112,6 +205,9 @@ BENCHMARK(BM_Straighten10000Edges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Smooth10000Edges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeosTopologyPreservingSimplify)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Align1000Pieces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Straighten10000EdgesToRepaintedView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Smooth10000EdgesToRepaintedView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Align1000PiecesToRepaintedView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penmoor

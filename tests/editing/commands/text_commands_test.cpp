@@ -56,6 +56,62 @@ TEST_F(TextCommandsTest, AlignmentsChangeWholeParagraphsAndAreChecked) {
   EXPECT_EQ(left.check, kUnchecked);
 }
 
+// The Text panel's commands, asked whether they are enabled, copy the
+// selection's style into the Text tool: the font its face alone, the
+// others every attribute the selection agrees on, and none of them an
+// attribute it is mixed on.
+TEST_F(TextCommandsTest, TheTextPanelsUpdatesCopyTheSelectionsStyleIntoTheTextTool) {
+  CTextTool& tool = app->Current().Tools().text;
+  const TextStyle toolBefore = tool.Style();
+  CPicText* text = AddText("hello world");
+  View().BeginTextEdit(text);
+  TextStyle chosen = StyleWith("Liberation Serif", 480);
+  chosen.colour = 0xFFFF0000;
+  chosen.bold = 1;
+  chosen.italic = 1;
+  chosen.alignment = kAlignCentre;
+  Change([&] {
+    text->ApplyStyleToRange(chosen, kStyleFace | kStyleSize | kStyleColour | kStyleBold | kStyleItalic, 0, 11);
+    text->ApplyStyleToRange(chosen, kStyleAlignment, 0, 11);
+  });
+  struct Expected {
+    bool face, size, colour, bold, italic, alignment;
+  };
+  struct Case {
+    uint32_t id;
+    bool mixedBold;  // "hello" plain, " world" bold
+    Expected taken;
+  } cases[] = {
+      {kCmdTextFont, false, {true, false, false, false, false, false}},
+      {kCmdTextFontSize, false, {true, true, true, true, true, true}},
+      {kCmdTextAlignment, false, {true, true, true, true, true, true}},
+      {kCmdBold, false, {true, true, true, true, true, true}},
+      {kCmdItalic, false, {true, true, true, true, true, true}},
+      // Bold mixed: Bold takes nothing, Italic all but the weight.
+      {kCmdBold, true, {false, false, false, false, false, false}},
+      {kCmdItalic, true, {true, true, true, false, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << (c.mixedBold ? " mixed" : ""));
+    tool.SetTextStyle(toolBefore, kStyleAll);
+    Change([&] {
+      TextStyle weight = chosen;
+      weight.bold = c.mixedBold ? 0 : 1;
+      text->ApplyStyleToRange(weight, kStyleBold, 0, 5);
+      text->SetSelection(0, 11);
+    });
+    CommandState state(c.id);
+    UpdateCommandUI(View(), state);
+    const TextStyle& after = tool.Style();
+    EXPECT_EQ(std::string(after.faceName) == "Liberation Serif", c.taken.face);
+    EXPECT_EQ(after.size == 480, c.taken.size);
+    EXPECT_EQ(after.colour == chosen.colour, c.taken.colour);
+    EXPECT_EQ(after.bold == 1, c.taken.bold);
+    EXPECT_EQ(after.italic == 1, c.taken.italic);
+    EXPECT_EQ(after.alignment == kAlignCentre, c.taken.alignment);
+  }
+}
+
 TEST_F(TextCommandsTest, WithoutTextTheCommandsChangeTheTextToolsStyle) {
   const TextStyle before = app->Current().Tools().text.Style();
   ASSERT_TRUE(RunCommand(View(), kCmdItalic));
