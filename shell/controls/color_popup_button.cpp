@@ -6,6 +6,7 @@
 #include "editing/tools/panel_toolbar.h"
 #include "editing/tools/tool_host.h"
 #include "platform/gdi/qt_colors.h"
+#include "shell/controls/fill_sample.h"
 #include "shell/controls/popup_palette.h"
 #include "shell/controls/toolbar_drawing.h"
 
@@ -17,6 +18,11 @@ constexpr int kLargeButtonHeight = 25;
 // A change of colour repaints the swatch, not the arrow.
 constexpr int kArrowPartWidth = 15;
 constexpr int kArrowRows = 5;
+// Beside a gradient or pattern the arrow has a face of its own.
+constexpr int kFillArrowWidth = 21;
+constexpr double kInchesPerMeter = 39.37;
+
+int DotsPerMeter(int dpi) { return static_cast<int>(dpi * kInchesPerMeter + 0.5); }
 
 }  // namespace
 
@@ -90,28 +96,52 @@ void CColorPopupButton::OnPopupClosed(bool accepted, bool notify) {
   update();
 }
 
-// A bevelled face with a drop arrow at the right and the swatch beside
-// it; pressed, both move one pixel down and right.
-void CColorPopupButton::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const bool large = barButtonHeight_ > kLargeButtonHeight;
-  QRect face(0, 0, width() - 2, height() - 1);
+// A bevelled face over rect (less 2 pixels at the right and 1 at the
+// bottom) with a drop arrow at its right; the face, moved one pixel down
+// and right when pressed.
+QRect CColorPopupButton::DrawArrowFace(QPainter& p, const QRect& rect, bool large) {
+  QRect face = rect.adjusted(0, 0, -2, -1);
   DrawButtonBevel(p, palette(), face, !DrawnPressed());
   if (DrawnPressed()) face.translate(1, 1);
-
   const int arrowLeft = face.x() + face.width() - (large ? 13 : 12);
   const int arrowTop = face.y() + (face.height() - 4) / 2;
   for (int row = 0; row < kArrowRows; ++row) {
     p.fillRect(arrowLeft + row, arrowTop + row, 2 * (kArrowRows - row) - 1, 1, Qt::black);
   }
+  return face;
+}
 
-  QRect swatch = face.adjusted(0, 0, large ? -12 : -11, 0);
+// A solid colour is a swatch on the face beside the arrow; gradients and
+// patterns are drawn as the drawing shows them, over all but the arrow.
+void CColorPopupButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const bool large = barButtonHeight_ > kLargeButtonHeight;
+  if (def_.Fill().kind != kFillSolid) {
+    PaintFillSample(p);
+    DrawArrowFace(p, QRect(width() - kFillArrowWidth, 0, kFillArrowWidth, height()), large);
+    return;
+  }
+  QRect swatch = DrawArrowFace(p, rect(), large).adjusted(0, 0, large ? -12 : -11, 0);
   const int inset = large ? 5 : 4;
   swatch.adjust(inset, inset, 1 - inset, 1 - inset);
-  // Gradients and patterns show their first colour.
   p.fillRect(swatch, ToQColor(def_.Colour()));
   p.setPen(Qt::black);
   p.drawRect(swatch.adjusted(0, 0, -1, -1));
+}
+
+void CColorPopupButton::PaintFillSample(QPainter& p) const {
+  const QRect outline(0, 0, width() - kFillArrowWidth, height());
+  if (outline.isEmpty()) return;
+  p.setPen(Qt::black);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(outline.adjusted(0, 0, -1, -1));
+  const QRect inside = outline.adjusted(1, 1, -1, -1);
+  QImage sample(inside.size(), QImage::Format_RGB32);
+  sample.fill(palette().color(QPalette::Button));
+  sample.setDotsPerMeterX(DotsPerMeter(logicalDpiX()));
+  sample.setDotsPerMeterY(DotsPerMeter(logicalDpiY()));
+  DrawFillSample(sample, sample.rect(), def_.Fill());
+  p.drawImage(inside.topLeft(), sample);
 }
 
 }  // namespace penmoor

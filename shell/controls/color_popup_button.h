@@ -8,6 +8,8 @@
 #include "shell/colours/color_def.h"
 #include "shell/controls/custom_popup_button.h"
 
+class QPainter;
+
 namespace penmoor {
 
 class ColorPalette;
@@ -47,6 +49,8 @@ class CColorPopupButton : public CCustomPopupButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect DrawArrowFace(QPainter& p, const QRect& rect, bool large);
+  void PaintFillSample(QPainter& p) const;
   ColorPalette* PaletteWithWindow() const;
   void OverrideToolbarFrame() const;
 

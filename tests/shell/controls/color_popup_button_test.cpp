@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <memory>
+
+#include "model/geometry/matrix.h"
+#include "model/geometry/units.h"
 
 #include "shell/controls/panel_buttons.h"
 #include "tests/shell/controls/control_fakes.h"
@@ -121,6 +125,71 @@ TEST_F(ColorPopupButtonTest, TheSwatchShowsTheColourAndMovesWhenPressed) {
   Press(*button, {5, 5});
   EXPECT_EQ(Face().pixelColor(5, 12), QColor(0, 0, 0)) << "pressed, the outline moved right";
   Release(*button, {5, 5});
+}
+
+// Gradients and patterns are drawn as the drawing shows them, left of the
+// 21-pixel arrow part (here pixels 1..17 across, 1..24 down).
+FillStyle SampleFill(uint8_t kind, uint32_t first, uint32_t second, int32_t degrees) {
+  FillStyle fill{};
+  fill.kind = kind;
+  fill.colour = first;
+  fill.secondColour = second;
+  Matrix::SetRotation(degrees * kDegree, fill.matrix);
+  return fill;
+}
+
+bool Reddish(const QColor& c) { return c.red() > 150 && c.blue() < 100; }
+bool Bluish(const QColor& c) { return c.blue() > 150 && c.red() < 100; }
+
+TEST_F(ColorPopupButtonTest, GradientsSpanTheSampleAlongTheirDirection) {
+  struct Case {
+    const char* name;
+    int32_t degrees;
+    QPoint redEnd;
+    QPoint blueEnd;
+  };
+  const Case cases[] = {
+      {"unturned, the ramp runs up", 0, {9, 23}, {9, 2}},
+      {"a quarter turn, to the right", 90, {2, 12}, {16, 12}},
+      {"a half turn, down", 180, {9, 2}, {9, 23}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    button->ChangeFillStyle(SampleFill(kFillLinearGradient, kRedColour, kBlue, c.degrees));
+    const QImage face = Face();
+    EXPECT_TRUE(Reddish(face.pixelColor(c.redEnd))) << face.pixelColor(c.redEnd).name().toStdString();
+    EXPECT_TRUE(Bluish(face.pixelColor(c.blueEnd))) << face.pixelColor(c.blueEnd).name().toStdString();
+    EXPECT_EQ(face.pixelColor(0, 12), QColor(0, 0, 0)) << "the sample's outline";
+  }
+}
+
+TEST_F(ColorPopupButtonTest, ARadialGradientDiffersFromCentreToCorner) {
+  button->ChangeFillStyle(SampleFill(kFillRadialGradient, kRedColour, kBlue, 0));
+  const QImage face = Face();
+  const QColor centre = face.pixelColor(9, 12);
+  const QColor corner = face.pixelColor(1, 1);
+  EXPECT_GT(std::abs(centre.red() - corner.red()) + std::abs(centre.blue() - corner.blue()), 100)
+      << centre.name().toStdString() << " " << corner.name().toStdString();
+}
+
+TEST_F(ColorPopupButtonTest, APatternWithAClearBackgroundShowsItWhiteAndSolidIsASwatchAgain) {
+  button->ChangeFillStyle(SampleFill(kFillDiagonalLines, 0xFF000000, 0, 45));
+  const QImage face = Face();
+  int white = 0;
+  int dark = 0;
+  for (int y = 1; y < 25; ++y) {
+    for (int x = 1; x < 18; ++x) {
+      const QColor c = face.pixelColor(x, y);
+      if (c == QColor(255, 255, 255)) ++white;
+      if (c.lightness() < 100) ++dark;
+    }
+  }
+  EXPECT_GT(white, 0) << "the background";
+  EXPECT_GT(dark, 0) << "the lines";
+
+  button->ChangeFillStyle(SampleFill(kFillSolid, kBlue, 0, 0));
+  EXPECT_EQ(Face().pixelColor(6, 12), QColor(0, 0, 255)) << "a flat swatch";
+  EXPECT_EQ(Face().pixelColor(4, 12), QColor(0, 0, 0));
 }
 
 TEST(ColorPopupButtonWithoutPaletteTest, OpensNothingAndAcceptsBlack) {
