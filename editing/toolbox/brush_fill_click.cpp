@@ -69,7 +69,7 @@ int CBrushTool::FillAtPress(CTabloView& view, QPoint press) {
     if (feedback == FillDragFeedback::kNone) return;
     FillDrag drag{false, doc, doc};
     drag.dragged = TrackFillDrag(view, doc, drag.end, feedback == FillDragFeedback::kHandle);
-    PlaceFill(map, loop, loop == nullptr, gradientMode_, &drag, fill);
+    if (PlaceFill(map, loop, loop == nullptr, gradientMode_, &drag, fill)) ShowPlacedFill(fill);
   };
   RunPageChange(*page, kChangeEdit, [&] {
     view.MergeFloatingShapes();

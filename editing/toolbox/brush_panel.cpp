@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "editing/toolbox/brush_tool.h"
+#include "model/planar/fill_colour_match.h"
 #include "editing/tools/panel_refresh.h"
 #include "editing/tools/panel_toolbar.h"
 #include "editing/tools/tablet_binding.h"
@@ -76,6 +77,15 @@ void SelectItem(PanelControl* box, const std::vector<ComboItem>& items, Match ma
   for (size_t i = 0; i < items.size(); ++i) {
     if (matches(items[i])) return box->SetValue(static_cast<int32_t>(i));
   }
+}
+
+// A colour button takes the fill when it shows another colour; a control
+// holding only a colour takes the fill's colour.
+void ShowFill(PanelControl* colour, const FillStyle& fill) {
+  if (colour == nullptr) return;
+  FillStyle shown{};
+  if (!colour->GetFill(shown)) return ShowValue(colour, static_cast<int32_t>(fill.colour));
+  if (!IsSameFillColour(shown, fill)) colour->SetFill(fill);
 }
 
 }  // namespace
@@ -158,9 +168,16 @@ void CBrushTool::OnBrushCommand(PanelToolBar& toolbar, uint32_t key) {
       shape.usePressure = shape.usePressure != 0 ? 0 : 1;
       break;
     case kFillColor:
-    case kColorChanged:
-      SetColor(static_cast<uint32_t>(ControlValue(toolbar, *this, kFillColor)));
+    case kColorChanged: {
+      // The whole fill: a gradient chosen stays a gradient.
+      FillStyle fill{};
+      if (toolbar.FindControl(*this, kFillColor)->GetFill(fill)) {
+        SetFill(fill);
+      } else {
+        SetColor(static_cast<uint32_t>(ControlValue(toolbar, *this, kFillColor)));
+      }
       break;
+    }
     case kBrushSize:
       if (const std::optional<ComboItem> item = Selected(toolbar.FindControl(*this, kBrushSize), BrushSizeItems())) {
         shape.scale = item->brush.factor;
@@ -219,9 +236,7 @@ void CBrushTool::UpdatePanelControls(PanelToolBar& toolbar, int32_t flag) {
 }
 
 void CBrushTool::UpdateBrushControls(PanelToolBar& toolbar, int32_t flag) {
-  if (Refreshes(flag, kFillColor)) {
-    ShowValue(toolbar.FindControl(*this, kFillColor), static_cast<int32_t>(fill_.colour));
-  }
+  if (Refreshes(flag, kFillColor)) ShowFill(toolbar.FindControl(*this, kFillColor), fill_);
   if (Refreshes(flag, kBrushSize)) {
     SelectItem(toolbar.FindControl(*this, kBrushSize), BrushSizeItems(),
                [this](const ComboItem& item) { return item.brush.factor == shape_.scale; });
@@ -245,6 +260,11 @@ void CBrushTool::UpdateBrushControls(PanelToolBar& toolbar, int32_t flag) {
   if (Refreshes(flag, kUsePressure)) {
     ShowValue(toolbar.FindControl(*this, kUsePressure), UsesPressure() ? 1 : 0);
   }
+}
+
+void CBrushTool::ShowPlacedFill(const FillStyle& fill) const {
+  PanelToolBar* toolbar = g_toolHost != nullptr ? g_toolHost->GetActiveToolBar(1) : nullptr;
+  if (toolbar != nullptr) ShowFill(toolbar->FindControl(*this, kFillColor), fill);
 }
 
 void CBrushTool::UpdateEraserControls(PanelToolBar& toolbar, int32_t flag) {

@@ -56,6 +56,7 @@ int CBrushTool::PaintStroke(CTabloView& view, QPoint press) {
     merge.placeFill = [this](PlanarMap& temp, FillStyle& fill) {
       if (!PlaceFill(temp, nullptr, false, gradientMode_, nullptr, fill)) return false;
       fill_ = fill;
+      ShowPlacedFill(fill_);
       return true;
     };
     RequireSuccess(MergeBrushStroke(stroke, group->map, merge));

@@ -80,6 +80,8 @@ class CBrushTool : public CTool {
   void OnBrushCommand(PanelToolBar& toolbar, uint32_t key);
   void OnEraserCommand(PanelToolBar& toolbar, uint32_t key);
   void UpdateBrushControls(PanelToolBar& toolbar, int32_t flag);
+  // The active bar's colour button shows a fill just placed, matrix and all.
+  void ShowPlacedFill(const FillStyle& fill) const;
   void UpdateEraserControls(PanelToolBar& toolbar, int32_t flag);
 
   BrushToolKind kind_ = BrushToolKind::kBrush;

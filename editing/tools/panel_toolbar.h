@@ -54,6 +54,13 @@ class PanelControl {
   virtual void SetVisible(bool visible) = 0;
   // A combo box's items, replaced in place; other controls have none.
   virtual void SetItems(const std::vector<ComboItem>& items) { (void)items; }
+  // A colour button's whole fill, gradient or pattern and its placement;
+  // other controls hold none and answer false.
+  virtual bool GetFill(FillStyle& out) const {
+    (void)out;
+    return false;
+  }
+  virtual void SetFill(const FillStyle& fill) { (void)fill; }
   // The user is at the control (its list is dropped down or its typing
   // field has the focus), or it is hidden: what it shows is not to be
   // changed under the user's hands.

@@ -1,15 +1,13 @@
 #include "shell/colours/color_def.h"
 
 #include "model/geometry/archive_form.h"
+#include "model/planar/fill_colour_match.h"
 #include "platform/framework/archive.h"
 #include "platform/framework/class_registry.h"
 
 namespace penmoor {
 namespace {
 
-constexpr uint8_t kKindMask = 0x0F;
-// Kinds from here on are never the same colour as anything.
-constexpr uint8_t kFirstIncomparableKind = 8;
 // Version 0 records carry no hue, saturation and lightness.
 constexpr uint8_t kRecordVersion = 1;
 constexpr uint32_t kOpaque = 0xFF000000;
@@ -46,14 +44,7 @@ void CColorDef::Get(FillStyle& fill, ColorHls& hls) const {
   hls = hls_;
 }
 
-bool CColorDef::IsSameColor(const CColorDef& other) const {
-  const uint8_t kind = fill_.kind & kKindMask;
-  if (kind != (other.fill_.kind & kKindMask)) return false;
-  if (kind == kFillSolid) return fill_.colour == other.fill_.colour;
-  if (kind >= kFirstIncomparableKind) return false;
-  return fill_.colour == other.fill_.colour && fill_.secondColour == other.fill_.secondColour &&
-         fill_.flags == other.fill_.flags && fill_.matrix == other.fill_.matrix;
-}
+bool CColorDef::IsSameColor(const CColorDef& other) const { return IsSameFillColour(fill_, other.fill_); }
 
 void CColorDef::Serialize(Archive& ar) {
   if (ar.IsStoring()) {

@@ -44,6 +44,11 @@ class CColorPopupButton : public CCustomPopupButton {
 
   int32_t Value() const override { return static_cast<int32_t>(GetColor()); }
   void SetValue(int32_t value) override { SetColor(static_cast<uint32_t>(value)); }
+  bool GetFill(FillStyle& out) const override {
+    GetFillStyle(out);
+    return true;
+  }
+  void SetFill(const FillStyle& fill) override { ChangeFillStyle(fill); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -153,23 +153,30 @@ void CTabloToolBar::SelectOptionPanel(int32_t panelNumber, bool activate) {
   if (CTool* shown = PanelTool(shownPanel_)) shown->ShowPanelControls(*this, true);
 }
 
-uint32_t CTabloToolBar::GetPanelColor() {
+PanelControl* CTabloToolBar::PanelColorButton() {
   CTool* tool = PanelTool(shownPanel_);
-  if (tool == nullptr) return kPanelColorNone;
+  if (tool == nullptr) return nullptr;
   for (const PanelControlDesc& desc : tool->PanelControls()) {
-    if (desc.kind != PanelControlKind::kColorPopup) continue;
-    if (PanelControl* control = FindControl(*tool, desc.Key())) return static_cast<uint32_t>(control->Value());
+    if (desc.kind == PanelControlKind::kColorPopup) return FindControl(*tool, desc.Key());
   }
-  return kPanelColorNone;
+  return nullptr;
+}
+
+uint32_t CTabloToolBar::GetPanelColor() {
+  const PanelControl* button = PanelColorButton();
+  return button != nullptr ? static_cast<uint32_t>(button->Value()) : kPanelColorNone;
 }
 
 void CTabloToolBar::SetPanelColor(uint32_t colour) {
-  CTool* tool = PanelTool(shownPanel_);
-  if (tool == nullptr) return;
-  for (const PanelControlDesc& desc : tool->PanelControls()) {
-    if (desc.kind != PanelControlKind::kColorPopup) continue;
-    if (PanelControl* control = FindControl(*tool, desc.Key())) control->SetValue(static_cast<int32_t>(colour));
-  }
+  if (PanelControl* button = PanelColorButton()) button->SetValue(static_cast<int32_t>(colour));
+}
+
+void CTabloToolBar::ChangePanelFillStyle(const FillStyle& fill) {
+  if (PanelControl* button = PanelColorButton()) button->SetFill(fill);
+}
+
+void CTabloToolBar::GetPanelFillStyle(FillStyle& out) {
+  if (const PanelControl* button = PanelColorButton()) button->GetFill(out);
 }
 
 int CTabloToolBar::ControlSpacing() const { return large_ ? 10 : 7; }

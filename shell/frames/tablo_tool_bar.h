@@ -35,6 +35,9 @@ class CTabloToolBar : public CBaseToolBar, public PanelToolBar, public ControlCo
   // The colour of the shown panel's colour button; 0xFF000000 without one.
   uint32_t GetPanelColor();
   void SetPanelColor(uint32_t colour);
+  void ChangePanelFillStyle(const FillStyle& fill);
+  // Copies the button's fill into out; without a button out stays as it is.
+  void GetPanelFillStyle(FillStyle& out);
 
   // CBaseToolBar.
   QRect GetPanelAnchor() const override { return GetItemRect(EntryCount() - 1); }
@@ -59,6 +62,8 @@ class CTabloToolBar : public CBaseToolBar, public PanelToolBar, public ControlCo
  private:
   CTool* PanelTool(int32_t panelNumber) const;
   CTool* CommandTool(uint32_t command) const;
+  // The colour button of the shown panel; null when it has none.
+  PanelControl* PanelColorButton();
   void LayoutPanels(bool recreate);
   void ApplyIcons();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "editing/toolbox/brush_tool.h"
 #include "editing/tools/tablet_binding.h"
@@ -95,6 +96,58 @@ TEST_F(BrushPanelTest, Command122SwitchesToThePaintBucketAndBack) {
   EXPECT_TRUE(Active(brush, kSizeBox).visible);
   EXPECT_FALSE(Active(brush, kGapPopup).visible);
   EXPECT_FALSE(Active(brush, kUsePressure).visible) << "no tablet reports pressure";
+}
+
+FillStyle Gradient(uint8_t kind, uint32_t first, uint32_t second) {
+  FillStyle fill{};
+  fill.kind = kind;
+  fill.colour = first;
+  fill.secondColour = second;
+  Matrix::SetIdentity(fill.matrix);
+  fill.matrix.tx = 100;
+  return fill;
+}
+
+// The colour button carries the whole fill both ways: a gradient chosen
+// there stays a gradient in the tool, a colour picked makes it solid, and
+// every bar's button shows the tool's fill afterwards.
+TEST_F(BrushPanelTest, TheColourButtonCarriesTheWholeFill) {
+  const FillStyle linear = Gradient(kFillLinearGradient, 0xFF0000FF, 0xFFFF0000);
+  const FillStyle radial = Gradient(kFillRadialGradient, 0xFF00FF00, 0xFF000000);
+  struct Case {
+    const char* what;
+    std::optional<FillStyle> chosen;  // none: a colour picked
+    uint8_t kind;
+    uint32_t colour;
+  } cases[] = {
+      {"a linear gradient", linear, kFillLinearGradient, 0xFF0000FF},
+      {"a radial gradient", radial, kFillRadialGradient, 0xFF00FF00},
+      {"a colour picked", std::nullopt, kFillSolid, 0xFF123456},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    brush.SetFill(linear.kind == c.kind ? radial : linear);
+    if (c.chosen) {
+      Active(brush, kFillColor).SetFill(*c.chosen);
+    } else {
+      Active(brush, kFillColor).SetValue(static_cast<int32_t>(c.colour));
+    }
+    brush.OnPanelCommand(kFillColor);
+    EXPECT_EQ(brush.Fill().kind, c.kind);
+    EXPECT_EQ(brush.Fill().colour, c.colour);
+    if (c.chosen) {
+      EXPECT_EQ(brush.Fill().matrix, c.chosen->matrix) << "its placement too";
+    }
+    EXPECT_EQ(Other(brush, kFillColor).fill.kind, c.kind) << "the other bar follows";
+  }
+  // A refresh shows the tool's gradient in a bar that showed a colour.
+  brush.SetFill(radial);
+  FakeToolBar bar(false);
+  brush.LayoutPanel(bar, true);
+  bar.Control(brush, kFillColor).SetValue(static_cast<int32_t>(0xFF00FF00));
+  brush.UpdatePanelControls(bar, static_cast<int32_t>(kFillColor));
+  EXPECT_EQ(bar.Control(brush, kFillColor).fill.kind, kFillRadialGradient);
+  EXPECT_EQ(bar.Control(brush, kFillColor).fill.secondColour, 0xFF000000u);
 }
 
 TEST_F(BrushPanelTest, ARefreshShowsTheToolsStateControlByControl) {

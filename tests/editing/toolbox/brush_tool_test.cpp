@@ -7,7 +7,9 @@
 
 #include "editing/tools/brush_stroke_map.h"
 #include "editing/view/view_tools.h"
+#include "model/planar/colours.h"
 #include "tests/editing/toolbox/brush_fixture.h"
+#include "tests/editing/toolbox/tool_fakes.h"
 #include "tests/editing/tools/fill_fixtures.h"
 
 namespace penmoor {
@@ -254,6 +256,47 @@ TEST_F(BrushToolTest, ALockedGradientKeepsItsMatrix) {
   GetFillStyle(Group().map, face->fill & kStyleIndexMask, placed);
   EXPECT_EQ(placed.kind, kFillLinearGradient);
   EXPECT_TRUE(Matrix::IsIdentity(placed.matrix));
+}
+
+// The bar's colour button shows the fill as the placement aimed it, for a
+// bucket click and for a brush stroke.
+TEST_F(BrushToolTest, AfterAPlacementTheColourButtonShowsThePlacedFill) {
+  constexpr uint32_t kFillColor = 32968;
+  tooltest::FakeHost host;
+  tooltest::FakeFrame frame;
+  host.main = host.current = &frame;
+  tools.brush.LayoutPanel(frame.toolbar, true);
+  FillStyle gradient{};
+  gradient.kind = kFillLinearGradient;
+  gradient.colour = kRedPaint;
+  gradient.secondColour = kBluePaint;
+  Matrix::SetIdentity(gradient.matrix);
+  struct Case {
+    const char* what;
+    bool bucket;
+  } cases[] = {{"a bucket click and drag", true}, {"a brush stroke", false}};
+  Draw(kSquare);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tools.brush.SetFill(gradient);
+    if (c.bucket) {
+      UseBucket(tools.brush);
+    } else {
+      tools.brush.SetMode(0);
+      current = &tools.brush;
+    }
+    frame.toolbar.Control(tools.brush, kFillColor).SetValue(static_cast<int32_t>(kBlack));
+    Stroke(Line(kCentre, {kCentre.x + 900, kCentre.y + 300}, 10));
+    const Loop* face = FaceAt(kCentre);
+    ASSERT_NE(face, nullptr);
+    FillStyle placed;
+    GetFillStyle(Group().map, face->fill & kStyleIndexMask, placed);
+    ASSERT_FALSE(Matrix::IsIdentity(placed.matrix)) << "the placement aimed the gradient";
+    const FillStyle& shown = frame.toolbar.Control(tools.brush, kFillColor).fill;
+    EXPECT_EQ(shown.kind, kFillLinearGradient);
+    EXPECT_EQ(shown.secondColour, kBluePaint);
+    EXPECT_EQ(shown.matrix, placed.matrix);
+  }
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ class FakeControl final : public PanelControl {
   int32_t Value() const override { return value; }
   void SetValue(int32_t v) override {
     value = v;
+    // A colour button shown a colour holds it as a solid fill.
+    fill = FillStyle{};
+    fill.colour = static_cast<uint32_t>(v);
     if (v >= 0 && static_cast<size_t>(v) < desc.items.size()) text = desc.items[v].text;
   }
   std::string Text() const override { return text; }
@@ -36,12 +39,23 @@ class FakeControl final : public PanelControl {
   bool IsVisible() const override { return visible; }
   void SetVisible(bool on) override { visible = on; }
   void SetItems(const std::vector<ComboItem>& items) override { desc.items = items; }
+  bool GetFill(FillStyle& out) const override {
+    if (desc.kind != PanelControlKind::kColorPopup) return false;
+    out = fill;
+    return true;
+  }
+  void SetFill(const FillStyle& f) override {
+    if (desc.kind != PanelControlKind::kColorPopup) return;
+    fill = f;
+    value = static_cast<int32_t>(f.colour);
+  }
   bool IsBusy() const override { return busy || !visible; }
 
   PanelControlDesc desc;
   QRect rect;
   int32_t value = 0;
   std::string text;
+  FillStyle fill{};
   bool enabled = true;
   bool visible;
   bool busy = false;  // dropped down or focused

@@ -124,6 +124,50 @@ TEST_F(TabloToolBarTest, PanelColourIsTheShownColourButtonsOrNone) {
   EXPECT_EQ(bar.GetPanelColor(), 0xFFFF0000u) << "a panel without a colour button changes nothing";
 }
 
+// The Brush's gradient reaches the shown colour button whole; a panel
+// without a colour button answers none and takes nothing.
+TEST_F(TabloToolBarTest, PanelFillIsTheShownColourButtonsWholeFill) {
+  FillStyle gradient{};
+  gradient.kind = kFillLinearGradient;
+  gradient.colour = 0xFF0000FF;
+  gradient.secondColour = 0xFFFF0000;
+  Matrix::SetTranslation(40, 80, gradient.matrix);
+  tools.brush.SetFill(gradient);
+  bar.SelectOptionPanel(kBrushPanel, true);
+  tools.brush.UpdatePanelControls(bar, 0);
+  FillStyle shown{};
+  bar.GetPanelFillStyle(shown);
+  EXPECT_EQ(shown.kind, kFillLinearGradient);
+  EXPECT_EQ(shown.secondColour, 0xFFFF0000u);
+  EXPECT_EQ(shown.matrix, gradient.matrix);
+  EXPECT_EQ(bar.GetPanelColor(), 0xFF0000FFu);
+
+  FillStyle untouched{};
+  untouched.kind = kFillRadialGradient;
+  untouched.colour = 0xFF00FF00;
+  FillStyle other{};
+  other.colour = 0xFF00FFFF;
+  for (int32_t panel : {kArrowPanel, kEraserPanel, kMagnifierPanel, kLassoPanel, kDropperPanel}) {
+    bar.SelectOptionPanel(panel, true);
+    EXPECT_EQ(bar.GetPanelColor(), 0xFF000000u) << panel;
+    FillStyle record = untouched;
+    bar.GetPanelFillStyle(record);
+    EXPECT_EQ(record.kind, untouched.kind) << panel;
+    EXPECT_EQ(record.colour, untouched.colour) << panel;
+    bar.SetPanelColor(0xFF00FF00);
+    bar.ChangePanelFillStyle(other);
+  }
+  bar.SelectOptionPanel(kBrushPanel, true);
+  bar.GetPanelFillStyle(shown);
+  EXPECT_EQ(shown.kind, kFillLinearGradient) << "a panel without a colour button changes nothing";
+  EXPECT_EQ(shown.matrix, gradient.matrix);
+
+  bar.SetPanelColor(0xFF00FF00);
+  bar.GetPanelFillStyle(shown);
+  EXPECT_EQ(shown.kind, kFillSolid) << "a colour shown is a solid fill";
+  EXPECT_EQ(shown.colour, 0xFF00FF00u);
+}
+
 TEST_F(TabloToolBarTest, TheInkBottleTakesTheModePopupsPlace) {
   bar.SelectOptionPanel(kPencilPanel, true);
   const QRect modePlace = bar.FindControl(tools.pencil, 32977)->Geometry();
