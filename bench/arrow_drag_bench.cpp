@@ -17,6 +17,7 @@
 
 #include "bench/bench_maps.h"
 #include "bench/bench_qt_app.h"
+#include "bench/bench_view.h"
 #include "editing/toolbox/selection_trackers.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/page_edit.h"
@@ -43,11 +44,7 @@ enum GridKind { kGridObject = 0, kGridDrawing = 1 };
 // its middle levels, so every frame snaps.
 struct SelectedGrid {
   explicit SelectedGrid(GridKind kind) {
-    drawing.OnNewDocument();
-    drawing.SetBounds(Rect{0, kGridExtent + 2 * kGridOrigin.x, 0, kGridExtent + 2 * kGridOrigin.y});
-    view.AttachDocument(drawing, nullptr);
-    view.resize(kClient);
-    view.OnInitialUpdate();
+    ShowNewDrawing(drawing, kGridPageBounds, view, kClient);
     view.SetZoom(FixDiv(kClient.width(), drawing.bounds.xmax, kFixedFracBits), nullptr, 0);
     view.show();
     GridStyles styles;

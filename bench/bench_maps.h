@@ -12,6 +12,7 @@
 
 #include "model/geometry/path.h"
 #include "model/geometry/point.h"
+#include "model/geometry/rect.h"
 #include "model/planar/edges.h"
 #include "model/planar/planar_map.h"
 #include "tests/support/planar_fixtures.h"
@@ -20,6 +21,8 @@ namespace penmoor {
 
 inline constexpr int32_t kGridExtent = 10000;      // twips, on the default page
 inline constexpr Point kGridOrigin = {1000, 1000};  // twips
+// A page holding the grid with its margin on every side.
+inline constexpr Rect kGridPageBounds{0, kGridExtent + 2 * kGridOrigin.x, 0, kGridExtent + 2 * kGridOrigin.y};
 
 // The largest grid with at most this many edges.
 inline int CellsForEdges(int64_t edges) {

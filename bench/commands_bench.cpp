@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/bench_qt_app.h"
+#include "bench/bench_view.h"
 #include "editing/commands/align_command.h"
 #include "editing/commands/align_rects.h"
 #include "editing/commands/editing_command_ids.h"
@@ -103,11 +104,7 @@ void BM_Smooth10000Edges(benchmark::State& state) { Refit(state, RefitKind::kSmo
 class DrawingView {
  public:
   explicit DrawingView(const std::vector<std::vector<Point>>& lines) {
-    drawing_.OnNewDocument();
-    drawing_.SetBounds(Rect{0, 18000, 0, 136000});
-    view_.AttachDocument(drawing_, nullptr);
-    view_.resize(kClient);
-    view_.OnInitialUpdate();
+    ShowNewDrawing(drawing_, Rect{0, 18000, 0, 136000}, view_, kClient);
     AddEditingCommands(view_);
     // Drawn in one change, as a drawing comes to be.
     if (!RunViewChange(view_, [this, &lines] { AddLines(lines, view_.EditedShape()->map); })) std::abort();

@@ -40,7 +40,7 @@ std::string SavedGridDrawing(int64_t edges) {
   const std::string file = (folder / ("grid-" + std::to_string(edges) + ".pmr")).string();
   CTabloDoc doc;
   doc.OnNewDocument();
-  doc.SetBounds(Rect{0, kGridExtent + 2 * kGridOrigin.x, 0, kGridExtent + 2 * kGridOrigin.y});
+  doc.SetBounds(kGridPageBounds);
   auto* shape = new CPicShape();
   GridStyles styles;
   if (LoadGridMap(shape->map, CellsForEdges(edges), kEdgeLineTwips, styles) != 0) return {};

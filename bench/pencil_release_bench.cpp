@@ -12,6 +12,7 @@
 
 #include "bench/bench_maps.h"
 #include "bench/bench_qt_app.h"
+#include "bench/bench_view.h"
 #include "editing/toolbox/pencil_tool.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
@@ -31,11 +32,7 @@ constexpr int kStrokePoints = 300;
 // with the page as wide as the view; the Assistant at its middle levels.
 struct GridDrawing {
   explicit GridDrawing(int64_t edges) {
-    drawing.OnNewDocument();
-    drawing.SetBounds(Rect{0, kGridExtent + 2 * kGridOrigin.x, 0, kGridExtent + 2 * kGridOrigin.y});
-    view.AttachDocument(drawing, nullptr);
-    view.resize(kClient);
-    view.OnInitialUpdate();
+    ShowNewDrawing(drawing, kGridPageBounds, view, kClient);
     GridStyles styles;
     if (ReloadGridMap(view.EditedShape()->map, CellsForEdges(edges), kEdgeLineTwips, styles) != 0) std::abort();
     view.SetZoom(FixDiv(kClient.width(), drawing.bounds.xmax, kFixedFracBits), nullptr, 0);

@@ -26,7 +26,7 @@ constexpr int kScrollPixels = 10;
 struct DenseDrawing {
   explicit DenseDrawing(uint8_t quality) {
     drawing.OnNewDocument();
-    drawing.SetBounds(Rect{0, kGridExtent + 2 * kGridOrigin.x, 0, kGridExtent + 2 * kGridOrigin.y});
+    drawing.SetBounds(kGridPageBounds);
     auto* shape = new CPicShape();
     GridStyles styles;
     if (LoadGridMap(shape->map, CellsForEdges(kEdges), kEdgeLineTwips, styles) != 0) std::abort();
