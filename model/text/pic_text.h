@@ -193,6 +193,8 @@ class CPicText : public CPicObj {
   int32_t dirtyFirst = -1;  // characters to lay out again; -1, -1 for none
   int32_t dirtyEnd = -1;
   Rect dirtyRect;  // document area to repaint, handed out by FinishChange
+  // The frame the lines were laid out in.
+  Rect laidFrame{};
   int32_t pendingStyle = -1;  // style of the next typed characters; -1 none
   int32_t desiredX = kNoDesiredX;
   std::vector<TextStyle> styles;  // a slot is used while kStyleInUse is set
@@ -206,13 +208,17 @@ class CPicText : public CPicObj {
   void MeasureChars();
   void FitAutoWidth();
   void LayoutLines();
+  // The first line to break again; -1 when the last layout no longer
+  // holds (a new frame, no lines yet), so every line is.
+  int32_t FirstLineToBreak() const;
   struct LineBreak {
     int32_t count;
     int32_t left;
     int32_t right;
   };
   LineBreak BreakLine(int32_t start, const TextStyle& paragraph) const;
-  void LayoutLine(int32_t lineIndex, int32_t start, const LineBreak& room, int32_t top, bool reused,
+  // line holds the line's previous layout when reused.
+  void LayoutLine(TextLine& line, int32_t start, const LineBreak& room, int32_t top, bool reused,
                   const TextStyle& paragraph);
   void PlaceLine(TextLine& line, const LineBreak& room, uint8_t alignment);
   // Without bringing the layout up to date.

@@ -117,33 +117,82 @@ void CPicText::FitAutoWidth() {
   if (frame.xmax != old.xmax) AddDirtyStrip(old.xmax, frame.xmax, frame.ymin, frame.ymax);
 }
 
+// Lines before the dirty characters keep their breaks, except the one
+// just before: a shorter first word below may now fit on it.
+int32_t CPicText::FirstLineToBreak() const {
+  if (dirtyFirst < 0 || lines.empty() || laidFrame.xmin != frame.xmin || laidFrame.xmax != frame.xmax ||
+      laidFrame.ymin != frame.ymin) {
+    return -1;
+  }
+  return std::max(LineHolding(std::max(dirtyFirst - 1, 0)) - 1, 0);
+}
+
+// Breaks lines from the first that may have changed until a paragraph
+// that starts past the dirty characters where the last layout had one
+// (the edits keep the old lines' ranges in step): from there on the old
+// lines hold, at most moved up or down, so a keystroke costs its
+// paragraph, not the text.
 void CPicText::LayoutLines() {
   const int32_t n = CharCount();
   const int32_t old = LineCount();
-  const int32_t wanted = std::min(n, kMaxTextLines);
-  if (old < wanted) lines.resize(wanted);
-  int32_t y = frame.ymin;
-  const TextStyle* paragraph = &StyleOf(0);
-  Rect::SetEmpty(inkBounds);
-  int32_t made = 0;
-  for (int32_t start = 0; start < n && made < kMaxTextLines;) {
+  const int32_t restart = FirstLineToBreak();
+  const bool incremental = restart >= 0;
+  const int32_t first = std::max(restart, 0);
+  int32_t start = first > 0 ? lines[first].first : 0;
+  int32_t y = first > 0 ? LineTop(first) : frame.ymin;
+  int32_t paragraphStart = start;
+  while (paragraphStart > 0 && chars[paragraphStart - 1].code != kParagraphEnd) --paragraphStart;
+  const TextStyle* paragraph = &StyleOf(paragraphStart);
+
+  std::vector<TextLine> fresh;
+  int32_t tail = old;  // the first old line kept after the fresh ones
+  int32_t probe = first;
+  while (start < n && first + static_cast<int32_t>(fresh.size()) < kMaxTextLines) {
+    if (incremental && start > dirtyEnd && EndsParagraph(chars, start)) {
+      while (probe < old && lines[probe].first < start) ++probe;
+      if (probe < old && lines[probe].first == start) {
+        tail = probe;
+        break;
+      }
+    }
     const LineBreak room = BreakLine(start, *paragraph);
-    LayoutLine(made, start, room, y, made < old, *paragraph);
-    const TextLine& line = lines[made++];
-    y += line.ascent + line.descent;
-    Rect::Union(inkBounds, line.ink, inkBounds);
-    y += line.spacing;
+    const int32_t index = first + static_cast<int32_t>(fresh.size());
+    fresh.push_back(index < old ? lines[index] : TextLine{});
+    LayoutLine(fresh.back(), start, room, y, index < old, *paragraph);
+    const TextLine& line = fresh.back();
+    y += line.ascent + line.descent + line.spacing;
     start += room.count;
     if (start < n && EndsParagraph(chars, start)) paragraph = &StyleOf(start);
   }
-  lines.resize(made);
-  if (y != frame.ymax) {
-    AddDirtyStrip(frame.xmin, frame.xmax, std::min(y, frame.ymax), std::max(y, frame.ymax));
-    frame.ymax = y;
+  int32_t bottom = y;
+  if (tail < old && y != LineTop(tail)) {
+    const int32_t dy = y - LineTop(tail);
+    Rect moved;
+    Rect::SetEmpty(moved);
+    for (int32_t k = tail; k < old; ++k) {
+      TextLine& line = lines[k];
+      Rect::Union(moved, line.ink, moved);
+      line.baseline += dy;
+      Rect::Offset(0, dy, line.ink);
+      Rect::Union(moved, line.ink, moved);
+    }
+    AddDirty(moved);
+  }
+  if (tail < old) bottom = lines[old - 1].baseline + lines[old - 1].descent + lines[old - 1].spacing;
+  lines.erase(lines.begin() + first, lines.begin() + tail);
+  lines.insert(lines.begin() + first, fresh.begin(), fresh.end());
+  if (LineCount() > kMaxTextLines) lines.resize(kMaxTextLines);
+
+  Rect::SetEmpty(inkBounds);
+  for (const TextLine& line : lines) Rect::Union(inkBounds, line.ink, inkBounds);
+  if (bottom != frame.ymax) {
+    AddDirtyStrip(frame.xmin, frame.xmax, std::min(bottom, frame.ymax), std::max(bottom, frame.ymax));
+    frame.ymax = bottom;
   }
   box = frame;
   Rect::Inset(-kTextBoxMargin, box);
   Rect::Union(inkBounds, box, inkBounds);
+  laidFrame = frame;
 }
 
 // A line ends after a paragraph mark, or where a character that is not a
@@ -186,13 +235,12 @@ CPicText::LineBreak CPicText::BreakLine(int32_t start, const TextStyle& paragrap
   return room;
 }
 
-void CPicText::LayoutLine(int32_t lineIndex, int32_t start, const LineBreak& room, int32_t top,
-                          bool reused, const TextStyle& paragraph) {
+void CPicText::LayoutLine(TextLine& line, int32_t start, const LineBreak& room, int32_t top, bool reused,
+                          const TextStyle& paragraph) {
   const int32_t end = start + room.count;
   uint8_t alignment = paragraph.alignment;
   if (alignment == kAlignJustify && EndsParagraph(chars, end)) alignment = kAlignLeft;
 
-  TextLine& line = lines[lineIndex];
   if (reused) {
     const int32_t oldEnd = line.first + line.count;
     if (line.first != start || oldEnd != end || line.alignment != alignment) {

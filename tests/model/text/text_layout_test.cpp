@@ -209,12 +209,25 @@ TEST(TextLayoutTest, HugeSizesWithLetterSpacingMeasureWide) {
             text->chars[0].advance + text->chars[1].inkRight);
 }
 
+void CheckIncrementalLayout(const std::string& start);
+
 // Incremental layout after random edits equals a fresh layout of the same
-// characters.
+// characters: in a short text, and in one of many paragraphs where the
+// layout stops at the first unchanged paragraph below the edit.
 TEST(TextLayoutTest, IncrementalLayoutMatchesAFreshLayout) {
+  std::string paragraphs;
+  for (int i = 0; i < 30; ++i) paragraphs += "Sphinx of black quartz, judge my vow " + std::to_string(i) + ".\r";
+  for (const std::string& start : {std::string("The quick brown fox jumps over the lazy dog.\rPack my box."),
+                                   paragraphs}) {
+    SCOPED_TRACE(start.substr(0, 20));
+    CheckIncrementalLayout(start);
+  }
+}
+
+void CheckIncrementalLayout(const std::string& start) {
   std::mt19937 random(20240611);
   TextStyle base = StyleWith("Times New Roman", k12Point);
-  auto text = MakeText("The quick brown fox jumps over the lazy dog.\rPack my box.", base, 2000);
+  auto text = MakeText(start, base, 2000);
   const char* pieces[] = {"a", " ", "word ", "\r", "AVAVA", "long-hyphenated-word"};
   for (int step = 0; step < 300; ++step) {
     const int32_t n = text->CharCount();
@@ -264,6 +277,8 @@ TEST(TextLayoutTest, IncrementalLayoutMatchesAFreshLayout) {
     for (int32_t k = 0; k < text->CharCount(); ++k) {
       ASSERT_EQ(text->chars[k].laidAdvance, fresh.chars[k].laidAdvance) << "step " << step << " char " << k;
     }
+    ASSERT_EQ(text->frame, fresh.frame) << "step " << step;
+    ASSERT_EQ(text->inkBounds, fresh.inkBounds) << "step " << step;
   }
 }
 
