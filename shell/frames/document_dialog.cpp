@@ -25,6 +25,8 @@ namespace penmoor {
 
 namespace {
 
+constexpr double kTwipsPerInch = 1440;
+
 class QtDocumentPrompt final : public DocumentPrompt {
  public:
   std::optional<DocumentSettings> Edit(CTabloDoc& drawing, const DocumentSettings& settings) override {
