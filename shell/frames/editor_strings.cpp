@@ -6,6 +6,7 @@
 #include "platform/ui/string_table.h"
 #include "shell/frames/editor_prompts.h"
 #include "shell/controls/panel_strings.h"
+#include "shell/dialogs/measurement_exchange.h"
 
 namespace penmoor {
 namespace {
@@ -46,6 +47,7 @@ void RegisterEditorStrings() {
   RegisterStrings(kEntries);
   RegisterEditorPrompts();
   RegisterPanelStrings();
+  RegisterMeasurementStrings();
 }
 
 const char* EditorStringText(EditorString id) {

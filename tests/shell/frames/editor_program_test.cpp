@@ -10,11 +10,16 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "model/document/measurement_units.h"
 #include "model/document/tablo_doc.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/menu_builder.h"
+#include "platform/ui/string_table.h"
 #include "shell/app/program/tablo_app.h"
 #include "shell/app/settings_keys.h"
+#include "shell/dialogs/measurement_exchange.h"
+#include "shell/dialogs/rename_page_dialog.h"
+#include "editing/view/page_name_prompt.h"
 #include "editing/view/tablo_view.h"
 #include "shell/frames/main_frame.h"
 #include "shell/frames/tablo_doc_template.h"
@@ -86,6 +91,12 @@ TEST_F(EditorProgramTest, PageFailuresShowTheirTextsInAMessageBox) {
                                   "Could not load page into memory. Your document may be damaged.",
                                   "Could not complete operation because of an unknown error.",
                               }));
+}
+
+TEST_F(EditorProgramTest, PagesAreRenamedWithTheRenamePageDialogAndLengthsReadInUnits) {
+  EXPECT_EQ(GetPageNamePrompt(), &RenamePageDialogPrompt());
+  EXPECT_EQ(LoadString(kStrInvalidMeasurement), "This is not a valid measurement.");
+  EXPECT_EQ(LoadString(kStrCentimeterNames), "cm;centimeter");
 }
 
 TEST_F(EditorProgramTest, TheFileMenuSavesClosesAndOpensADrawing) {
