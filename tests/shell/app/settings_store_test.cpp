@@ -14,6 +14,7 @@
 #include "shell/app/settings_fields.h"
 #include "shell/app/settings_keys.h"
 #include "tests/platform/settings/profile_home.h"
+#include "tests/support/decimal_comma_locale.h"
 
 namespace penmoor {
 namespace {
@@ -120,25 +121,13 @@ TEST_F(Settings, GoldenFileReadsBackThroughEveryReader) {
 // A locale whose numbers group digits with "." and mark decimals with ","
 // must change nothing in the file or in what is read from it.
 TEST_F(Settings, WholeTableIsTheSameUnderACommaDecimalLocale) {
-  const char* const candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"};
-  const char* chosen = nullptr;
-  for (const char* name : candidates) {
-    if (std::setlocale(LC_ALL, name) != nullptr && *std::localeconv()->decimal_point == ',') {
-      chosen = name;
-      break;
-    }
-  }
-  if (chosen == nullptr) {
-    std::setlocale(LC_ALL, "C");
-    GTEST_SKIP() << "no locale with a decimal comma is installed (try: localedef -i de_DE -f "
-                    "UTF-8 de_DE.UTF-8)";
-  }
-  const std::locale previous = std::locale::global(std::locale(chosen));
+  const DecimalCommaScope comma;
+  if (!comma.Active()) GTEST_SKIP() << comma.SkipReason();
+  const std::locale previous = std::locale::global(std::locale(kDecimalCommaLocale));
   WriteWholeTable();
-  EXPECT_EQ(ProfileText(), GoldenText()) << "under " << chosen;
+  EXPECT_EQ(ProfileText(), GoldenText());
   ExpectWholeTable();
   std::locale::global(previous);
-  std::setlocale(LC_ALL, "C");
 }
 
 struct ClampCase {

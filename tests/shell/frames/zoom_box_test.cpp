@@ -12,6 +12,7 @@
 #include "shell/frames/main_tool_bar.h"
 #include "shell/frames/zoom_text.h"
 #include "tests/editing/view/edited_page_fixture.h"
+#include "tests/support/decimal_comma_locale.h"
 
 namespace penmoor {
 namespace {
@@ -31,11 +32,11 @@ TEST(ZoomText, OnlyFiniteNumbersInRangeAreZooms) {
 }
 
 TEST(ZoomText, ADecimalPointWhateverTheLocale) {
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string kept = previous != nullptr ? previous : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale here";
-  EXPECT_EQ(ReadZoomText("37.5"), 0x6000);
-  std::setlocale(LC_NUMERIC, kept.c_str());
+  {
+    const DecimalCommaScope comma;
+    if (!comma.Active()) GTEST_SKIP() << comma.SkipReason();
+    EXPECT_EQ(ReadZoomText("37.5"), 0x6000);
+  }
   EXPECT_EQ(FormatZoomPercent(37.5), "38%");
 }
 
