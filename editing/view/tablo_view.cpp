@@ -23,6 +23,7 @@ CTabloView::CTabloView(QWidget* parent) : COffscreenView(parent), quality_(kQual
 }
 
 CTabloView::~CTabloView() {
+  ForgetAdornments();
   FreeFeedbackBuffers();
   if (ActiveView() == this) SetActiveView(nullptr);
   DetachDocument();
@@ -58,6 +59,8 @@ CTabloDoc* CTabloView::TabloDoc() const { return dynamic_cast<CTabloDoc*>(GetDoc
 
 void CTabloView::SetQuality(uint8_t quality) {
   quality_ = quality;
+  // The drawing's next view starts with it.
+  if (CTabloDoc* doc = TabloDoc()) doc->displayQuality = quality;
   InvalidateAll();
 }
 
@@ -80,6 +83,7 @@ void CTabloView::OnInitialUpdate() {
 void CTabloView::OnUpdate(DocumentView*, intptr_t) {
   InvalidateAll();
   UpdateScrollSizes();
+  UpdateRulers();
 }
 
 void CTabloView::OnActivateView(bool activate) {
