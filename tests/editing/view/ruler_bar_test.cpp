@@ -167,6 +167,16 @@ TEST_F(RulerViewTest, AtTheMinimumScaleInchesAndDecimalInchesTickEveryInch) {
   }
 }
 
+TEST_F(RulerViewTest, ADisplayChangeBringsTheRulersUpToDate) {
+  drawing.rulerUnit = 3;  // centimetres, as the Document dialog leaves it
+  QEvent screenChange(QEvent::ScreenChangeInternal);
+  QApplication::sendEvent(view, &screenChange);
+  for (RulerKind kind : {RulerKind::kHorizontal, RulerKind::kVertical}) {
+    EXPECT_EQ(Ruler(kind).Scale().unitTwips, 566);
+    EXPECT_TRUE(Ruler(kind).Scale().decimal);
+  }
+}
+
 TEST_F(RulerViewTest, ScrollingMovesTheRulerAndRepaintsOnlyWhatItUncovers) {
   area.show();
   QApplication::processEvents();
