@@ -19,6 +19,7 @@ namespace {
 
 constexpr QSize kScreen(1920, 1080);
 constexpr Rect kLetterPage{0, 12240, 0, 15840};
+constexpr Point kPageCentre{6120, 7920};
 constexpr int kScrollPixels = 10;
 
 struct FullScreenView {
@@ -27,6 +28,8 @@ struct FullScreenView {
     ShowNewDrawing(drawing, kLetterPage, *view, kScreen);
     view->ShowRulers(rulers);
     area.RecalcLayout();
+    // At 200 % the page is larger than the screen both ways, so it scrolls.
+    view->SetZoom(2 * view->GetUnitZoom(), &kPageCentre, 0);
     area.show();
     Flush();
   }
@@ -48,7 +51,7 @@ void BM_Scroll(benchmark::State& state) {
   FullScreenView screen(state.range(0) != 0);
   int direction = 1;
   for (auto _ : state) {
-    screen.view->OnScrollBy(QSize(0, direction * kScrollPixels), true);
+    if (!screen.view->OnScrollBy(QSize(0, direction * kScrollPixels), true)) state.SkipWithError("no scroll");
     screen.Flush();
     direction = -direction;
   }
@@ -58,10 +61,9 @@ BENCHMARK(BM_Scroll)->ArgName("rulers")->Arg(0)->Arg(1)->Unit(benchmark::kMicros
 void BM_Zoom(benchmark::State& state) {
   FullScreenView screen(state.range(0) != 0);
   const int32_t unit = screen.view->GetUnitZoom();
-  const Point centre{6120, 7920};
-  int32_t factor = 2;
+  int32_t factor = 1;
   for (auto _ : state) {
-    screen.view->SetZoom(factor * unit, &centre, 0);
+    screen.view->SetZoom(factor * unit, &kPageCentre, 0);
     screen.Flush();
     factor = 3 - factor;
   }
