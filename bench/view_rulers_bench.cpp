@@ -2,7 +2,8 @@
 // without: a ten-pixel scroll, which moves the rulers' pixels and paints
 // the strip they uncover, and a zoom between 100 % and 200 %, which
 // repaints them whole. Each pass paints what the window shows, as the
-// window system would. The page is empty, so the rulers' share shows.
+// window system would. The page is empty, so the rulers' share shows;
+// a whole paint of the horizontal ruler is timed on its own too.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 #include "bench/bench_qt_app.h"
 #include "bench/bench_view.h"
+#include "editing/view/ruler_bar.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
 #include "platform/ui/layout_bar.h"
@@ -31,6 +33,8 @@ struct FullScreenView {
     // At 200 % the page is larger than the screen both ways, so it scrolls.
     view->SetZoom(2 * view->GetUnitZoom(), &kPageCentre, 0);
     area.show();
+    // The window system exposes the window, so its widgets paint.
+    QCoreApplication::processEvents();
     Flush();
   }
   ~FullScreenView() { view->DetachDocument(); }
@@ -69,6 +73,21 @@ void BM_Zoom(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Zoom)->ArgName("rulers")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The horizontal ruler alone, painted whole: its ticks and numbers
+// across the screen.
+void BM_HorizontalRulerPaint(benchmark::State& state) {
+  FullScreenView screen(true);
+  QWidget* ruler = nullptr;
+  for (QObject* child : screen.area.children()) {
+    auto* bar = dynamic_cast<CRulerBar*>(child);
+    if (bar != nullptr && bar->Kind() == RulerKind::kHorizontal) ruler = bar;
+  }
+  if (ruler == nullptr) state.SkipWithError("no ruler");
+  for (auto _ : state) ruler->repaint();
+  if (ruler != nullptr) state.counters["ruler_px"] = ruler->width();
+}
+BENCHMARK(BM_HorizontalRulerPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace penmoor
