@@ -2,6 +2,7 @@
 // what it does when the drawing changes or the view is (de)activated.
 #include "editing/view/tablo_view.h"
 
+#include <QEvent>
 #include <exception>
 #include <utility>
 
@@ -23,6 +24,7 @@ CTabloView::CTabloView(QWidget* parent) : COffscreenView(parent), quality_(kQual
 }
 
 CTabloView::~CTabloView() {
+  ForgetAdornments();
   FreeFeedbackBuffers();
   if (ActiveView() == this) SetActiveView(nullptr);
   DetachDocument();
@@ -58,6 +60,8 @@ CTabloDoc* CTabloView::TabloDoc() const { return dynamic_cast<CTabloDoc*>(GetDoc
 
 void CTabloView::SetQuality(uint8_t quality) {
   quality_ = quality;
+  // The drawing's next view starts with it.
+  if (CTabloDoc* doc = TabloDoc()) doc->displayQuality = quality;
   InvalidateAll();
 }
 
@@ -80,6 +84,7 @@ void CTabloView::OnInitialUpdate() {
 void CTabloView::OnUpdate(DocumentView*, intptr_t) {
   InvalidateAll();
   UpdateScrollSizes();
+  UpdateRulers();
 }
 
 void CTabloView::OnActivateView(bool activate) {
@@ -98,6 +103,11 @@ void CTabloView::OnActivateView(bool activate) {
     FreeFeedbackBuffers();
     if (ActiveView() == this) SetActiveView(nullptr);
   }
+}
+
+bool CTabloView::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) OnDisplayChange();
+  return COffscreenView::event(event);
 }
 
 void CTabloView::ForgetObject(CPicObj* object) {

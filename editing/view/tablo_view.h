@@ -12,6 +12,8 @@
 //   tablo_view_selection.cpp    the selection and the edited group
 //   tablo_view_handles.cpp      the transform handles around the selection
 //   tablo_view_commands.cpp     the view's commands and their menu states
+//   tablo_view_zoom_commands.cpp 100 %, Show All, zoom in and out
+//   tablo_view_rulers.cpp       the rulers beside the view
 //   tablo_view_text.cpp         starting and ending a text edit, text styles
 //   tablo_view_caret.cpp        the edited text's caret and its blinking
 //   tablo_view_keys.cpp         keys: tools, nudging, pages
@@ -133,12 +135,32 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // Scroll sizes, zoom cap and the tolerance units after a change of the
   // zoom, the page bounds or the client size.
   void UpdateScrollSizes();
-  // Stacks the rulers and the page-tab bar around the view; they come
-  // with their commands, so there is nothing to stack yet.
-  virtual void RaiseAdornments() {}
-  // Shows the bars the drawing asks for; the bars come with their
-  // commands.
-  void ApplyDocumentBars() {}
+  // FixMul(unit zoom, factor) (16.16), centred on the selection when
+  // zooming in, else on the visible area.
+  void SetRelativeZoom(int32_t factor);
+  // Twice or half the scale, centred on the visible area.
+  void ZoomBy(bool in);
+  // Fits the edited group's drawing (with a margin), or the page when
+  // the group is empty.
+  void ShowAll();
+
+  // ---- Rulers and page tabs (tablo_view_rulers.cpp). ----
+  // Stacks the bars behind the view in the order the frame lays them out.
+  virtual void RaiseAdornments();
+  // Shows the bars the drawing asks for.
+  void ApplyDocumentBars();
+  void ShowRulers(bool on);
+  bool RulersShown() const { return hRuler_ != nullptr; }
+  // The rulers follow the view's zoom, scroll position and the drawing's
+  // ruler unit; nothing without rulers.
+  void UpdateRulers();
+  // The rulers mark the rectangle's extent (twips); null or empty hides
+  // the marks.
+  void SetRulerMarks(const Rect* r);
+  void SetRulerMarksAt(Point p);
+  // The screen's resolution may have changed (the window moved to
+  // another screen): the rulers and the zoom box follow.
+  void OnDisplayChange();
 
   // ---- Selection and group editing. Each changing operation runs as
   // one change of the page shown (one undo step, or part of the caller's
@@ -324,6 +346,7 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
  protected:
   // The screen's LOGPIXELSX and LOGPIXELSY.
   ScreenResolution Screen() const;
+  bool event(QEvent* event) override;
 
  private:
   // The tool a press or cursor request goes to; null without a tool
@@ -332,6 +355,8 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // Hands a press on the page to that tool, the view's own input held
   // until it returns.
   void PressTool(QPoint point, const std::function<void(CTool&)>& press);
+  // The main toolbar's zoom box shows the scale sx as a zoom factor.
+  void ShowZoomInBox(int32_t sx) const;
   // The page's size in device pixels: the scroll view's total.
   RECT PageDeviceRect() const;
   // One paint of the page into dc, which may throw.
@@ -351,6 +376,11 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   void InvalidateAll() { InvalidateDrawing(nullptr); }
   // The view's command and update handlers, once at construction.
   void AddCommandHandlers();
+  void AddRulerHandlers();
+  void AddZoomHandlers();
+  // The bars outlive the view in their frame; they must not clear the
+  // view's pointers to them once it is gone.
+  void ForgetAdornments();
   // The edited text's selection is not empty.
   bool HasTextSelection() const;
 
