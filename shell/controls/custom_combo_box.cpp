@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QValidator>
 
 #include "platform/ui/system_colors.h"
 #include "shell/controls/control_command_bar.h"
@@ -29,16 +30,30 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
   CCustomComboBox& box_;
 };
 
+// Limits what the user types, not what the box shows: a chosen item
+// longer than the limit ("Show Page") still shows whole.
+class TypedLengthValidator : public QValidator {
+ public:
+  TypedLengthValidator(int characters, QObject* parent) : QValidator(parent), characters_(characters) {}
+  State validate(QString& input, int&) const override {
+    return input.size() <= characters_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int characters_;
+};
+
+// A new box takes three characters until told otherwise.
+constexpr int kDefaultTypedLength = 3;
+
 }  // namespace
 
 CCustomComboBox::CCustomComboBox(QWidget* parent, uint32_t id, bool editable) : QComboBox(parent), id_(id) {
   setEditable(editable);
   setInsertPolicy(QComboBox::NoInsert);
   setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
-  if (QLineEdit* edit = lineEdit()) {
-    edit->setMaxLength(3);
-    edit->installEventFilter(this);
-  }
+  if (QLineEdit* edit = lineEdit()) edit->installEventFilter(this);
+  LimitEditText(kDefaultTypedLength);
   // Only the user's choices reach the bar: activated is not sent for a
   // selection made in code.
   connect(this, &QComboBox::activated, this, [this] { NotifyBar(); });
@@ -50,7 +65,7 @@ void CCustomComboBox::UseOwnerDrawing() {
 }
 
 void CCustomComboBox::LimitEditText(int characters) {
-  if (QLineEdit* edit = lineEdit()) edit->setMaxLength(characters);
+  if (QLineEdit* edit = lineEdit()) edit->setValidator(new TypedLengthValidator(characters, edit));
 }
 
 int CCustomComboBox::NotifyBar() {

@@ -133,9 +133,7 @@ int CMainToolBar::OnControlCommand(uint32_t id) {
   if (id != kZoomBoxId || view == nullptr) return 0;
   const int index = zoom_->currentIndex();
   std::optional<int32_t> factor;
-  // The edit holds at most kZoomTextLimit characters, so a chosen
-  // "Show Page" reads "Show Pag" there.
-  if (index >= 0 && zoom_->currentText() == zoom_->itemText(index).left(kZoomTextLimit)) {
+  if (index >= 0 && zoom_->currentText() == zoom_->itemText(index)) {
     factor = zoom_->itemData(index).toInt();
   } else {
     factor = ReadZoomText(zoom_->currentText().toStdString());

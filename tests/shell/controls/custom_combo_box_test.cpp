@@ -69,6 +69,16 @@ TEST_F(CustomComboBoxTest, LeavingTheFieldAppliesAChangedTextOnly) {
   EXPECT_EQ(bar.commands, std::vector<uint32_t>{kZoomBox});
 }
 
+// The limit is on typing: a chosen item longer than it shows whole.
+TEST_F(CustomComboBoxTest, TheTextLimitHoldsTypingButNotChosenItems) {
+  box->setCurrentIndex(0);
+  EXPECT_EQ(box->Text(), "Show Page");
+  box->lineEdit()->setFocus();
+  box->lineEdit()->clear();
+  QTest::keyClicks(box->lineEdit(), "123456789");
+  EXPECT_EQ(box->Text(), "12345678");
+}
+
 TEST_F(CustomComboBoxTest, APickTellsTheBar) {
   box->activated(2);
   EXPECT_EQ(bar.commands, std::vector<uint32_t>{kZoomBox});
