@@ -140,6 +140,22 @@ enum class Meeting {
 // The meeting an insertion step ends in, by its 0 / -1 result.
 Meeting Ended(int result, Meeting onSuccess) { return result == 0 ? onSuccess : Meeting::kFailed; }
 
+// Where a hit splits: the point on x, unless that lies beyond the
+// tolerance from the point on e. On a very long x one step of the hit's
+// parameter spans more than the tolerance, so a point of e lying on x
+// can round to x's end; splitting there would leave e a sliver to x's end
+// that meets x again and again.
+Point SplitPoint(const Edge& e, const Edge& x, const CurveHit& hit) {
+  Curve before, after;
+  Curve::SplitAt(x.curve, hit.t2, before, after);
+  Point p = before.end;
+  Point onE;
+  Curve::PointAt(e.curve, hit.t1, onE);
+  if (!Point::NearlyEqual(p, onE, kIntersectTolerance)) p = onE;
+  RoundPointToHalfTwip(p);
+  return p;
+}
+
 // The hits of e with the existing edge x, in order, until one calls for
 // a split. The pieces of x go in first, with the roles of new and old
 // swapped, then those of e (or e again, to look for its next crossing).
@@ -147,10 +163,7 @@ Meeting SplitAtHits(PlanarMap& map, Edge& e, Edge& x, const CurveIntersections& 
                     int flags, WorkList& work) {
   for (int i = 0; i < hits.count; ++i) {
     const CurveHit& hit = hits.hits[i];
-    Curve before, after;
-    Curve::SplitAt(x.curve, hit.t2, before, after);
-    Point p = before.end;
-    RoundPointToHalfTwip(p);
+    Point p = SplitPoint(e, x, hit);
     const bool splitsX = p != x.curve.start && p != x.curve.end;
     const bool splitsE = p != e.curve.start && p != e.curve.end;
     if (!splitsX && !splitsE) continue;

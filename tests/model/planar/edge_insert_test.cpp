@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/geometry/curve.h"
+#include "model/geometry/path.h"
 #include "model/geometry/point.h"
 #include "model/planar/edges.h"
 #include "model/planar/map_check.h"
@@ -305,6 +306,23 @@ TEST_F(EdgeInsertTest, RandomStrokesKeepTheMapConsistent) {
     }
     FreePlanarMapContents(fresh);
   }
+}
+
+// A corner of the second triangle lies on the first one's long side,
+// within a step of that side's parameter from its end: the insertion
+// used to split at the end instead and ping-pong a sliver for ever.
+TEST(EdgeInsertSliverTest, APointOnAVeryLongEdgeSplitsItThereAndEnds) {
+  PlanarMap map;
+  ASSERT_EQ(InitPlanarMap(map, nullptr), 0);
+  for (const std::vector<Point>& triangle : {std::vector<Point>{{0, 0}, {175, 121536}, {0, 144}, {0, 0}},
+                                             std::vector<Point>{{22718, 36864}, {87, 0}, {0, 720}, {22718, 36864}}}) {
+    Path path;
+    Path::Init(path);
+    for (const Point& p : triangle) ASSERT_EQ(Path::AppendPoint(path, p), 0);
+    EXPECT_EQ(AddPathEdges(map, path, 1, 0, 0), 0);
+    Path::Clear(path);
+  }
+  EXPECT_EQ(CheckMapInvariants(map), "");
 }
 
 }  // namespace
