@@ -41,6 +41,10 @@ EmfBuilder::EmfBuilder(const RECTL32& frame, SIZEL32 devicePixels, SIZEL32 devic
 }
 
 EmfBuilder& EmfBuilder::Record(uint32_t type, std::initializer_list<int32_t> params) {
+  return RecordParams(type, std::span(params.begin(), params.size()));
+}
+
+EmfBuilder& EmfBuilder::RecordParams(uint32_t type, std::span<const int32_t> params) {
   size_t start = BeginEmfRecord(out_, type);
   for (int32_t v : params) PutI32(out_, v);
   EndEmfRecord(out_, start);
@@ -95,11 +99,21 @@ EmfBuilder& EmfBuilder::CreateBrush(uint32_t index, uint32_t style, uint32_t col
 
 EmfBuilder& EmfBuilder::CreateFont(uint32_t index, int32_t height, const std::u16string& face, int32_t weight,
                                    int32_t escapement) {
+  MetaFont font;
+  font.height = height;
+  font.escapement = font.orientation = escapement;
+  font.weight = weight;
+  font.faceName = face;
+  return CreateFont(index, font);
+}
+
+EmfBuilder& EmfBuilder::CreateFont(uint32_t index, const MetaFont& f) {
   size_t start = BeginEmfRecord(out_, EMR_EXTCREATEFONTINDIRECTW);
   PutU32(out_, index);
-  for (int32_t v : {height, 0, escapement, escapement, weight}) PutI32(out_, v);
-  for (int i = 0; i < 8; ++i) out_.push_back(0);  // italic .. pitch and family
-  for (size_t i = 0; i < kLogFontFaceChars; ++i) PutU16(out_, i < face.size() ? face[i] : 0);
+  for (int32_t v : {f.height, f.width, f.escapement, f.orientation, f.weight}) PutI32(out_, v);
+  for (uint8_t v : {f.italic, f.underline, f.strikeOut, f.charSet, uint8_t(0), uint8_t(0), uint8_t(0), f.pitchAndFamily})
+    out_.push_back(v);
+  for (size_t i = 0; i < kLogFontFaceChars; ++i) PutU16(out_, i < f.faceName.size() ? f.faceName[i] : 0);
   EndEmfRecord(out_, start);
   return *this;
 }
@@ -113,30 +127,43 @@ EmfBuilder& EmfBuilder::Xform(uint32_t type, std::initializer_list<float> xform,
 }
 
 EmfBuilder& EmfBuilder::TextOut(Point reference, const std::u16string& text, uint32_t options, const RECTL32& clip) {
+  std::vector<uint8_t> payload;
+  for (char16_t c : text) PutU16(payload, c);
+  Text(EMR_EXTTEXTOUTW, reference, payload, uint32_t(text.size()), options, clip);
+  return *this;
+}
+
+EmfBuilder& EmfBuilder::TextOutA(Point reference, std::span<const uint8_t> text, uint32_t options,
+                                 const RECTL32& clip) {
+  Text(EMR_EXTTEXTOUTA, reference, text, uint32_t(text.size()), options, clip);
+  return *this;
+}
+
+void EmfBuilder::Text(uint32_t type, Point reference, std::span<const uint8_t> payload, uint32_t chars,
+                      uint32_t options, const RECTL32& clip) {
   constexpr uint32_t kStringAt = 76;
-  size_t start = BeginEmfRecord(out_, EMR_EXTTEXTOUTW);
+  size_t start = BeginEmfRecord(out_, type);
   PutRect(out_, clip);
   PutU32(out_, GM_COMPATIBLE);
   PutF32(out_, 1.0f);
   PutF32(out_, 1.0f);
   PutI32(out_, reference.x);
   PutI32(out_, reference.y);
-  PutU32(out_, uint32_t(text.size()));
+  PutU32(out_, chars);
   PutU32(out_, kStringAt);
   PutU32(out_, options);
   PutRect(out_, clip);
   PutU32(out_, 0);  // no spacing array
-  for (char16_t c : text) PutU16(out_, c);
+  out_.insert(out_.end(), payload.begin(), payload.end());
   EndEmfRecord(out_, start);
-  return *this;
 }
 
-EmfBuilder& EmfBuilder::StretchDib(const RECTL32& dest, const std::vector<uint8_t>& dib, uint32_t headerBytes,
-                                   int32_t width, int32_t height, uint32_t usage) {
+EmfBuilder& EmfBuilder::StretchDib(const RECTL32& dest, const RECTL32& source, std::span<const uint8_t> dib,
+                                   uint32_t headerBytes, uint32_t usage) {
   constexpr uint32_t kBmiAt = 80;
   size_t start = BeginEmfRecord(out_, EMR_STRETCHDIBITS);
   PutRect(out_, dest);
-  for (int32_t v : {dest.left, dest.top, 0, 0, width, height}) PutI32(out_, v);
+  for (int32_t v : {dest.left, dest.top, source.left, source.top, source.right, source.bottom}) PutI32(out_, v);
   PutU32(out_, kBmiAt);
   PutU32(out_, headerBytes);
   PutU32(out_, kBmiAt + headerBytes);

@@ -209,8 +209,8 @@ TEST_F(EmfImportTest, TextLandsOnItsAnchorWithItsOpaqueBox) {
 TEST_F(EmfImportTest, StretchedDibsNeedTheirOwnColours) {
   const std::vector<uint8_t> dib = SolidDib(4, 2, 0x00FF00);
   EmfBuilder b = Builder();
-  b.StretchDib({100, 100, 500, 300}, dib, kDibHeaderBytes, 4, 2, DIB_PAL_COLORS);
-  b.StretchDib({100, 400, 300, 500}, dib, kDibHeaderBytes, 4, 2, DIB_RGB_COLORS);
+  b.StretchDib({100, 100, 500, 300}, {0, 0, 4, 2}, dib, kDibHeaderBytes, DIB_PAL_COLORS);
+  b.StretchDib({100, 400, 300, 500}, {0, 0, 4, 2}, dib, kDibHeaderBytes, DIB_RGB_COLORS);
   std::vector<CPicObj*> made = Import(b.Finish());
   ASSERT_EQ(made.size(), 1u) << "the palette-indexed one is skipped";
   auto* bitmap = dynamic_cast<CPicBitmap*>(made[0]);
