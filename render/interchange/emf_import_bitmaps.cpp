@@ -61,11 +61,19 @@ void AddBitmapRecord(EmfImportState& state, const EmfRecord& r) {
   DibImage image;
   if (!image.LoadFromDib(r.bytes.data() + b->offBmi, b->cbBmi, r.bytes.data() + b->offBits, b->cbBits, &source))
     return;
-  Rect dest;
-  Rect::FromCoords(b->xDest, b->yDest, b->xDest + b->cxDest, b->yDest + b->cyDest, dest);
+  // The placement: the bounds of the destination's corners in twips.
+  const int64_t right = int64_t{b->xDest} + b->cxDest, bottom = int64_t{b->yDest} + b->cyDest;
+  if (right != int32_t(right) || bottom != int32_t(bottom)) return;
+  Rect frame;
+  Rect::SetEmpty(frame);
+  for (Point corner : {Point{b->xDest, b->yDest}, Point{int32_t(right), b->yDest}, Point{b->xDest, int32_t(bottom)},
+                       Point{int32_t(right), int32_t(bottom)}}) {
+    if (!state.ToTwips(corner, corner)) return;
+    Rect::IncludePoint(corner, frame);
+  }
   PendingObject<CPicBitmap> bitmap(state.target);
   bitmap->image = std::move(image);
-  Matrix::TransformRect(state.current, dest, bitmap->image.frame);
+  bitmap->image.frame = frame;
   bitmap.Keep();
 }
 

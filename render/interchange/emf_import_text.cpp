@@ -39,7 +39,7 @@ void AddText(EmfImportState& state, const EmfRecord& r, size_t at, bool wide) {
   if (!r.Holds(stringAt, uint64_t{chars} * (wide ? 2 : 1))) return;
   state.UpdateMatrix();
   state.ReadFont();
-  if (options & ETO_OPAQUE) {
+  if ((options & ETO_OPAQUE) && r.Holds(at + kClipAt, 16)) {
     Rect clip;
     Rect::FromCoords(GetI32(r.bytes, at + kClipAt), GetI32(r.bytes, at + kClipAt + 4),
                      GetI32(r.bytes, at + kClipAt + 8), GetI32(r.bytes, at + kClipAt + 12), clip);
@@ -54,7 +54,7 @@ void AddText(EmfImportState& state, const EmfRecord& r, size_t at, bool wide) {
 
   Point reference{GetI32(r.bytes, at + kReferenceAt), GetI32(r.bytes, at + kReferenceAt + 4)};
   if (state.textAlign & TA_UPDATECP) reference = state.Player().State().current;
-  Matrix::TransformPoint(state.current, reference, reference);
+  if (!state.ToTwips(reference, reference)) return;
 
   PendingObject<CPicText> text(state.target);
   text->SetAutoWidth(true);
