@@ -53,6 +53,17 @@ std::optional<AngleArcRecord> ReadAngleArc(const EmfRecord& record);
 // EMR_MOVETOEX, EMR_LINETO.
 std::optional<Point> ReadPoint(const EmfRecord& record);
 
+// EMR_BITBLT, EMR_STRETCHBLT, EMR_SETDIBITSTODEVICE (the whole image in
+// one band only) and EMR_STRETCHDIBITS: where the picture goes and the
+// packed bitmap it takes (offsets from the record's start, unchecked).
+struct BitmapRecord {
+  int32_t xDest, yDest, cxDest, cyDest;
+  int32_t xSrc, ySrc, cxSrc, cySrc;
+  uint32_t usage;
+  uint32_t offBmi, cbBmi, offBits, cbBits;
+};
+std::optional<BitmapRecord> ReadBitmapRecord(const EmfRecord& record);
+
 // A u32 or i32 parameter at offset, when the record holds it.
 std::optional<uint32_t> ReadU32Param(const EmfRecord& record, size_t offset);
 std::optional<int32_t> ReadI32Param(const EmfRecord& record, size_t offset);

@@ -128,7 +128,7 @@ void EmfImportState::ReadFont() {
   text.charSet = font.charSet;
   // The height runs along the record's y axis, whatever the rotation.
   const double yScale = std::hypot(double(current.c), double(current.d)) / kFixedOne;
-  text.size = ClampToInt16(std::llround(std::fabs(font.height * yScale)));
+  text.size = int16_t(std::min(std::round(std::fabs(font.height * yScale)), double(INT16_MAX)));
   if (text.size == 0) text.size = kDefaultTextSize;
   text.bold = font.weight > kBoldWeight ? 1 : 0;
   text.italic = font.italic != 0 ? 1 : 0;
