@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gdi/text_bytes.h"
 #include "platform/metafile/emf_records.h"
 #include "render/raster/dib_image.h"
 
@@ -97,27 +96,17 @@ void DeviceContextPlayback::DrawPath(const MetafilePlayer& player, bool stroke, 
 }
 
 void DeviceContextPlayback::DrawText(const EmfRecord& r, size_t at, bool wide, const MetafilePlayer& player) {
-  if (!r.Holds(at, kEmrTextSize)) return;
-  const uint32_t chars = GetU32(r.bytes, at + 8);
-  const uint32_t stringAt = GetU32(r.bytes, at + 12);
-  const uint32_t options = GetU32(r.bytes, at + 16);
-  if (!r.Holds(stringAt, uint64_t{chars} * (wide ? 2 : 1))) return;
+  std::optional<EmrText> t = ReadEmrText(r, at, wide);
+  if (!t) return;
   const DcState& s = player.State();
   const Affine m = player.RecordToOutput();
-  if (options & ETO_OPAQUE) {
-    const Point a = Map(m, {GetI32(r.bytes, at + 20), GetI32(r.bytes, at + 24)});
-    const Point b = Map(m, {GetI32(r.bytes, at + 28), GetI32(r.bytes, at + 32)});
+  if (t->options & ETO_OPAQUE) {
+    const Point a = Map(m, {t->clip.left, t->clip.top});
+    const Point b = Map(m, {t->clip.right, t->clip.bottom});
     dc_.FillRect({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, s.bkColor);
   }
-  if (chars == 0 || (options & ETO_GLYPH_INDEX)) return;
-  std::string bytes;
-  if (wide) {
-    std::u16string units;
-    for (uint32_t i = 0; i < chars; ++i) units.push_back(GetU16(r.bytes, stringAt + 2 * size_t{i}));
-    bytes = EncodeTextBytes(QString::fromUtf16(units.data(), qsizetype(units.size())), s.font.charSet);
-  } else {
-    bytes.assign(r.bytes.begin() + stringAt, r.bytes.begin() + stringAt + chars);
-  }
+  if (t->chars == 0 || (t->options & ETO_GLYPH_INDEX)) return;
+  const std::string bytes = EmrTextBytes(r, *t, wide, s.font.charSet);
   FontSpec font;
   font.faceName = QString::fromUtf16(s.font.faceName.data(), qsizetype(s.font.faceName.size())).toStdString();
   const double yScale = std::hypot(m.c, m.d);
@@ -131,7 +120,7 @@ void DeviceContextPlayback::DrawText(const EmfRecord& r, size_t at, bool wide, c
   dc_.SetTextColor(s.textColor);
   dc_.SetBkMode(s.bkMode == OPAQUE ? BackgroundMode::Opaque : BackgroundMode::Transparent);
   dc_.SetTextAlign((s.textAlign & TA_BASELINE) == TA_BASELINE ? TextAlign::BaselineLeft : TextAlign::TopLeft);
-  const Point p = Map(m, {GetI32(r.bytes, at), GetI32(r.bytes, at + 4)});
+  const Point p = Map(m, t->reference);
   dc_.ExtTextOut(p.x, p.y, bytes.data(), int32_t(bytes.size()), nullptr);
 }
 

@@ -1,5 +1,9 @@
 #include "platform/metafile/emf_records.h"
 
+#include <QString>
+
+#include "platform/gdi/text_bytes.h"
+
 namespace penmoor {
 
 namespace {
@@ -143,6 +147,23 @@ std::optional<BitmapRecord> ReadBitmapRecord(const EmfRecord& r) {
                           u32(64), u32(48), u32(52), u32(56), u32(60)};
     default: return std::nullopt;
   }
+}
+
+std::optional<EmrText> ReadEmrText(const EmfRecord& r, size_t at, bool wide) {
+  if (!r.Holds(at, kEmrTextSize)) return std::nullopt;
+  EmrText text{{GetI32(r.bytes, at), GetI32(r.bytes, at + 4)}, GetU32(r.bytes, at + 8), GetU32(r.bytes, at + 12),
+               GetU32(r.bytes, at + 16), RectAt(r, at + 20)};
+  if (!r.Holds(text.stringAt, uint64_t{text.chars} * (wide ? 2 : 1))) return std::nullopt;
+  return text;
+}
+
+std::string EmrTextBytes(const EmfRecord& r, const EmrText& text, bool wide, uint8_t charSet) {
+  const auto string = r.bytes.begin() + text.stringAt;
+  if (!wide) return std::string(string, string + text.chars);
+  std::u16string units;
+  units.reserve(text.chars);
+  for (uint32_t i = 0; i < text.chars; ++i) units.push_back(GetU16(r.bytes, text.stringAt + 2 * size_t{i}));
+  return EncodeTextBytes(QString::fromUtf16(units.data(), qsizetype(units.size())), charSet);
 }
 
 std::optional<Point> ReadPoint(const EmfRecord& r) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/geometry/point.h"
@@ -63,6 +64,19 @@ struct BitmapRecord {
   uint32_t offBmi, cbBmi, offBits, cbBits;
 };
 std::optional<BitmapRecord> ReadBitmapRecord(const EmfRecord& record);
+
+// EMRTEXT, the text of EMR_EXTTEXTOUT* and of each string of
+// EMR_POLYTEXTOUT*: nothing unless its string lies within the record.
+struct EmrText {
+  Point reference;
+  uint32_t chars;
+  uint32_t stringAt;  // from the record's start
+  uint32_t options;   // ETO_*
+  RECTL32 clip;
+};
+std::optional<EmrText> ReadEmrText(const EmfRecord& record, size_t textOffset, bool wide);
+// The characters as bytes of the character set (wide text encoded).
+std::string EmrTextBytes(const EmfRecord& record, const EmrText& text, bool wide, uint8_t charSet);
 
 // A u32 or i32 parameter at offset, when the record holds it.
 std::optional<uint32_t> ReadU32Param(const EmfRecord& record, size_t offset);
