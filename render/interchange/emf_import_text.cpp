@@ -8,11 +8,8 @@
 
 namespace penmoor {
 
-namespace {
-
+// The text alignment's bits are the anchor flags of MoveAnchorTo.
 constexpr uint32_t kAnchorBits = TA_CENTER | TA_BASELINE;
-
-}  // namespace
 
 void AddText(EmfImportState& state, const EmfRecord& r, size_t at, bool wide) {
   std::optional<EmrText> t = ReadEmrText(r, at, wide);
