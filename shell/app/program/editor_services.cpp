@@ -4,7 +4,7 @@
 #include "editing/view/view_context_menus.h"
 #include "shell/frames/editor_menus.h"
 #include "model/document/import_hook.h"
-#include "render/interchange/bitmap_import.h"
+#include "render/interchange/import_file.h"
 
 namespace penmoor {
 
@@ -14,7 +14,7 @@ EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTo
   SetContextMenuLookup(&EditorContextMenu);
   SetOffscreenSettings(this);
   SetSnapAssistant(this);
-  InstallBitmapImport();
+  InstallFileImport();
 }
 
 EditorServices::~EditorServices() {

@@ -1,0 +1,432 @@
+// The state side of RecordingDeviceContext: selected objects and their
+// slots, saved states, the mapping to the reference device and the
+// bounds of what was drawn. The records themselves are written by the
+// format's MetafileRecordWriter.
+#include "platform/metafile/recording_device_context.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/metafile/emf_format.h"
+#include "platform/metafile/recording_device_context_records.h"
+
+namespace penmoor {
+namespace {
+
+constexpr int32_t kWholePlane = 1 << 30;
+
+bool SamePen(const Pen& a, const Pen& b) { return a.style == b.style && a.width == b.width && a.color == b.color; }
+bool SameBrush(const Brush& a, const Brush& b) { return a.kind == b.kind && a.color == b.color; }
+
+int32_t ClampToInt(double v) {
+  return static_cast<int32_t>(std::clamp(std::round(v), double{std::numeric_limits<int32_t>::min()},
+                                         double{std::numeric_limits<int32_t>::max()}));
+}
+
+RECT Join(const RECT& a, const RECT& b) {
+  if (a.right < a.left) return b;
+  if (b.right < b.left) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+uint32_t RopOf(RasterOp op) {
+  switch (op) {
+    case RasterOp::SrcAnd: return kRopSrcAnd;
+    case RasterOp::SrcPaint: return kRopSrcPaint;
+    case RasterOp::SrcCopy: break;
+  }
+  return SRCCOPY;
+}
+
+}  // namespace
+
+RecordingDeviceContext::RecordingDeviceContext(MetafileKind kind, const ReferenceDevice& reference)
+    : kind_(kind),
+      reference_(reference),
+      writer_(kind == MetafileKind::kEnhanced ? MakeEmfRecordWriter(reference) : MakeWmfRecordWriter()) {
+  state_.clip = {-kWholePlane, -kWholePlane, kWholePlane, kWholePlane};
+}
+
+RecordingDeviceContext::~RecordingDeviceContext() = default;
+
+// ---- Mapping. ----
+
+void RecordingDeviceContext::SetMapMode(int32_t mode) {
+  state_.mapMode = mode;
+  writer_->SetMapMode(mode);
+}
+
+void RecordingDeviceContext::SetWindowOrg(int32_t x, int32_t y) {
+  state_.windowOrg = {x, y};
+  writer_->SetWindowOrg(x, y);
+}
+
+void RecordingDeviceContext::SetWindowExt(int32_t cx, int32_t cy) {
+  state_.windowExt = {cx, cy};
+  writer_->SetWindowExt(cx, cy);
+}
+
+void RecordingDeviceContext::SetViewportExt(int32_t cx, int32_t cy) {
+  state_.viewportExt = {cx, cy};
+  writer_->SetViewportExt(cx, cy);
+}
+
+void RecordingDeviceContext::SetViewportOrigin(int32_t x, int32_t y) {
+  state_.viewportOrg = {x, y};
+  writer_->SetViewportOrg(x, y);
+}
+
+POINT RecordingDeviceContext::ToDevice(const POINT& p) const {
+  const XFORM& w = state_.world;
+  const double x = p.x * double{w.eM11} + p.y * double{w.eM21} + w.eDx;
+  const double y = p.x * double{w.eM12} + p.y * double{w.eM22} + w.eDy;
+  // MM_TEXT keeps units one to one; the writers use no other fixed mode.
+  const bool scaled = state_.mapMode != MM_TEXT && state_.windowExt.x != 0 && state_.windowExt.y != 0;
+  const double sx = scaled ? double(state_.viewportExt.x) / state_.windowExt.x : 1;
+  const double sy = scaled ? double(state_.viewportExt.y) / state_.windowExt.y : 1;
+  return {ClampToInt((x - state_.windowOrg.x) * sx + state_.viewportOrg.x),
+          ClampToInt((y - state_.windowOrg.y) * sy + state_.viewportOrg.y)};
+}
+
+RECT RecordingDeviceContext::Bounds(const POINT* points, int32_t count, int32_t grow) {
+  RECT bounds{0, 0, -1, -1};
+  for (int32_t i = 0; i < count; ++i) {
+    for (const POINT corner : {POINT{points[i].x - grow, points[i].y - grow}, POINT{points[i].x + grow, points[i].y + grow}}) {
+      const POINT d = ToDevice(corner);
+      bounds = Join(bounds, RECT{d.x, d.y, d.x, d.y});
+    }
+  }
+  return bounds;
+}
+
+RECT RecordingDeviceContext::DrawnBounds() const { return drawn_; }
+
+std::vector<uint8_t> RecordingDeviceContext::Finish(const RECT& frame, const std::u16string& description) {
+  return writer_->Finish(frame, drawn_, description, writer_->FirstSlot() + static_cast<uint32_t>(slotHolders_.size()));
+}
+
+// ---- Objects. ----
+
+uint32_t RecordingDeviceContext::NewSlot() {
+  auto free = std::find(slotHolders_.begin(), slotHolders_.end(), 0u);
+  if (free == slotHolders_.end()) free = slotHolders_.insert(slotHolders_.end(), 0u);
+  *free = 1;
+  return writer_->FirstSlot() + static_cast<uint32_t>(free - slotHolders_.begin());
+}
+
+void RecordingDeviceContext::Hold(int64_t slot) {
+  if (slot != kNoSlot) ++slotHolders_[slot - writer_->FirstSlot()];
+}
+
+void RecordingDeviceContext::Release(int64_t slot) {
+  if (slot == kNoSlot) return;
+  if (--slotHolders_[slot - writer_->FirstSlot()] == 0) writer_->DeleteObject(static_cast<uint32_t>(slot));
+}
+
+void RecordingDeviceContext::HoldAll(const State& state) {
+  Hold(state.penSlot);
+  Hold(state.brushSlot);
+  Hold(state.fontSlot);
+}
+
+void RecordingDeviceContext::ReleaseAll(const State& state) {
+  Release(state.penSlot);
+  Release(state.brushSlot);
+  Release(state.fontSlot);
+}
+
+template <typename Create>
+void RecordingDeviceContext::Replace(int64_t& slot, Create create) {
+  const uint32_t created = NewSlot();
+  create(created);
+  writer_->SelectObject(created);
+  Release(slot);
+  slot = created;
+}
+
+Pen RecordingDeviceContext::SelectPen(const Pen& pen) {
+  const Pen previous = state_.pen;
+  if (SamePen(pen, previous)) return previous;
+  state_.pen = pen;
+  Replace(state_.penSlot, [&](uint32_t slot) { writer_->CreatePen(slot, pen); });
+  return previous;
+}
+
+Brush RecordingDeviceContext::SelectBrush(const Brush& brush) {
+  const Brush previous = state_.brush;
+  if (SameBrush(brush, previous)) return previous;
+  state_.brush = brush;
+  Replace(state_.brushSlot, [&](uint32_t slot) { writer_->CreateBrush(slot, brush); });
+  return previous;
+}
+
+FontSpec RecordingDeviceContext::SelectFont(const FontSpec& font) {
+  const FontSpec previous = state_.font;
+  if (font == previous && state_.fontSlot != kNoSlot) return previous;
+  state_.font = font;
+  Replace(state_.fontSlot, [&](uint32_t slot) { writer_->CreateFont(slot, font); });
+  return previous;
+}
+
+// ---- Saved states. ----
+
+int RecordingDeviceContext::SaveDC() {
+  saved_.push_back(state_);
+  HoldAll(state_);
+  writer_->SaveDC();
+  return static_cast<int>(saved_.size());
+}
+
+void RecordingDeviceContext::RestoreDC(int saved) {
+  const int64_t count = static_cast<int64_t>(saved_.size());
+  const int64_t target = saved > 0 ? saved - 1 : count + saved;
+  if (saved == 0 || target < 0 || target >= count) return;
+  ReleaseAll(state_);
+  for (int64_t i = count - 1; i > target; --i) ReleaseAll(saved_[i]);
+  // The restored state's holds pass to the current state.
+  state_ = saved_[target];
+  saved_.resize(target);
+  writer_->RestoreDC(static_cast<int32_t>(target - count));
+}
+
+// ---- Settings. ----
+
+PolyFillMode RecordingDeviceContext::SetPolyFillMode(PolyFillMode mode) {
+  const PolyFillMode previous = std::exchange(state_.fillMode, mode);
+  if (mode != previous) writer_->SetPolyFillMode(mode);
+  return previous;
+}
+
+COLORREF RecordingDeviceContext::SetTextColor(COLORREF color) {
+  const COLORREF previous = std::exchange(state_.textColor, color);
+  if (color != previous) writer_->SetTextColor(color);
+  return previous;
+}
+
+TextAlign RecordingDeviceContext::SetTextAlign(TextAlign align) {
+  const TextAlign previous = std::exchange(state_.textAlign, align);
+  if (align != previous) writer_->SetTextAlign(align);
+  return previous;
+}
+
+BackgroundMode RecordingDeviceContext::SetBkMode(BackgroundMode mode) {
+  const BackgroundMode previous = std::exchange(state_.bkMode, mode);
+  if (mode != previous) writer_->SetBkMode(mode);
+  return previous;
+}
+
+void RecordingDeviceContext::SetOpaqueBackground() { SetBkMode(BackgroundMode::Opaque); }
+
+void RecordingDeviceContext::SetBrushOrigin(int32_t x, int32_t y) { writer_->SetBrushOrg(x, y); }
+
+RECT RecordingDeviceContext::GetClipBox() const { return state_.clip; }
+
+void RecordingDeviceContext::IntersectClipRect(const RECT& r) {
+  RECT& c = state_.clip;
+  c = {std::max(c.left, r.left), std::max(c.top, r.top), std::min(c.right, r.right), std::min(c.bottom, r.bottom)};
+  writer_->IntersectClipRect(r);
+}
+
+int RecordingDeviceContext::SetGraphicsMode(GraphicsMode mode) {
+  if (!writer_->TakesPaths()) return 0;
+  return static_cast<int>(std::exchange(state_.graphicsMode, mode));
+}
+
+bool RecordingDeviceContext::ModifyWorldTransform(const XFORM& x, WorldTransformMode mode) {
+  if (!writer_->TakesPaths() || state_.graphicsMode != GraphicsMode::Advanced) return false;
+  XFORM& w = state_.world;
+  if (mode == WorldTransformMode::Identity) {
+    w = XFORM{1, 0, 0, 1, 0, 0};
+  } else {
+    w = XFORM{w.eM11 * x.eM11 + w.eM12 * x.eM21, w.eM11 * x.eM12 + w.eM12 * x.eM22,
+              w.eM21 * x.eM11 + w.eM22 * x.eM21, w.eM21 * x.eM12 + w.eM22 * x.eM22,
+              w.eDx * x.eM11 + w.eDy * x.eM21 + x.eDx, w.eDx * x.eM12 + w.eDy * x.eM22 + x.eDy};
+  }
+  writer_->ModifyWorldTransform(x, mode);
+  return true;
+}
+
+// ---- Drawing. ----
+
+void RecordingDeviceContext::Polygon(const POINT* points, int32_t count) {
+  if (count < 2) return;
+  const RECT bounds = Bounds(points, count, state_.pen.width / 2);
+  drawn_ = Join(drawn_, bounds);
+  writer_->Poly(PolyKind::kPolygon, points, count, bounds);
+}
+
+void RecordingDeviceContext::Polyline(const POINT* points, int32_t count) {
+  if (count < 2) return;
+  const RECT bounds = Bounds(points, count, state_.pen.width / 2);
+  drawn_ = Join(drawn_, bounds);
+  writer_->Poly(PolyKind::kPolyline, points, count, bounds);
+}
+
+void RecordingDeviceContext::PolyPolygon(const POINT* points, const int32_t* counts, int32_t polygons) {
+  int32_t total = 0;
+  for (int32_t i = 0; i < polygons; ++i) total += counts[i];
+  if (total < 2) return;
+  const RECT bounds = Bounds(points, total, state_.pen.width / 2);
+  drawn_ = Join(drawn_, bounds);
+  writer_->PolyPolygon(points, counts, polygons, total, bounds);
+}
+
+void RecordingDeviceContext::FillRect(const RECT& r, COLORREF rgb) {
+  const Brush brush = SelectBrush(Brush{BrushKind::Solid, rgb});
+  const Pen pen = SelectPen(kNullPen);
+  const POINT corners[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+  Polygon(corners, 4);
+  SelectPen(pen);
+  SelectBrush(brush);
+}
+
+void RecordingDeviceContext::DrawHandle(const HandleFigure& figure) {
+  const Brush brushes[] = {kBlackBrush, kWhiteBrush, kNullBrush};
+  const Brush brush = SelectBrush(brushes[static_cast<int>(figure.brush)]);
+  const Pen pen = SelectPen(Pen{PenStyle::Solid, figure.penWidth, 0});
+  // The figure's corners are inclusive; the records' right and bottom are not.
+  const RECT box{figure.rect.left, figure.rect.top, figure.rect.right + 1, figure.rect.bottom + 1};
+  const POINT corners[2] = {{box.left, box.top}, {box.right, box.bottom}};
+  drawn_ = Join(drawn_, Bounds(corners, 2));
+  writer_->Rectangle(box, figure.ellipse);
+  SelectPen(pen);
+  SelectBrush(brush);
+}
+
+// Selection shading and focus outlines invert or mask what is already on
+// the screen; a picture for other programs has neither.
+void RecordingDeviceContext::ShadeRect(const RECT&) {}
+void RecordingDeviceContext::DrawFocusRect(const RECT&) {}
+
+// ---- Paths: the enhanced format records them; the old one drops the
+// whole bracket (the renderer does not send paths to a context that
+// refuses the advanced mode). ----
+
+void RecordingDeviceContext::BeginPath() {
+  inPath_ = true;
+  pathBounds_ = RECT{0, 0, -1, -1};
+  if (writer_->TakesPaths()) writer_->BeginPath();
+}
+
+void RecordingDeviceContext::EndPath() {
+  inPath_ = false;
+  if (writer_->TakesPaths()) writer_->EndPath();
+}
+
+void RecordingDeviceContext::MoveTo(const POINT& p) {
+  position_ = p;
+  if (inPath_) pathBounds_ = Join(pathBounds_, Bounds(&p, 1));
+  if (!inPath_ || writer_->TakesPaths()) writer_->MoveTo(p);
+}
+
+void RecordingDeviceContext::LineTo(const POINT& p) {
+  const POINT line[2] = {position_, p};
+  position_ = p;
+  const RECT bounds = Bounds(line, 2, state_.pen.width / 2);
+  if (inPath_) {
+    pathBounds_ = Join(pathBounds_, bounds);
+    if (writer_->TakesPaths()) writer_->LineTo(p);
+    return;
+  }
+  drawn_ = Join(drawn_, bounds);
+  writer_->LineTo(p);
+}
+
+void RecordingDeviceContext::PolylineTo(const POINT* points, int32_t count) {
+  if (count <= 0) return;
+  std::vector<POINT> run{position_};
+  run.insert(run.end(), points, points + count);
+  position_ = points[count - 1];
+  const RECT bounds = Bounds(run.data(), static_cast<int32_t>(run.size()), state_.pen.width / 2);
+  if (inPath_) {
+    pathBounds_ = Join(pathBounds_, bounds);
+    if (writer_->TakesPaths()) writer_->Poly(PolyKind::kPolylineTo, points, count, bounds);
+    return;
+  }
+  drawn_ = Join(drawn_, bounds);
+  if (writer_->TakesPaths()) {
+    writer_->Poly(PolyKind::kPolylineTo, points, count, bounds);
+  } else {
+    writer_->Poly(PolyKind::kPolyline, run.data(), static_cast<int32_t>(run.size()), bounds);
+    writer_->MoveTo(position_);
+  }
+}
+
+void RecordingDeviceContext::PolyBezierTo(const POINT* points, int32_t count) {
+  count -= count % 3;
+  if (count <= 0) return;
+  std::vector<POINT> hull{position_};
+  hull.insert(hull.end(), points, points + count);
+  position_ = points[count - 1];
+  // A Bezier lies within the hull of its control points.
+  const RECT bounds = Bounds(hull.data(), static_cast<int32_t>(hull.size()), state_.pen.width / 2);
+  if (inPath_) {
+    pathBounds_ = Join(pathBounds_, bounds);
+  } else {
+    drawn_ = Join(drawn_, bounds);
+  }
+  if (writer_->TakesPaths()) {
+    writer_->Poly(PolyKind::kPolyBezierTo, points, count, bounds);
+  } else if (!inPath_) {
+    // The old format has no curves: the chord through the end points.
+    std::vector<POINT> chords{hull.front()};
+    for (int32_t i = 2; i < count; i += 3) chords.push_back(points[i]);
+    writer_->Poly(PolyKind::kPolyline, chords.data(), static_cast<int32_t>(chords.size()), bounds);
+    writer_->MoveTo(position_);
+  }
+}
+
+void RecordingDeviceContext::FillPath() {
+  if (!writer_->TakesPaths()) return;
+  drawn_ = Join(drawn_, pathBounds_);
+  writer_->FillPath(pathBounds_);
+}
+
+void RecordingDeviceContext::StrokePath() {
+  if (!writer_->TakesPaths()) return;
+  drawn_ = Join(drawn_, pathBounds_);
+  writer_->StrokePath(pathBounds_);
+}
+
+void RecordingDeviceContext::SelectClipPath() {
+  if (writer_->TakesPaths()) writer_->SelectClipPath();
+}
+
+// ---- Text and images. ----
+
+bool RecordingDeviceContext::ExtTextOut(int32_t x, int32_t y, const char* bytes, int32_t count,
+                                        const int32_t* spacings) {
+  if (count <= 0) return true;
+  const int32_t height = std::max(1, std::abs(state_.font.height));
+  int64_t advance = 0;
+  for (int32_t i = 0; i < count; ++i) advance += spacings ? spacings[i] : height / 2;
+  const POINT corners[2] = {{x, y - height}, {ClampToInt(double(x) + double(advance)), y + height}};
+  const RECT bounds = Bounds(corners, 2);
+  drawn_ = Join(drawn_, bounds);
+  writer_->ExtTextOut(x, y, bytes, count, spacings, state_.font.charSet,
+                      state_.graphicsMode == GraphicsMode::Advanced, bounds);
+  return true;
+}
+
+// Glyph bitmaps are for screens; text reaches a metafile as a font run or
+// as outlines.
+int32_t RecordingDeviceContext::GetGlyphBitmap(uint16_t, const GlyphMatrix&, GlyphBitmapMetrics&, uint8_t*,
+                                               int32_t) {
+  return -1;
+}
+
+void RecordingDeviceContext::PaintGlyphMask(int32_t, int32_t, const GlyphMask&) {}
+
+void RecordingDeviceContext::StretchDIBits(const RECT& dest, const RECT& source, const ScanImage& image,
+                                           RasterOp op) {
+  const PackedDib dib = PackDib(image, source);
+  if (dib.width <= 0 || dib.height <= 0) return;
+  const POINT corners[2] = {{dest.left, dest.top}, {dest.right, dest.bottom}};
+  const RECT bounds = Bounds(corners, 2);
+  drawn_ = Join(drawn_, bounds);
+  writer_->StretchDib(dest, dib, RopOf(op), bounds);
+}
+
+}  // namespace penmoor
