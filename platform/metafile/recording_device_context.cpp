@@ -183,12 +183,13 @@ void RecordingDeviceContext::RestoreDC(int saved) {
   const int64_t count = static_cast<int64_t>(saved_.size());
   const int64_t target = saved > 0 ? saved - 1 : count + saved;
   if (saved == 0 || target < 0 || target >= count) return;
-  ReleaseAll(state_);
-  for (int64_t i = count - 1; i > target; --i) ReleaseAll(saved_[i]);
-  // The restored state's holds pass to the current state.
-  state_ = saved_[target];
+  // The restored state's holds pass to the current state; the others go
+  // once the record has put the objects out of use.
+  std::vector<State> dropped(saved_.begin() + target + 1, saved_.end());
+  dropped.push_back(std::exchange(state_, saved_[target]));
   saved_.resize(target);
   writer_->RestoreDC(static_cast<int32_t>(target - count));
+  for (const State& state : dropped) ReleaseAll(state);
 }
 
 // ---- Settings. ----
