@@ -6,6 +6,7 @@
 
 #include "model/geometry/matrix.h"
 #include "model/geometry/rect.h"
+#include "model/geometry/units.h"
 
 namespace penmoor {
 
@@ -14,10 +15,9 @@ struct Affine {
   double a, b, c, d, tx, ty;
 };
 
-inline constexpr double kFixedOne = 65536.0;
-
 inline Affine FromMatrix(const Matrix& m) {
-  return {m.a / kFixedOne, m.b / kFixedOne, m.c / kFixedOne, m.d / kFixedOne, double(m.tx), double(m.ty)};
+  constexpr double one = kFixedOne;
+  return {m.a / one, m.b / one, m.c / one, m.d / one, double(m.tx), double(m.ty)};
 }
 
 // f first, then g.
