@@ -18,6 +18,8 @@
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/interchange_formats.h"
 #include "tests/shell/frames/running_editor_fixture.h"
+#include "render/interchange/metafile_writer.h"
+#include "tests/render/interchange/square_drawings.h"
 #include "tests/support/dib_builder.h"
 
 namespace penmoor {
@@ -193,6 +195,23 @@ TEST_F(InterchangeCommands, ExportTellsWhatCouldNotBeWritten) {
     EXPECT_FALSE(fs::exists(c.typed)) << c.typed;
   }
   EXPECT_FALSE(View().TabloDoc()->IsModified());
+}
+
+TEST_F(InterchangeCommands, OpeningAnEnhancedMetafileMakesANewUntitledDrawingOfItsShapes) {
+  const fs::path emf = folder / "plan.emf";
+  {
+    std::unique_ptr<CPicShape> drawing(RedAndBlueSquares());
+    ASSERT_TRUE(WriteEnhMetaFile(emf.string(), *drawing, "Penmoor"));
+  }
+  Document* opened = app->OpenDocumentFile(emf.string());
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(app->MainFrame().ChildFrames().size(), 2u);
+  auto* drawing = dynamic_cast<CTabloDoc*>(opened);
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_TRUE(drawing->GetPathName().empty());
+  EXPECT_NE(drawing->GetTitle(), "plan.emf");
+  ASSERT_NE(drawing->firstPage, nullptr);
+  EXPECT_GE(ChildCount(*drawing->firstPage->root), 2);
 }
 
 }  // namespace
