@@ -31,6 +31,13 @@ RECT Join(const RECT& a, const RECT& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
+bool SameValue(const std::variant<Pen, Brush, FontSpec>& a, const std::variant<Pen, Brush, FontSpec>& b) {
+  if (a.index() != b.index()) return false;
+  if (const Pen* pen = std::get_if<Pen>(&a)) return SamePen(*pen, std::get<Pen>(b));
+  if (const Brush* brush = std::get_if<Brush>(&a)) return SameBrush(*brush, std::get<Brush>(b));
+  return std::get<FontSpec>(a) == std::get<FontSpec>(b);
+}
+
 uint32_t RopOf(RasterOp op) {
   switch (op) {
     case RasterOp::SrcAnd: return kRopSrcAnd;
@@ -45,7 +52,8 @@ uint32_t RopOf(RasterOp op) {
 RecordingDeviceContext::RecordingDeviceContext(MetafileKind kind, const ReferenceDevice& reference)
     : kind_(kind),
       reference_(reference),
-      writer_(kind == MetafileKind::kEnhanced ? MakeEmfRecordWriter(reference) : MakeWmfRecordWriter()) {
+      writer_(kind == MetafileKind::kEnhanced ? MakeEmfRecordWriter(reference) : MakeWmfRecordWriter()),
+      firstSlot_(writer_->FirstSlot()) {
   state_.clip = {-kWholePlane, -kWholePlane, kWholePlane, kWholePlane};
 }
 
@@ -104,25 +112,47 @@ RECT RecordingDeviceContext::Bounds(const POINT* points, int32_t count, int32_t 
 RECT RecordingDeviceContext::DrawnBounds() const { return drawn_; }
 
 std::vector<uint8_t> RecordingDeviceContext::Finish(const RECT& frame, const std::u16string& description) {
-  return writer_->Finish(frame, drawn_, description, writer_->FirstSlot() + static_cast<uint32_t>(slotHolders_.size()));
+  return writer_->Finish(frame, drawn_, description, firstSlot_ + static_cast<uint32_t>(slots_.size()));
 }
 
 // ---- Objects. ----
 
-uint32_t RecordingDeviceContext::NewSlot() {
-  auto free = std::find(slotHolders_.begin(), slotHolders_.end(), 0u);
-  if (free == slotHolders_.end()) free = slotHolders_.insert(slotHolders_.end(), 0u);
-  *free = 1;
-  return writer_->FirstSlot() + static_cast<uint32_t>(free - slotHolders_.begin());
+void RecordingDeviceContext::Select(const ObjectValue& value, int64_t& slot) {
+  auto found = std::find_if(slots_.begin(), slots_.end(), [&](const ObjectSlot& s) {
+    return s.created && s.holders == 0 && SameValue(s.value, value);
+  });
+  if (found != slots_.end()) {
+    --idleObjects_;
+  } else {
+    found = std::find_if(slots_.begin(), slots_.end(), [](const ObjectSlot& s) { return !s.created; });
+    if (found == slots_.end()) found = slots_.insert(slots_.end(), ObjectSlot{});
+    const auto index = firstSlot_ + static_cast<uint32_t>(found - slots_.begin());
+    *found = ObjectSlot{true, 0, 0, value};
+    std::visit([&](const auto& v) { CreateObject(index, v); }, value);
+  }
+  found->holders = 1;
+  const int64_t selected = firstSlot_ + (found - slots_.begin());
+  writer_->SelectObject(static_cast<uint32_t>(selected));
+  Release(slot);
+  slot = selected;
 }
 
 void RecordingDeviceContext::Hold(int64_t slot) {
-  if (slot != kNoSlot) ++slotHolders_[slot - writer_->FirstSlot()];
+  if (slot != kNoSlot) ++SlotAt(slot).holders;
 }
 
 void RecordingDeviceContext::Release(int64_t slot) {
   if (slot == kNoSlot) return;
-  if (--slotHolders_[slot - writer_->FirstSlot()] == 0) writer_->DeleteObject(static_cast<uint32_t>(slot));
+  ObjectSlot& released = SlotAt(slot);
+  if (--released.holders != 0) return;
+  released.idleSince = ++releases_;
+  if (++idleObjects_ <= kIdleObjects) return;
+  auto oldest = slots_.end();
+  for (auto it = slots_.begin(); it != slots_.end(); ++it)
+    if (it->created && it->holders == 0 && (oldest == slots_.end() || it->idleSince < oldest->idleSince)) oldest = it;
+  oldest->created = false;
+  --idleObjects_;
+  writer_->DeleteObject(firstSlot_ + static_cast<uint32_t>(oldest - slots_.begin()));
 }
 
 void RecordingDeviceContext::HoldAll(const State& state) {
@@ -137,20 +167,15 @@ void RecordingDeviceContext::ReleaseAll(const State& state) {
   Release(state.fontSlot);
 }
 
-template <typename Create>
-void RecordingDeviceContext::Replace(int64_t& slot, Create create) {
-  const uint32_t created = NewSlot();
-  create(created);
-  writer_->SelectObject(created);
-  Release(slot);
-  slot = created;
-}
+void RecordingDeviceContext::CreateObject(uint32_t slot, const Pen& pen) { writer_->CreatePen(slot, pen); }
+void RecordingDeviceContext::CreateObject(uint32_t slot, const Brush& brush) { writer_->CreateBrush(slot, brush); }
+void RecordingDeviceContext::CreateObject(uint32_t slot, const FontSpec& font) { writer_->CreateFont(slot, font); }
 
 Pen RecordingDeviceContext::SelectPen(const Pen& pen) {
   const Pen previous = state_.pen;
   if (SamePen(pen, previous)) return previous;
   state_.pen = pen;
-  Replace(state_.penSlot, [&](uint32_t slot) { writer_->CreatePen(slot, pen); });
+  Select(pen, state_.penSlot);
   return previous;
 }
 
@@ -158,7 +183,7 @@ Brush RecordingDeviceContext::SelectBrush(const Brush& brush) {
   const Brush previous = state_.brush;
   if (SameBrush(brush, previous)) return previous;
   state_.brush = brush;
-  Replace(state_.brushSlot, [&](uint32_t slot) { writer_->CreateBrush(slot, brush); });
+  Select(brush, state_.brushSlot);
   return previous;
 }
 
@@ -166,7 +191,7 @@ FontSpec RecordingDeviceContext::SelectFont(const FontSpec& font) {
   const FontSpec previous = state_.font;
   if (font == previous && state_.fontSlot != kNoSlot) return previous;
   state_.font = font;
-  Replace(state_.fontSlot, [&](uint32_t slot) { writer_->CreateFont(slot, font); });
+  Select(font, state_.fontSlot);
   return previous;
 }
 

@@ -5,13 +5,16 @@
 // SetGraphicsMode refuses and the renderer sends polygons instead.
 //
 // Each pen, brush and font selected becomes an object of the file's
-// object table, deleted again once neither the current state nor a saved
-// one holds it, so the table stays as small as the nesting of SaveDC.
+// object table. One that neither the current state nor a saved one holds
+// any more stays a while for the next selection of its value (a fill's
+// brush is selected again and again); only the oldest of those idle ones
+// are deleted, so the table stays small.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
@@ -98,6 +101,8 @@ class RecordingDeviceContext : public DeviceContext {
  private:
   // No slot: the default object, never created.
   static constexpr int64_t kNoSlot = -1;
+  // Objects kept for reuse after their last holder let them go.
+  static constexpr int32_t kIdleObjects = 8;
 
   struct State {
     Pen pen{PenStyle::Solid, 0, 0};
@@ -120,15 +125,25 @@ class RecordingDeviceContext : public DeviceContext {
     RECT clip;
   };
 
-  // A new object in the lowest free slot, held by the current state.
-  uint32_t NewSlot();
+  using ObjectValue = std::variant<Pen, Brush, FontSpec>;
+  struct ObjectSlot {
+    bool created = false;
+    uint32_t holders = 0;    // the current state and the saved ones selecting it
+    uint64_t idleSince = 0;  // when the last holder let it go
+    ObjectValue value;
+  };
+
+  // Selects the object of value in place of the state's one at slot:
+  // an idle object of that value, or a new one in the lowest free slot.
+  void Select(const ObjectValue& value, int64_t& slot);
   void Hold(int64_t slot);
   void Release(int64_t slot);
   void ReleaseAll(const State& state);
   void HoldAll(const State& state);
-  // Selects the new object in place of the state's one, releasing that.
-  template <typename Create>
-  void Replace(int64_t& slot, Create create);
+  void CreateObject(uint32_t slot, const Pen& pen);
+  void CreateObject(uint32_t slot, const Brush& brush);
+  void CreateObject(uint32_t slot, const FontSpec& font);
+  ObjectSlot& SlotAt(int64_t slot) { return slots_[static_cast<size_t>(slot - firstSlot_)]; }
 
   POINT ToDevice(const POINT& p) const;
   // The device bounds of the points, joined into the drawing's bounds.
@@ -139,7 +154,10 @@ class RecordingDeviceContext : public DeviceContext {
   std::unique_ptr<MetafileRecordWriter> writer_;
   State state_;
   std::vector<State> saved_;
-  std::vector<uint32_t> slotHolders_;  // by slot: states holding it
+  uint32_t firstSlot_;
+  std::vector<ObjectSlot> slots_;
+  uint64_t releases_ = 0;
+  int32_t idleObjects_ = 0;
   RECT drawn_{0, 0, -1, -1};
   RECT pathBounds_{0, 0, -1, -1};
   POINT position_{0, 0};

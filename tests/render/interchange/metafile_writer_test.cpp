@@ -119,7 +119,7 @@ TEST(EnhMetaFileWriter, KeepsEveryObjectAliveWhileASavedStateHoldsIt) {
     }
   }
   EXPECT_EQ(states.size(), 1u);
-  EXPECT_LE(emf.Header().nHandles, 5);
+  EXPECT_LE(emf.Header().nHandles, 10);
 }
 
 TEST(PlaceableMetaFileWriter, WritesTheHeaderInTwipsWithItsChecksum) {
