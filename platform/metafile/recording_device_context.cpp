@@ -38,6 +38,15 @@ bool SameValue(const std::variant<Pen, Brush, FontSpec>& a, const std::variant<P
   return std::get<FontSpec>(a) == std::get<FontSpec>(b);
 }
 
+// Sets a setting of the state, recording it only when it changes;
+// returns the old value.
+template <typename T, typename Record>
+T Change(T& setting, T value, Record record) {
+  const T previous = std::exchange(setting, value);
+  if (value != previous) record();
+  return previous;
+}
+
 uint32_t RopOf(RasterOp op) {
   switch (op) {
     case RasterOp::SrcAnd: return kRopSrcAnd;
@@ -128,7 +137,13 @@ void RecordingDeviceContext::Select(const ObjectValue& value, int64_t& slot) {
     if (found == slots_.end()) found = slots_.insert(slots_.end(), ObjectSlot{});
     const auto index = firstSlot_ + static_cast<uint32_t>(found - slots_.begin());
     *found = ObjectSlot{true, 0, 0, value};
-    std::visit([&](const auto& v) { CreateObject(index, v); }, value);
+    if (const Pen* pen = std::get_if<Pen>(&value)) {
+      writer_->CreatePen(index, *pen);
+    } else if (const Brush* brush = std::get_if<Brush>(&value)) {
+      writer_->CreateBrush(index, *brush);
+    } else {
+      writer_->CreateFont(index, std::get<FontSpec>(value));
+    }
   }
   found->holders = 1;
   const int64_t selected = firstSlot_ + (found - slots_.begin());
@@ -167,33 +182,18 @@ void RecordingDeviceContext::ReleaseAll(const State& state) {
   Release(state.fontSlot);
 }
 
-void RecordingDeviceContext::CreateObject(uint32_t slot, const Pen& pen) { writer_->CreatePen(slot, pen); }
-void RecordingDeviceContext::CreateObject(uint32_t slot, const Brush& brush) { writer_->CreateBrush(slot, brush); }
-void RecordingDeviceContext::CreateObject(uint32_t slot, const FontSpec& font) { writer_->CreateFont(slot, font); }
-
-Pen RecordingDeviceContext::SelectPen(const Pen& pen) {
-  const Pen previous = state_.pen;
-  if (SamePen(pen, previous)) return previous;
-  state_.pen = pen;
-  Select(pen, state_.penSlot);
+template <typename T>
+T RecordingDeviceContext::Exchange(T& current, const T& value, int64_t& slot) {
+  const T previous = current;
+  if (slot != kNoSlot && SameValue(value, previous)) return previous;
+  current = value;
+  Select(value, slot);
   return previous;
 }
 
-Brush RecordingDeviceContext::SelectBrush(const Brush& brush) {
-  const Brush previous = state_.brush;
-  if (SameBrush(brush, previous)) return previous;
-  state_.brush = brush;
-  Select(brush, state_.brushSlot);
-  return previous;
-}
-
-FontSpec RecordingDeviceContext::SelectFont(const FontSpec& font) {
-  const FontSpec previous = state_.font;
-  if (font == previous && state_.fontSlot != kNoSlot) return previous;
-  state_.font = font;
-  Select(font, state_.fontSlot);
-  return previous;
-}
+Pen RecordingDeviceContext::SelectPen(const Pen& pen) { return Exchange(state_.pen, pen, state_.penSlot); }
+Brush RecordingDeviceContext::SelectBrush(const Brush& brush) { return Exchange(state_.brush, brush, state_.brushSlot); }
+FontSpec RecordingDeviceContext::SelectFont(const FontSpec& font) { return Exchange(state_.font, font, state_.fontSlot); }
 
 // ---- Saved states. ----
 
@@ -220,27 +220,19 @@ void RecordingDeviceContext::RestoreDC(int saved) {
 // ---- Settings. ----
 
 PolyFillMode RecordingDeviceContext::SetPolyFillMode(PolyFillMode mode) {
-  const PolyFillMode previous = std::exchange(state_.fillMode, mode);
-  if (mode != previous) writer_->SetPolyFillMode(mode);
-  return previous;
+  return Change(state_.fillMode, mode, [&] { writer_->SetPolyFillMode(mode); });
 }
 
 COLORREF RecordingDeviceContext::SetTextColor(COLORREF color) {
-  const COLORREF previous = std::exchange(state_.textColor, color);
-  if (color != previous) writer_->SetTextColor(color);
-  return previous;
+  return Change(state_.textColor, color, [&] { writer_->SetTextColor(color); });
 }
 
 TextAlign RecordingDeviceContext::SetTextAlign(TextAlign align) {
-  const TextAlign previous = std::exchange(state_.textAlign, align);
-  if (align != previous) writer_->SetTextAlign(align);
-  return previous;
+  return Change(state_.textAlign, align, [&] { writer_->SetTextAlign(align); });
 }
 
 BackgroundMode RecordingDeviceContext::SetBkMode(BackgroundMode mode) {
-  const BackgroundMode previous = std::exchange(state_.bkMode, mode);
-  if (mode != previous) writer_->SetBkMode(mode);
-  return previous;
+  return Change(state_.bkMode, mode, [&] { writer_->SetBkMode(mode); });
 }
 
 void RecordingDeviceContext::SetOpaqueBackground() { SetBkMode(BackgroundMode::Opaque); }

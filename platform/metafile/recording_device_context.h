@@ -140,9 +140,9 @@ class RecordingDeviceContext : public DeviceContext {
   void Release(int64_t slot);
   void ReleaseAll(const State& state);
   void HoldAll(const State& state);
-  void CreateObject(uint32_t slot, const Pen& pen);
-  void CreateObject(uint32_t slot, const Brush& brush);
-  void CreateObject(uint32_t slot, const FontSpec& font);
+  // Selects value unless the state has it already; returns the old one.
+  template <typename T>
+  T Exchange(T& current, const T& value, int64_t& slot);
   ObjectSlot& SlotAt(int64_t slot) { return slots_[static_cast<size_t>(slot - firstSlot_)]; }
 
   POINT ToDevice(const POINT& p) const;

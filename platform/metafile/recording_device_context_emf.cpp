@@ -31,16 +31,6 @@ uint32_t PolyType(PolyKind kind, bool shortPoints) {
   return shortPoints ? EMR_POLYBEZIERTO16 : EMR_POLYBEZIERTO;
 }
 
-uint32_t PenStyleOf(PenStyle style) {
-  switch (style) {
-    case PenStyle::InsideFrame: return PS_INSIDEFRAME;
-    case PenStyle::Null: return PS_NULL;
-    case PenStyle::Solid: break;
-  }
-  return PS_SOLID;
-}
-
-COLORREF PlainColor(COLORREF color) { return color & 0x00FFFFFF; }
 
 class EmfRecordWriter : public MetafileRecordWriter {
  public:
@@ -64,7 +54,7 @@ class EmfRecordWriter : public MetafileRecordWriter {
   }
 
   void CreatePen(uint32_t slot, const Pen& pen) override {
-    Record(EMR_CREATEPEN, {slot, PenStyleOf(pen.style), static_cast<uint32_t>(pen.width), 0, PlainColor(pen.color)});
+    Record(EMR_CREATEPEN, {slot, PenStyleCode(pen.style), static_cast<uint32_t>(pen.width), 0, PlainColor(pen.color)});
   }
   void CreateBrush(uint32_t slot, const Brush& brush) override {
     Record(EMR_CREATEBRUSHINDIRECT,
@@ -207,7 +197,7 @@ class EmfRecordWriter : public MetafileRecordWriter {
     std::vector<uint8_t> file;
     PutEmfHeader(file, header, description);
     file.insert(file.end(), out_.begin(), out_.end());
-    FinishEmf(file, static_cast<uint16_t>(std::min<uint32_t>(objectCount, std::numeric_limits<uint16_t>::max())));
+    FinishEmf(file, ObjectTableSize(objectCount));
     return file;
   }
 

@@ -4,12 +4,14 @@
 // context uses these.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
+#include "platform/metafile/emf_format.h"
 
 namespace penmoor {
 
@@ -18,6 +20,21 @@ inline constexpr uint32_t kRopSrcAnd = 0x008800C6;
 inline constexpr uint32_t kRopSrcPaint = 0x00EE0086;
 // SelectClipPath intersects: RGN_AND.
 inline constexpr uint32_t kRegionAnd = 1;
+
+inline uint32_t PenStyleCode(PenStyle style) {
+  switch (style) {
+    case PenStyle::InsideFrame: return PS_INSIDEFRAME;
+    case PenStyle::Null: return PS_NULL;
+    case PenStyle::Solid: break;
+  }
+  return PS_SOLID;
+}
+
+// Metafiles carry plain colours; the palette flag means nothing there.
+inline COLORREF PlainColor(COLORREF color) { return color & 0x00FFFFFF; }
+
+// The headers' 16-bit object table size.
+inline uint16_t ObjectTableSize(uint32_t count) { return static_cast<uint16_t>(std::min<uint32_t>(count, 0xFFFF)); }
 
 enum class PolyKind : uint8_t { kPolygon, kPolyline, kPolylineTo, kPolyBezierTo };
 

@@ -23,16 +23,6 @@ int16_t Short(int32_t v) {
 
 uint16_t Word(int32_t v) { return static_cast<uint16_t>(Short(v)); }
 
-uint16_t PenStyleOf(PenStyle style) {
-  switch (style) {
-    case PenStyle::InsideFrame: return PS_INSIDEFRAME;
-    case PenStyle::Null: return PS_NULL;
-    case PenStyle::Solid: break;
-  }
-  return PS_SOLID;
-}
-
-COLORREF PlainColor(COLORREF color) { return color & 0x00FFFFFF; }
 
 class WmfRecordWriter : public MetafileRecordWriter {
  public:
@@ -54,7 +44,7 @@ class WmfRecordWriter : public MetafileRecordWriter {
 
   void CreatePen(uint32_t, const Pen& pen) override {
     const COLORREF color = PlainColor(pen.color);
-    Record(META_CREATEPENINDIRECT, {PenStyleOf(pen.style), Word(pen.width), 0, static_cast<uint16_t>(color),
+    Record(META_CREATEPENINDIRECT, {static_cast<uint16_t>(PenStyleCode(pen.style)), Word(pen.width), 0, static_cast<uint16_t>(color),
                                     static_cast<uint16_t>(color >> 16)});
   }
   void CreateBrush(uint32_t, const Brush& brush) override {
@@ -149,7 +139,7 @@ class WmfRecordWriter : public MetafileRecordWriter {
     std::vector<uint8_t> file;
     PutWmfHeader(file, WmfHeader{});
     file.insert(file.end(), out_.begin(), out_.end());
-    FinishWmf(file, 0, static_cast<uint16_t>(std::min<uint32_t>(objectCount, std::numeric_limits<uint16_t>::max())));
+    FinishWmf(file, 0, ObjectTableSize(objectCount));
     return file;
   }
 
