@@ -122,6 +122,65 @@ TEST(EnhMetaFileWriter, KeepsEveryObjectAliveWhileASavedStateHoldsIt) {
   EXPECT_LE(emf.Header().nHandles, 10);
 }
 
+TEST(RecordingDeviceContext, WritesTextRunsAndRefusesWhatTheOldFormatLacks) {
+  const FontSpec font{"Liberation Sans", 200, 0, 0, true, false, 0, 0};
+  const int32_t spacings[3] = {100, 120, 90};
+  const POINT corner[3] = {{0, 0}, {50, 50}, {0, 50}};
+
+  RecordingDeviceContext enhanced(MetafileKind::kEnhanced, kWideScreen);
+  enhanced.SelectFont(font);
+  EXPECT_TRUE(enhanced.ExtTextOut(10, 20, "Ab\xE9", 3, spacings));
+  const EnhMetaFile emf = Parse(enhanced.Finish(RECT{0, 0, 100, 100}, u""));
+  bool sawText = false;
+  for (const EmfRecord& r : emf.Records()) {
+    if (r.type == EMR_EXTCREATEFONTINDIRECTW) {
+      EXPECT_EQ(GetI32(r.bytes, 12), -200);
+      EXPECT_EQ(GetU32(r.bytes, 28), 700u);
+      EXPECT_EQ(GetU16(r.bytes, 40), 'L');
+    }
+    if (r.type != EMR_EXTTEXTOUTW) continue;
+    sawText = true;
+    const size_t text = kEmrExtTextOutTextOffset;
+    EXPECT_EQ(GetI32(r.bytes, text), 10);
+    EXPECT_EQ(GetI32(r.bytes, text + 4), 20);
+    ASSERT_EQ(GetU32(r.bytes, text + 8), 3u);
+    const uint32_t chars = GetU32(r.bytes, text + 12), dx = GetU32(r.bytes, text + 36);
+    ASSERT_TRUE(r.Holds(chars, 6) && r.Holds(dx, 12));
+    EXPECT_EQ(GetU16(r.bytes, chars), u'A');
+    EXPECT_EQ(GetU16(r.bytes, chars + 4), u'\u00E9');  // the Western code page's e acute
+    EXPECT_EQ(GetI32(r.bytes, dx + 4), 120);
+  }
+  EXPECT_TRUE(sawText);
+
+  RecordingDeviceContext old(MetafileKind::kWindows, kWideScreen);
+  EXPECT_EQ(old.SetGraphicsMode(GraphicsMode::Advanced), 0);
+  EXPECT_FALSE(old.ModifyWorldTransform(XFORM{2, 0, 0, 2, 0, 0}, WorldTransformMode::RightMultiply));
+  old.BeginPath();
+  old.MoveTo({0, 0});
+  old.PolylineTo(corner, 3);
+  old.EndPath();
+  old.FillPath();
+  old.SelectFont(font);
+  old.ExtTextOut(10, 20, "Ab", 2, spacings);
+  const std::vector<uint8_t> wmf = old.Finish(RECT{0, 0, 100, 100}, u"");
+  std::map<uint16_t, int> counts;
+  for (const WmfRecord& r : WmfRecords(wmf, 0)) {
+    ++counts[r.function];
+    if (r.function == META_EXTTEXTOUT) {
+      EXPECT_EQ(GetI16(r.params, 0), 20);
+      EXPECT_EQ(GetI16(r.params, 2), 10);
+      EXPECT_EQ(GetI16(r.params, 4), 2);
+      EXPECT_EQ(r.params[8], 'A');
+      EXPECT_EQ(GetI16(r.params, 12), 120);
+    }
+  }
+  // The path bracket left nothing: the font, its selection, the text and
+  // the end are all there is.
+  EXPECT_EQ(counts.size(), 4u);
+  EXPECT_EQ(counts[META_EXTTEXTOUT], 1);
+  EXPECT_EQ(counts[META_CREATEFONTINDIRECT], 1);
+}
+
 TEST(PlaceableMetaFileWriter, WritesTheHeaderInTwipsWithItsChecksum) {
   std::unique_ptr<CPicShape> group(RedAndBlueSquares());
   const Rect bounds = BoundsOf(*group);

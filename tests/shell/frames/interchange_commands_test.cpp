@@ -122,6 +122,12 @@ TEST_F(InterchangeCommands, OneUndoRemovesAWholeImportAndRedoBringsItBack) {
   ASSERT_NE(imported->frontmost, nullptr);
   EXPECT_NE(dynamic_cast<const CPicBitmap*>(imported->frontmost), nullptr);
   EXPECT_TRUE(View().HasSelection());
+  // It came to the middle of what the window shows.
+  Rect visible, placed;
+  View().GetVisibleDocRect(visible);
+  View().GetSelectionBounds(placed);
+  EXPECT_NEAR((placed.xmin + placed.xmax) / 2, (visible.xmin + visible.xmax) / 2, 20);
+  EXPECT_NEAR((placed.ymin + placed.ymax) / 2, (visible.ymin + visible.ymax) / 2, 20);
   EXPECT_EQ(StepCount(Page().undoList), steps + 1);
   EXPECT_TRUE(View().TabloDoc()->IsModified());
 
