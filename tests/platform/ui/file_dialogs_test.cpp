@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/ui/user_prompts.h"
+#include "tests/support/storage_fixtures.h"
 
 namespace penmoor {
 namespace {
@@ -37,13 +38,9 @@ void WhenDialogOpens(std::function<void(QFileDialog&)> act) {
 
 class FileDialogs : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::path(testing::TempDir()) / "file_dialogs_test";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    std::ofstream(folder / "plan.wmf") << "x";
-  }
-  fs::path folder;
+  void SetUp() override { std::ofstream(folder / "plan.wmf") << "x"; }
+  TestFolder files{"file-dialogs-"};
+  const fs::path folder = files.Path();
 };
 
 TEST_F(FileDialogs, OpenInTheFolderWithTheFilterAndGiveBackTheOneChosen) {

@@ -12,6 +12,7 @@
 #include "platform/metafile/wmf_format.h"
 #include "render/interchange/metafile_writer.h"
 #include "tests/render/interchange/metafile_fixtures.h"
+#include "tests/support/storage_fixtures.h"
 
 namespace penmoor {
 namespace {
@@ -33,14 +34,9 @@ int ChildCount(const CPicObj& group) {
 
 class ImportDispatcher : public testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::path(testing::TempDir()) / "import_file_test";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    drawing.reset(RedAndBlueSquares());
-  }
-  fs::path folder;
-  std::unique_ptr<CPicShape> drawing;
+  TestFolder files{"import-file-"};
+  const fs::path folder = files.Path();
+  std::unique_ptr<CPicShape> drawing{RedAndBlueSquares()};
 };
 
 TEST_F(ImportDispatcher, ClaimsByExtensionWithoutOpeningTheFile) {

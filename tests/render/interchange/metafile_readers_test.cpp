@@ -2,7 +2,7 @@
 // and the WMF into pictures whose colours at sample points match our own
 // render of the drawing; libwmf's wmf2svg and wmf2gd and emf2svg read
 // them without complaint and find the shapes. The tools run once for the
-// whole program.
+// whole program, which CTest runs as one test.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -12,6 +12,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "render/interchange/bitmap_export.h"
 #include "render/interchange/metafile_writer.h"
@@ -73,8 +75,8 @@ bool Near(uint32_t a, uint32_t b) {
 class MetafileReaders : public testing::Test {
  public:
   static void SetUpTestSuite() {
-    folder_ = fs::path(testing::TempDir()) / "metafile_readers_test";
-    fs::remove_all(folder_);
+    // ctest may run other programs' tests beside this one.
+    folder_ = fs::temp_directory_path() / ("metafile-readers-" + std::to_string(::getpid()));
     fs::create_directories(folder_ / "png");
     group_.reset(RedAndBlueSquares());
     ASSERT_TRUE(WriteEnhMetaFile((folder_ / "ours_emf.emf").string(), *group_, EnhMetaFileDescription("Penmoor", "Test")));
@@ -83,10 +85,17 @@ class MetafileReaders : public testing::Test {
     const std::string profile = "file://" + (folder_ / "office-profile").string();
     converted_ = RunQuietly("cd '" + folder_.string() + "' && soffice -env:UserInstallation=" + profile +
                      " --headless --convert-to png --outdir png ours_emf.emf ours_wmf.wmf");
+    const std::string emf = (folder_ / "ours_emf.emf").string(), wmf = (folder_ / "ours_wmf.wmf").string();
+    wmf2svg_ = RunQuietly("wmf2svg -o '" + (folder_ / "wmf2svg.svg").string() + "' '" + wmf + "'");
+    wmf2gd_ = RunQuietly("wmf2gd -t png -o '" + (folder_ / "wmf2gd.png").string() + "' '" + wmf + "'");
+    emf2svg_ = RunQuietly("emf2svg-conv -i '" + emf + "' -o '" + (folder_ / "emf2svg.svg").string() + "'");
   }
-  static void TearDownTestSuite() { group_.reset(); }
+  static void TearDownTestSuite() {
+    group_.reset();
+    fs::remove_all(folder_);
+  }
 
- protected:
+ public:
   static Rect Bounds() {
     Rect bounds;
     Rect::SetEmpty(bounds);
@@ -97,9 +106,11 @@ class MetafileReaders : public testing::Test {
   static inline fs::path folder_;
   static inline std::unique_ptr<CPicShape> group_;
   static inline bool converted_ = false;
-};
+  static inline bool wmf2svg_ = false;
+  static inline bool wmf2gd_ = false;
+  static inline bool emf2svg_ = false;
 
-TEST_F(MetafileReaders, LibreOfficeDrawsBothFormatsAsWeDo) {
+static void LibreOfficeDrawsBothFormatsAsWeDo() {
   ASSERT_TRUE(converted_);
   ExportImage ours;
   ASSERT_EQ(RenderBitmapExport(*group_, {kExportColor24, "96", 0}, {96, 96}, ours), ExportResult::kWritten);
@@ -116,32 +127,47 @@ TEST_F(MetafileReaders, LibreOfficeDrawsBothFormatsAsWeDo) {
   }
 }
 
-TEST_F(MetafileReaders, LibwmfReadsTheWindowsMetafile) {
-  const fs::path wmf = folder_ / "ours_wmf.wmf";
-  ASSERT_TRUE(RunQuietly("wmf2svg -o '" + (folder_ / "wmf2svg.svg").string() + "' '" + wmf.string() + "'"));
+static void LibwmfReadsTheWindowsMetafile() {
+  ASSERT_TRUE(wmf2svg_);
   const std::string svg = ReadText(folder_ / "wmf2svg.svg");
   EXPECT_NE(svg.find("<polygon"), std::string::npos);
   EXPECT_NE(svg.find("fill:red"), std::string::npos) << svg.substr(0, 2000);
   EXPECT_NE(svg.find("fill:blue"), std::string::npos);
 
-  const fs::path png = folder_ / "wmf2gd.png";
-  ASSERT_TRUE(RunQuietly("wmf2gd -t png -o '" + png.string() + "' '" + wmf.string() + "'"));
-  const QImage picture(QString::fromStdString(png.string()));
+  ASSERT_TRUE(wmf2gd_);
+  const QImage picture(QString::fromStdString((folder_ / "wmf2gd.png").string()));
   ASSERT_FALSE(picture.isNull());
   for (const SamplePoint& s : kSamples)
     EXPECT_TRUE(Near(RgbAt(picture, Bounds(), s.twips), s.rgb))
         << s.what << ": " << std::hex << RgbAt(picture, Bounds(), s.twips);
 }
 
-TEST_F(MetafileReaders, Emf2svgReadsTheEnhancedMetafile) {
-  const fs::path svg = folder_ / "emf2svg.svg";
-  ASSERT_TRUE(RunQuietly("emf2svg-conv -i '" + (folder_ / "ours_emf.emf").string() + "' -o '" + svg.string() + "'"));
-  const std::string text = ReadText(svg);
+static void Emf2svgReadsTheEnhancedMetafile() {
+  ASSERT_TRUE(emf2svg_);
+  const std::string text = ReadText(folder_ / "emf2svg.svg");
   // Two fills and two outlines. (emf2svg takes a path's fill from the
   // brush selected when the path began, so its colours are not checked.)
   size_t paths = 0;
   for (size_t at = text.find("<path"); at != std::string::npos; at = text.find("<path", at + 1)) ++paths;
   EXPECT_EQ(paths, 4u) << text.substr(0, 2000);
+}
+
+};
+
+// One test, so that CTest starts the program, and the tools, once.
+TEST_F(MetafileReaders, ReadOurEnhancedAndWindowsMetafiles) {
+  {
+    SCOPED_TRACE("LibreOffice");
+    LibreOfficeDrawsBothFormatsAsWeDo();
+  }
+  {
+    SCOPED_TRACE("libwmf");
+    LibwmfReadsTheWindowsMetafile();
+  }
+  {
+    SCOPED_TRACE("emf2svg");
+    Emf2svgReadsTheEnhancedMetafile();
+  }
 }
 
 }  // namespace

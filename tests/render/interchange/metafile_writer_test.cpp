@@ -15,6 +15,7 @@
 #include "model/geometry/fixed.h"
 #include "platform/metafile/emf_format.h"
 #include "tests/render/interchange/metafile_fixtures.h"
+#include "tests/support/storage_fixtures.h"
 
 namespace penmoor {
 namespace {
@@ -244,9 +245,8 @@ TEST(MetafileWriters, WriteAnEmptyDrawingAsOneInchAtTheOrigin) {
 }
 
 TEST(MetafileWriters, ReplaceAFileOnlyWhenTheNewOneIsWhole) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "metafile_writer_test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const TestFolder scratch("metafile-writer-");
+  const std::filesystem::path& folder = scratch.Path();
   std::unique_ptr<CPicShape> group(RedAndBlueSquares());
   const std::string emf = (folder / "plan.emf").string();
   ASSERT_TRUE(WriteEnhMetaFile(emf, *group, "Penmoor"));

@@ -21,6 +21,7 @@
 #include "render/interchange/metafile_writer.h"
 #include "tests/render/interchange/square_drawings.h"
 #include "tests/support/dib_builder.h"
+#include "tests/support/storage_fixtures.h"
 
 namespace penmoor {
 namespace {
@@ -45,13 +46,6 @@ void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
 
 class InterchangeCommands : public RunningEditorTest {
  public:
-  void SetUp() override {
-    RunningEditorTest::SetUp();
-    folder = fs::path(testing::TempDir()) / "interchange_commands_test";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-
   bool Run(uint32_t command) { return View().OnCmdMsg(command, CommandCode::kCommand, nullptr); }
   CPicObj& Group() { return *View().EditedGroup(); }
   CDocumentPage& Page() { return *View().ShownPage(); }
@@ -68,7 +62,8 @@ class InterchangeCommands : public RunningEditorTest {
     return path;
   }
 
-  fs::path folder;
+  TestFolder files{"interchange-commands-"};
+  const fs::path folder = files.Path();
 };
 
 TEST_F(InterchangeCommands, AnUnknownExtensionBecomesTheOtherFilterOfTheNextImport) {
