@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every
 # test; fuzzes the planar-map stream, then the document record and the
-# page streams, then the colour file and the bitmap reader, for a minute each (clang,
+# page streams, then the colour file, the bitmap reader and the metafiles, for a minute each (clang,
 # libFuzzer), failing on any crash; then builds again under
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
 # once more.
@@ -53,6 +53,14 @@ fuzz_for_a_minute colour_file
 echo "== fuzz the bitmap reader (packed DIBs and BMP files)"
 cmake --build "$root/build-fuzz" --parallel "$jobs" --target bmp_fuzz bmp_seed_corpus
 fuzz_for_a_minute bmp
+
+echo "== fuzz the enhanced-metafile reader and import"
+cmake --build "$root/build-fuzz" --parallel "$jobs" --target emf_fuzz emf_seed_corpus
+fuzz_for_a_minute emf
+
+echo "== fuzz the Windows-metafile conversion and import"
+cmake --build "$root/build-fuzz" --parallel "$jobs" --target wmf_fuzz wmf_seed_corpus
+fuzz_for_a_minute wmf
 
 echo "== build under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-sanitize" -DPENMOOR_WERROR=ON \

@@ -1,5 +1,9 @@
 #include "platform/metafile/emf_records.h"
 
+#include <QString>
+
+#include "platform/gdi/text_bytes.h"
+
 namespace penmoor {
 
 namespace {
@@ -111,6 +115,55 @@ std::optional<AngleArcRecord> ReadAngleArc(const EmfRecord& r) {
   if (!r.Holds(8, 20)) return std::nullopt;
   return AngleArcRecord{{GetI32(r.bytes, 8), GetI32(r.bytes, 12)}, GetU32(r.bytes, 16), GetF32(r.bytes, 20),
                         GetF32(r.bytes, 24)};
+}
+
+// Field offsets of the records (rclBounds first, at 8).
+std::optional<BitmapRecord> ReadBitmapRecord(const EmfRecord& r) {
+  auto i32 = [&](size_t at) { return GetI32(r.bytes, at); };
+  auto u32 = [&](size_t at) { return GetU32(r.bytes, at); };
+  BitmapRecord b{};
+  switch (r.type) {
+    case EMR_BITBLT:
+    case EMR_STRETCHBLT: {
+      const bool stretch = r.type == EMR_STRETCHBLT;
+      if (r.Size() < (stretch ? 108u : 100u)) return std::nullopt;
+      b = {i32(24), i32(28), i32(32), i32(36), i32(44), i32(48), i32(32), i32(36),
+           u32(80), u32(84), u32(88), u32(92), u32(96)};
+      if (stretch) {
+        b.cxSrc = i32(100);
+        b.cySrc = i32(104);
+      }
+      return b;
+    }
+    case EMR_SETDIBITSTODEVICE:
+      if (r.Size() < 76) return std::nullopt;
+      // Only the whole image in one band can be rebuilt.
+      if (u32(68) != 0 || u32(72) != u32(44)) return std::nullopt;
+      return BitmapRecord{i32(24), i32(28), i32(40), i32(44), i32(32), i32(36), i32(40), i32(44),
+                          u32(64), u32(48), u32(52), u32(56), u32(60)};
+    case EMR_STRETCHDIBITS:
+      if (r.Size() < 80) return std::nullopt;
+      return BitmapRecord{i32(24), i32(28), i32(72), i32(76), i32(32), i32(36), i32(40), i32(44),
+                          u32(64), u32(48), u32(52), u32(56), u32(60)};
+    default: return std::nullopt;
+  }
+}
+
+std::optional<EmrText> ReadEmrText(const EmfRecord& r, size_t at, bool wide) {
+  if (!r.Holds(at, kEmrTextSize)) return std::nullopt;
+  EmrText text{{GetI32(r.bytes, at), GetI32(r.bytes, at + 4)}, GetU32(r.bytes, at + 8), GetU32(r.bytes, at + 12),
+               GetU32(r.bytes, at + 16), RectAt(r, at + 20)};
+  if (!r.Holds(text.stringAt, uint64_t{text.chars} * (wide ? 2 : 1))) return std::nullopt;
+  return text;
+}
+
+std::string EmrTextBytes(const EmfRecord& r, const EmrText& text, bool wide, uint8_t charSet) {
+  const auto string = r.bytes.begin() + text.stringAt;
+  if (!wide) return std::string(string, string + text.chars);
+  std::u16string units;
+  units.reserve(text.chars);
+  for (uint32_t i = 0; i < text.chars; ++i) units.push_back(GetU16(r.bytes, text.stringAt + 2 * size_t{i}));
+  return EncodeTextBytes(QString::fromUtf16(units.data(), qsizetype(units.size())), charSet);
 }
 
 std::optional<Point> ReadPoint(const EmfRecord& r) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/geometry/point.h"
@@ -52,6 +53,30 @@ std::optional<AngleArcRecord> ReadAngleArc(const EmfRecord& record);
 
 // EMR_MOVETOEX, EMR_LINETO.
 std::optional<Point> ReadPoint(const EmfRecord& record);
+
+// EMR_BITBLT, EMR_STRETCHBLT, EMR_SETDIBITSTODEVICE (the whole image in
+// one band only) and EMR_STRETCHDIBITS: where the picture goes and the
+// packed bitmap it takes (offsets from the record's start, unchecked).
+struct BitmapRecord {
+  int32_t xDest, yDest, cxDest, cyDest;
+  int32_t xSrc, ySrc, cxSrc, cySrc;
+  uint32_t usage;
+  uint32_t offBmi, cbBmi, offBits, cbBits;
+};
+std::optional<BitmapRecord> ReadBitmapRecord(const EmfRecord& record);
+
+// EMRTEXT, the text of EMR_EXTTEXTOUT* and of each string of
+// EMR_POLYTEXTOUT*: nothing unless its string lies within the record.
+struct EmrText {
+  Point reference;
+  uint32_t chars;
+  uint32_t stringAt;  // from the record's start
+  uint32_t options;   // ETO_*
+  RECTL32 clip;
+};
+std::optional<EmrText> ReadEmrText(const EmfRecord& record, size_t textOffset, bool wide);
+// The characters as bytes of the character set (wide text encoded).
+std::string EmrTextBytes(const EmfRecord& record, const EmrText& text, bool wide, uint8_t charSet);
 
 // A u32 or i32 parameter at offset, when the record holds it.
 std::optional<uint32_t> ReadU32Param(const EmfRecord& record, size_t offset);

@@ -1,6 +1,8 @@
 #include "platform/metafile/enh_metafile.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <iterator>
 
 namespace penmoor {
@@ -16,13 +18,18 @@ std::optional<RECTL32> BoundsAsFrame(const EmfHeader& h) {
   if (IsEmpty(h.rclBounds) || h.szlDevice.cx <= 0 || h.szlDevice.cy <= 0 || h.szlMillimeters.cx <= 0 ||
       h.szlMillimeters.cy <= 0)
     return std::nullopt;
-  auto scale = [](int32_t v, int32_t mm, int32_t px) {
-    return static_cast<int32_t>(static_cast<int64_t>(v) * mm * 100 / px);
+  bool fits = true;
+  auto scale = [&](int32_t v, int32_t mm, int32_t px) {
+    const double hundredths = double(v) * mm * 100 / px;
+    fits = fits && std::fabs(hundredths) <= std::numeric_limits<int32_t>::max();
+    return fits ? static_cast<int32_t>(hundredths) : 0;
   };
   const SIZEL32& mm = h.szlMillimeters;
   const SIZEL32& px = h.szlDevice;
-  return RECTL32{scale(h.rclBounds.left, mm.cx, px.cx), scale(h.rclBounds.top, mm.cy, px.cy),
-                 scale(h.rclBounds.right, mm.cx, px.cx), scale(h.rclBounds.bottom, mm.cy, px.cy)};
+  const RECTL32 frame{scale(h.rclBounds.left, mm.cx, px.cx), scale(h.rclBounds.top, mm.cy, px.cy),
+                      scale(h.rclBounds.right, mm.cx, px.cx), scale(h.rclBounds.bottom, mm.cy, px.cy)};
+  if (!fits) return std::nullopt;
+  return frame;
 }
 
 }  // namespace

@@ -22,6 +22,18 @@ void PutRect(std::vector<uint8_t>& out, const RECTL32& r) {
   for (int32_t v : {r.left, r.top, r.right, r.bottom}) PutI32(out, v);
 }
 
+void PutPoints(std::vector<uint8_t>& out, std::span<const Point> points, bool sixteen) {
+  for (const Point& p : points) {
+    if (sixteen) {
+      PutI16(out, int16_t(p.x));
+      PutI16(out, int16_t(p.y));
+    } else {
+      PutI32(out, p.x);
+      PutI32(out, p.y);
+    }
+  }
+}
+
 }  // namespace
 
 EmfBuilder::EmfBuilder(const RECTL32& frame, SIZEL32 devicePixels, SIZEL32 deviceMillimetres) {
@@ -56,15 +68,7 @@ EmfBuilder& EmfBuilder::Poly(uint32_t type, std::span<const Point> points) {
   size_t start = BeginEmfRecord(out_, type);
   PutRect(out_, BoundsOf(points));
   PutU32(out_, uint32_t(points.size()));
-  for (const Point& p : points) {
-    if (sixteen) {
-      PutI16(out_, int16_t(p.x));
-      PutI16(out_, int16_t(p.y));
-    } else {
-      PutI32(out_, p.x);
-      PutI32(out_, p.y);
-    }
-  }
+  PutPoints(out_, points, sixteen);
   EndEmfRecord(out_, start);
   return *this;
 }
@@ -76,15 +80,7 @@ EmfBuilder& EmfBuilder::PolyPoly(uint32_t type, std::span<const Point> points, s
   PutU32(out_, uint32_t(counts.size()));
   PutU32(out_, uint32_t(points.size()));
   for (uint32_t c : counts) PutU32(out_, c);
-  for (const Point& p : points) {
-    if (sixteen) {
-      PutI16(out_, int16_t(p.x));
-      PutI16(out_, int16_t(p.y));
-    } else {
-      PutI32(out_, p.x);
-      PutI32(out_, p.y);
-    }
-  }
+  PutPoints(out_, points, sixteen);
   EndEmfRecord(out_, start);
   return *this;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace penmoor {
 
@@ -39,9 +40,11 @@ void SetFixedModeExtents(DcState& s, const ReferenceDevice& device) {
   // One logical unit is unit / (0.01 mm per pixel) pixels; extents are
   // kept as integers, so the window takes a large round number.
   constexpr int32_t kWindow = 1 << 20;
+  auto pixels = [&](double perPixel) {
+    return static_cast<int32_t>(std::clamp(std::round(kWindow * unit / perPixel), 1.0, double(INT32_MAX)));
+  };
   s.windowExt = {kWindow, kWindow};
-  s.viewportExt = {static_cast<int32_t>(std::lround(kWindow * unit / device.hundredthsMmPerPixelX)),
-                   -static_cast<int32_t>(std::lround(kWindow * unit / device.hundredthsMmPerPixelY))};
+  s.viewportExt = {pixels(device.hundredthsMmPerPixelX), -pixels(device.hundredthsMmPerPixelY)};
 }
 
 Affine PageToDevice(const DcState& s, const ReferenceDevice& device) {

@@ -16,8 +16,8 @@ constexpr size_t kMaxSavedStates = 4096;
 
 Affine FrameOntoOutput(const EmfHeader& h, const ReferenceDevice& device, const RECT& out) {
   const RECTL32& f = h.rclFrame;
-  const double sx = double(out.right - out.left) / (double(f.right) - f.left);
-  const double sy = double(out.bottom - out.top) / (double(f.bottom) - f.top);
+  const double sx = (double(out.right) - out.left) / (double(f.right) - f.left);
+  const double sy = (double(out.bottom) - out.top) / (double(f.bottom) - f.top);
   // Pixels to 0.01 mm, then the frame onto the output rectangle.
   const Affine toMm{device.hundredthsMmPerPixelX, 0, 0, device.hundredthsMmPerPixelY, 0, 0};
   const Affine frame{sx, 0, 0, sy, out.left - f.left * sx, out.top - f.top * sy};

@@ -155,6 +155,23 @@ void PathRecorder::PolyDraw(const PolyDrawPoints& draw) {
   }
 }
 
+bool IsDrawingRecord(uint32_t type) {
+  switch (type) {
+    case EMR_LINETO:
+    case EMR_RECTANGLE:
+    case EMR_ELLIPSE:
+    case EMR_ROUNDRECT:
+    case EMR_ARC:
+    case EMR_CHORD:
+    case EMR_PIE:
+    case EMR_ARCTO:
+    case EMR_ANGLEARC:
+    case EMR_POLYDRAW:
+    case EMR_POLYDRAW16: return true;
+    default: return IsPolyRecord(type) || IsPolyPolyRecord(type);
+  }
+}
+
 bool ReplayOnPath(PathRecorder& path, const EmfRecord& r, const DcState& state) {
   switch (r.type) {
     case EMR_MOVETOEX:

@@ -63,5 +63,7 @@ class PathRecorder {
 // recorder; false for records that add nothing to a path or are too
 // short for what they claim.
 bool ReplayOnPath(PathRecorder& path, const EmfRecord& record, const DcState& state);
+// Whether ReplayOnPath draws the record (not only moves or closes).
+bool IsDrawingRecord(uint32_t type);
 
 }  // namespace penmoor

@@ -3,6 +3,7 @@
 // rounded rectangles, arcs) built as the model's own paths.
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 
 #include "model/geometry/path.h"
 #include "platform/framework/exceptions.h"
@@ -19,6 +20,19 @@
 namespace penmoor {
 
 namespace {
+
+// Ends a record whose outline falls outside the drawing's working range.
+class RecordOutOfRange : public std::exception {};
+
+// Figures are built in record coordinates before they are mapped; boxes
+// beyond this could overflow the arithmetic of the model's arcs.
+constexpr int32_t kMaxFigureCoordinate = 1 << 28;
+
+bool FigureBoxFits(const RECTL32& r) {
+  for (int32_t v : {r.left, r.top, r.right, r.bottom})
+    if (v < -kMaxFigureCoordinate || v > kMaxFigureCoordinate) return false;
+  return true;
+}
 
 uint16_t LineIndex(PlanarMap& map, const LineStyle& line) {
   return line.width > 0 ? FindOrAddLineStyle(map, line) : 0;
@@ -154,7 +168,7 @@ void ConvertPath(EmfImportState& state, bool stroke, bool fill) {
   FigureBuilder figures(map, line, fill);
   auto twips = [&](const Point& p) {
     Point out;
-    Matrix::TransformPoint(state.current, p, out);
+    if (!state.ToTwips(p, out)) throw RecordOutOfRange();
     return out;
   };
   for (size_t i = 0; i < points.size(); ++i) {
@@ -183,7 +197,7 @@ void AddPathShape(EmfImportState& state, Path& path, PathShapeMode mode) {
   state.UpdateMatrix();
   state.ReadBrush();
   state.ReadPen();
-  Path::Transform(path, state.current);
+  if (!state.PathToTwips(path)) return;
   PendingObject<CPicShape> shape(state.target);
   PlanarMap& map = shape->map;
   const uint16_t line = mode == PathShapeMode::kBackground ? 0 : LineIndex(map, state.line);
@@ -209,11 +223,12 @@ void AddPathShape(EmfImportState& state, Path& path, PathShapeMode mode) {
 
 void AddFigureRecord(EmfImportState& state, const EmfRecord& r) {
   if (r.type == EMR_ARC || r.type == EMR_CHORD || r.type == EMR_PIE) {
-    if (std::optional<ArcRecord> arc = ReadArc(r)) AddArcFigure(state, r.type, *arc);
+    std::optional<ArcRecord> arc = ReadArc(r);
+    if (arc && FigureBoxFits(arc->box)) AddArcFigure(state, r.type, *arc);
     return;
   }
   std::optional<RECTL32> box = ReadBox(r);
-  if (!box) return;
+  if (!box || !FigureBoxFits(*box)) return;
   Path path;
   if (r.type == EMR_ELLIPSE) {
     MakeEllipsePath(path, BoxOf(*box));

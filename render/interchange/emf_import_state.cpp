@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "model/geometry/fixed.h"
+#include "model/geometry/path.h"
 #include "platform/gdi/text_bytes.h"
 #include "render/raster/affine.h"
 
@@ -24,6 +25,11 @@ Matrix ToMatrix(const Affine& m) {
           ClampToInt32(m.d * kFixedOne), ClampToInt32(m.tx),          ClampToInt32(m.ty)};
 }
 
+// How far from the origin imported geometry may lie, in twips: about
+// 2.3 m. The planar map's crossing tests multiply map units by slopes up
+// to 32, so coordinates much beyond this would overflow them.
+constexpr double kImportRange = 1 << 17;
+
 constexpr uint32_t kOpaque = 0xFF000000;
 constexpr int16_t kDefaultTextSize = 240;
 constexpr int32_t kBoldWeight = 400;
@@ -34,7 +40,8 @@ int16_t ClampToInt16(int64_t v) {
 
 }  // namespace
 
-EmfImportState::EmfImportState(CPicObj& t, const Matrix& b) : target(t), base(b), current(b), line{}, fill{} {
+EmfImportState::EmfImportState(CPicObj& t, const Matrix& b)
+    : target(t), base(b), current(b), currentAffine(FromMatrix(b)), line{}, fill{} {
   line.kind = kLineSolid;
   line.colour = kOpaque;
   line.width = 1;
@@ -44,7 +51,28 @@ EmfImportState::EmfImportState(CPicObj& t, const Matrix& b) : target(t), base(b)
 }
 
 void EmfImportState::UpdateMatrix() {
-  current = ToMatrix(Then(player_->RecordToOutput(), FromMatrix(base)));
+  currentAffine = Then(player_->RecordToOutput(), FromMatrix(base));
+  current = ToMatrix(currentAffine);
+}
+
+bool EmfImportState::ToTwips(const Point& p, Point& out) const {
+  const Affine& m = currentAffine;
+  const double x = m.a * p.x + m.c * p.y + m.tx;
+  const double y = m.b * p.x + m.d * p.y + m.ty;
+  // NaN fails too.
+  if (!(std::fabs(x) <= kImportRange && std::fabs(y) <= kImportRange)) return false;
+  out = {static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y))};
+  return true;
+}
+
+bool EmfImportState::PathToTwips(Path& path) const {
+  for (uint16_t i = 0; i < path.count; ++i) {
+    Point p{path.entries[i].x, path.entries[i].y};
+    if (!ToTwips(p, p)) return false;
+    path.entries[i].x = p.x;
+    path.entries[i].y = p.y;
+  }
+  return true;
 }
 
 void EmfImportState::ReadPen() {
@@ -59,7 +87,9 @@ void EmfImportState::ReadPen() {
     line.width = 0;
     return;
   }
-  line.width = std::max<int16_t>(1, ClampToInt16(Matrix::ScaleLength(current, std::max(pen.width, 0))));
+  // Wider than the drawing area is no pen; the clamp keeps the scaling exact.
+  constexpr int32_t kMaxPenWidth = 1 << 24;
+  line.width = std::max<int16_t>(1, ClampToInt16(Matrix::ScaleLength(current, std::clamp(pen.width, 0, kMaxPenWidth))));
 }
 
 void EmfImportState::ReadBrush() {
@@ -98,7 +128,7 @@ void EmfImportState::ReadFont() {
   text.charSet = font.charSet;
   // The height runs along the record's y axis, whatever the rotation.
   const double yScale = std::hypot(double(current.c), double(current.d)) / kFixedOne;
-  text.size = ClampToInt16(std::llround(std::fabs(font.height * yScale)));
+  text.size = int16_t(std::min(std::round(std::fabs(font.height * yScale)), double(INT16_MAX)));
   if (text.size == 0) text.size = kDefaultTextSize;
   text.bold = font.weight > kBoldWeight ? 1 : 0;
   text.italic = font.italic != 0 ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "model/text/text_style.h"
 #include "platform/metafile/metafile_player.h"
 #include "platform/metafile/path_recorder.h"
+#include "render/raster/affine.h"
 
 namespace penmoor {
 
@@ -27,6 +28,12 @@ class EmfImportState {
   // Record coordinates to twips: the player's world transform and window
   // mapping, then the base matrix (the source onto the target rectangle).
   void UpdateMatrix();
+  // A record point in twips under the current matrix; false when it falls
+  // outside the drawing's working range (a picture that cannot be placed).
+  bool ToTwips(const Point& record, Point& twips) const;
+  // Every entry of a path in record coordinates to twips; false (the path
+  // partly changed) when one falls outside the working range.
+  bool PathToTwips(Path& path) const;
   void ReadPen();
   void ReadBrush();
   void ReadFont();
@@ -35,6 +42,7 @@ class EmfImportState {
   PathRecorder path;
   Matrix base;
   Matrix current;
+  Affine currentAffine;  // current, unrounded
   LineStyle line;
   FillStyle fill;
   TextStyle text;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/metafile/metafile_builder.h"
 
 namespace penmoor {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/metafile/gdi_arcs.h"
 #include "platform/metafile/metafile_builder.h"
