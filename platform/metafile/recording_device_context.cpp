@@ -73,38 +73,46 @@ RecordingDeviceContext::~RecordingDeviceContext() = default;
 void RecordingDeviceContext::SetMapMode(int32_t mode) {
   state_.mapMode = mode;
   writer_->SetMapMode(mode);
+  UpdateDeviceMap();
 }
 
 void RecordingDeviceContext::SetWindowOrg(int32_t x, int32_t y) {
   state_.windowOrg = {x, y};
   writer_->SetWindowOrg(x, y);
+  UpdateDeviceMap();
 }
 
 void RecordingDeviceContext::SetWindowExt(int32_t cx, int32_t cy) {
   state_.windowExt = {cx, cy};
   writer_->SetWindowExt(cx, cy);
+  UpdateDeviceMap();
 }
 
 void RecordingDeviceContext::SetViewportExt(int32_t cx, int32_t cy) {
   state_.viewportExt = {cx, cy};
   writer_->SetViewportExt(cx, cy);
+  UpdateDeviceMap();
 }
 
 void RecordingDeviceContext::SetViewportOrigin(int32_t x, int32_t y) {
   state_.viewportOrg = {x, y};
   writer_->SetViewportOrg(x, y);
+  UpdateDeviceMap();
 }
 
-POINT RecordingDeviceContext::ToDevice(const POINT& p) const {
+void RecordingDeviceContext::UpdateDeviceMap() {
   const XFORM& w = state_.world;
-  const double x = p.x * double{w.eM11} + p.y * double{w.eM21} + w.eDx;
-  const double y = p.x * double{w.eM12} + p.y * double{w.eM22} + w.eDy;
   // MM_TEXT keeps units one to one; the writers use no other fixed mode.
   const bool scaled = state_.mapMode != MM_TEXT && state_.windowExt.x != 0 && state_.windowExt.y != 0;
   const double sx = scaled ? double(state_.viewportExt.x) / state_.windowExt.x : 1;
   const double sy = scaled ? double(state_.viewportExt.y) / state_.windowExt.y : 1;
-  return {ClampToInt((x - state_.windowOrg.x) * sx + state_.viewportOrg.x),
-          ClampToInt((y - state_.windowOrg.y) * sy + state_.viewportOrg.y)};
+  toDevice_ = {w.eM11 * sx, w.eM12 * sy, w.eM21 * sx, w.eM22 * sy, (w.eDx - state_.windowOrg.x) * sx + state_.viewportOrg.x,
+               (w.eDy - state_.windowOrg.y) * sy + state_.viewportOrg.y};
+}
+
+POINT RecordingDeviceContext::ToDevice(const POINT& p) const {
+  const DeviceMap& m = toDevice_;
+  return {ClampToInt(p.x * m.m11 + p.y * m.m21 + m.dx), ClampToInt(p.x * m.m12 + p.y * m.m22 + m.dy)};
 }
 
 RECT RecordingDeviceContext::Bounds(const POINT* points, int32_t count, int32_t grow) {
@@ -214,6 +222,7 @@ void RecordingDeviceContext::RestoreDC(int saved) {
   dropped.push_back(std::exchange(state_, saved_[target]));
   saved_.resize(target);
   writer_->RestoreDC(static_cast<int32_t>(target - count));
+  UpdateDeviceMap();
   for (const State& state : dropped) ReleaseAll(state);
 }
 
@@ -263,6 +272,7 @@ bool RecordingDeviceContext::ModifyWorldTransform(const XFORM& x, WorldTransform
               w.eDx * x.eM11 + w.eDy * x.eM21 + x.eDx, w.eDx * x.eM12 + w.eDy * x.eM22 + x.eDy};
   }
   writer_->ModifyWorldTransform(x, mode);
+  UpdateDeviceMap();
   return true;
 }
 

@@ -145,6 +145,12 @@ class RecordingDeviceContext : public DeviceContext {
   T Exchange(T& current, const T& value, int64_t& slot);
   ObjectSlot& SlotAt(int64_t slot) { return slots_[static_cast<size_t>(slot - firstSlot_)]; }
 
+  // Logical units through the world transform and the window and
+  // viewport to the reference device, kept up to date with the state.
+  struct DeviceMap {
+    double m11, m12, m21, m22, dx, dy;
+  };
+  void UpdateDeviceMap();
   POINT ToDevice(const POINT& p) const;
   // The device bounds of the points, joined into the drawing's bounds.
   RECT Bounds(const POINT* points, int32_t count, int32_t grow = 0);
@@ -158,6 +164,7 @@ class RecordingDeviceContext : public DeviceContext {
   std::vector<ObjectSlot> slots_;
   uint64_t releases_ = 0;
   int32_t idleObjects_ = 0;
+  DeviceMap toDevice_{1, 0, 0, 1, 0, 0};
   RECT drawn_{0, 0, -1, -1};
   RECT pathBounds_{0, 0, -1, -1};
   POINT position_{0, 0};
