@@ -206,6 +206,10 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // same place and in the same order, become the selection
   // (tablo_view_duplicate.cpp).
   void DuplicateSelection();
+  // Moves the selection so that its centre comes to the centre of the
+  // visible area, but not past the drawing's left or top edge
+  // (tablo_view_move_into_view.cpp). Nothing without a selection.
+  void MoveSelectionIntoView();
 
   // ---- Text editing (tablo_view_text.cpp). ----
   // Starts editing the text in this view, or ends the edit (null); a

@@ -40,9 +40,23 @@ MessageBoxResult FromQt(int button) {
   }
 }
 
-std::optional<std::string> Chosen(const QString& name) {
-  if (name.isEmpty()) return std::nullopt;
-  return name.toStdString();
+// The file dialog of the request, modal over the active window: it opens
+// in the request's folder with its filter chosen and gives back the
+// filter the user left chosen.
+std::optional<std::string> AskFileName(FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title),
+                     QString::fromStdString(request.folder));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  const QStringList filters = QString::fromStdString(request.filter).split(";;", Qt::SkipEmptyParts);
+  dialog.setNameFilters(filters);
+  if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  if (!request.suggestedName.empty()) dialog.selectFile(QString::fromStdString(request.suggestedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (request.filterIndex != 0) request.filterIndex = static_cast<int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return dialog.selectedFiles().front().toStdString();
 }
 
 class QtPrompts : public UserPrompts {
@@ -53,14 +67,11 @@ class QtPrompts : public UserPrompts {
                     ToQt(buttons), QApplication::activeWindow());
     return FromQt(box.exec());
   }
-  std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override {
-    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(request.title),
-                                               QString(), QString::fromStdString(request.filter)));
+  std::optional<std::string> AskOpenFileName(FileDialogRequest& request) override {
+    return AskFileName(request, QFileDialog::AcceptOpen);
   }
-  std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override {
-    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(request.title),
-                                               QString::fromStdString(request.suggestedName),
-                                               QString::fromStdString(request.filter)));
+  std::optional<std::string> AskSaveFileName(FileDialogRequest& request) override {
+    return AskFileName(request, QFileDialog::AcceptSave);
   }
 };
 

@@ -17,6 +17,10 @@ constexpr StringEntry kEntries[] = {
      "\nDrawing\nPenmoor Drawing\nDrawings (*.pmr)\n.pmr\nPenmoor.Drawing\nPenmoor Drawing\nPMR \nPenmoor Drawing"},
     {kStrServerDocStrings, "Penmoor Drawing\nEditable Penmoor drawing."},
     {kStrOleInitFailed, "OLE 2.0 initialization failed.  Make sure that the OLE libraries are the correct version."},
+    {kStrImportNotUnderstood,
+     "Penmoor does not understand this file type.\n\nWould you like Penmoor to try using another application to "
+     "insert the file as an embedded object? If no other application understands this file type, the file will "
+     "appear as an icon."},
     {kStrOpenAsMotifryTitle, "Open as Motifry"},
     {kStrNoLessons, "No Lessons Installed"},
     {kStrBitmapTooLarge, "The bitmap is too large. The largest bitmap that can be created is 8000x8000 pixels."},
@@ -36,6 +40,8 @@ constexpr StringEntry kEntries[] = {
     {kStrMotifryFolderMissing,
      "The Motifry files must be placed in a folder named \"Motifry\" that is contained in the same folder as the "
      "Penmoor application."},
+    {kStrImportTitle, "Import"},
+    {kStrExportTitle, "Export"},
     {kStrLessonsFolder, "Lessons"},
     {kStrMotifryFolder, "Motifry"},
     {kStrNoMotifry, "No Motifry Installed"},

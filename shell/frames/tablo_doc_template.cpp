@@ -9,6 +9,7 @@
 #include "model/document/tablo_doc.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
+#include "shell/frames/interchange_commands.h"
 #include "shell/frames/tablo_doc_commands.h"
 #include "shell/frames/tb_child_frame.h"
 
@@ -19,10 +20,11 @@ MdiChildFrame* NewDrawingFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplat
   return new CTbChildFrame(mainFrame, docTemplate);
 }
 
-// Every drawing view serves the editing commands.
+// Every drawing view serves the editing commands, Import and Export.
 ViewHost* NewDrawingView() {
   auto* view = new CTabloView();
   AddEditingCommands(*view);
+  AddInterchangeCommands(*view);
   return view;
 }
 

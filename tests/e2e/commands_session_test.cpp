@@ -19,7 +19,6 @@ using CommandsSessionTest = EditorFixture;
 // Tab stops from the Align dialog's first button to the Horizontal box's
 // first: the eight buttons of the Vertical box.
 constexpr int kTabsToHorizontalBox = 8;
-constexpr QPoint kMenuBarEmptyEnd(700, 8);
 
 TEST_F(CommandsSessionTest, TwoGroupsAlignedByTheirLeftEdgesBecomeOneGroup) {
   const QRect page = StartOnDrawing();

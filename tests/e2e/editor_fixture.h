@@ -39,6 +39,9 @@ inline constexpr QPoint kPencilColourButton(15, 293);
 // The standing bar with its panel, for a person to look at.
 inline constexpr QRect kDrawingBarArea(0, 67, 72, 400);
 inline constexpr int kLoopRadius = 80;
+// Without a window manager a closed dialog leaves no window with the
+// keyboard focus: a click here, on the menu bar's empty end, gives it back.
+inline constexpr QPoint kMenuBarEmptyEnd(700, 8);
 // A point the drawing window covers on the virtual screen.
 inline constexpr QPoint kInsideDrawingWindow(400, 300);
 

@@ -4,7 +4,7 @@
 #include "editing/view/view_context_menus.h"
 #include "shell/frames/editor_menus.h"
 #include "model/document/import_hook.h"
-#include "render/interchange/bitmap_import.h"
+#include "render/interchange/import_file.h"
 #include "shell/dialogs/rename_page_dialog.h"
 #include "editing/view/page_name_prompt.h"
 
@@ -17,7 +17,7 @@ EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTo
   SetOffscreenSettings(this);
   SetSnapAssistant(this);
   SetPageNamePrompt(&RenamePageDialogPrompt());
-  InstallBitmapImport();
+  InstallFileImport();
 }
 
 EditorServices::~EditorServices() {

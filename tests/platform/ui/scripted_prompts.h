@@ -2,6 +2,7 @@
 // answers from queues and record what was asked.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -22,21 +23,22 @@ class ScriptedPrompts : public UserPrompts {
     messages.push_back(text);
     return Take(answers, MessageBoxResult::kCancel);
   }
-  std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) override {
-    requests.push_back(request);
-    return Take(fileNames, std::optional<std::string>());
-  }
-  std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) override {
-    requests.push_back(request);
-    return Take(fileNames, std::optional<std::string>());
-  }
+  std::optional<std::string> AskOpenFileName(FileDialogRequest& request) override { return AskFile(request); }
+  std::optional<std::string> AskSaveFileName(FileDialogRequest& request) override { return AskFile(request); }
 
   std::deque<MessageBoxResult> answers;
   std::deque<std::optional<std::string>> fileNames;
+  // The filter the user leaves chosen with each file; empty: as offered.
+  std::deque<int32_t> filterIndexes;
   std::vector<std::string> messages;
   std::vector<FileDialogRequest> requests;
 
  private:
+  std::optional<std::string> AskFile(FileDialogRequest& request) {
+    requests.push_back(request);
+    request.filterIndex = Take(filterIndexes, request.filterIndex);
+    return Take(fileNames, std::optional<std::string>());
+  }
   template <typename T>
   static T Take(std::deque<T>& queue, T otherwise) {
     if (queue.empty()) return otherwise;

@@ -1,0 +1,38 @@
+// The metafile writers of Export: a group drawn into an enhanced
+// metafile (".emf") or a placeable Windows metafile (".wmf"), both
+// referring to the screen. A group with nothing to draw is written as
+// one inch at the origin.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/metafile/recording_device_context.h"
+
+namespace penmoor {
+
+class CPicObj;
+
+// The screen as reference device; fixed values when there is no screen.
+ReferenceDevice ScreenReferenceDevice();
+
+// The enhanced metafile's description (UTF-8, stored as UTF-16): the
+// application's name and the document's title, each followed by a NUL,
+// and one more NUL.
+std::string EnhMetaFileDescription(const std::string& application, const std::string& title);
+
+// The files' bytes, and the files written beside and renamed into place
+// (false when that failed; any older file is kept).
+std::vector<uint8_t> EnhMetaFileBytes(const CPicObj& group, const std::string& description,
+                                      const ReferenceDevice& reference);
+bool WriteEnhMetaFile(const std::string& path, const CPicObj& group, const std::string& description);
+
+// Logical units are twips divided by the smallest divisor of 1440 that
+// keeps both sides within the header's 16 bits (1 up to 32767 twips);
+// the header's units per inch are 1440 over it. Empty when even an inch
+// a unit is too fine.
+std::vector<uint8_t> PlaceableMetaFileBytes(const CPicObj& group);
+bool WritePlaceableMetaFile(const std::string& path, const CPicObj& group);
+
+}  // namespace penmoor

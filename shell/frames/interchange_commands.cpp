@@ -1,0 +1,138 @@
+#include "shell/frames/interchange_commands.h"
+
+#include <exception>
+#include <filesystem>
+#include <new>
+#include <optional>
+
+#include "editing/view/tablo_view.h"
+#include "model/document/import_hook.h"
+#include "model/document/page_application.h"
+#include "model/document/page_edit.h"
+#include "model/document/tablo_doc.h"
+#include "model/objects/pic_shape.h"
+#include "platform/settings/profile.h"
+#include "platform/ui/string_table.h"
+#include "platform/ui/user_prompts.h"
+#include "render/interchange/file_extension.h"
+#include "shell/app/command_line.h"
+#include "shell/app/settings_keys.h"
+#include "shell/app/settings_values.h"
+#include "shell/frames/editor_commands.h"
+#include "shell/frames/editor_strings.h"
+#include "shell/frames/export_writers.h"
+#include "shell/frames/file_progress_dialog.h"
+#include "shell/frames/interchange_formats.h"
+
+namespace penmoor {
+namespace {
+
+// Mode 2 of ImportFile: every reader in turn, whatever the extension.
+constexpr int kTryEveryReader = 2;
+
+void Write(Profile& profile, const StringSetting& setting, const std::string& value) {
+  profile.WriteProfileString(setting.section, setting.entry, value);
+}
+void Write(Profile& profile, const IntSetting& setting, int32_t value) {
+  profile.WriteProfileInt(setting.section, setting.entry, value);
+}
+
+void ImportInto(CTabloView& view, const std::string& path, CFileProgressDialog& note) {
+  view.SelectAll(false);
+  auto* shape = new CPicShape();
+  view.EditedGroup()->InsertChild(shape, InsertWhere::kFrontmost);
+  shape->SetSelected(true);
+  if (!ImportFile(path, kTryEveryReader, shape)) {
+    note.hide();
+    // Yes would embed the file as another application's object; until
+    // embedding comes it does what No does.
+    ShowMessageBox(kStrImportNotUnderstood, MessageBoxIcon::kQuestion, MessageBoxButtons::kYesNo);
+  }
+  Rect bounds;
+  Rect::SetEmpty(bounds);
+  shape->GetBounds(bounds, false);
+  if (Rect::IsEmpty(bounds)) shape->Delete();
+  view.MoveSelectionIntoView();
+}
+
+std::string OverwriteQuestion(const std::string& path) {
+  return std::filesystem::path(path).filename().string() + " already exists.\nDo you want to replace it?";
+}
+
+// The formats whose writers have not come yet.
+const char* UnavailableFormat(int32_t format) {
+  switch (format) {
+    case kExportAsEps: return "EPS";
+    case kExportAsIllustrator: return "Adobe Illustrator 88";
+    case kExportAsDxf: return "AutoCAD DXF";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void RunImport(CTabloView& view) {
+  Profile profile;
+  const std::string custom = ReadSetting(profile, kImportCustom);
+  FileDialogRequest request;
+  request.title = LoadString(kStrImportTitle);
+  request.filter = ImportFilterList(custom);
+  request.folder = ReadSetting(profile, kImportDir);
+  request.filterIndex = ReadSetting(profile, kImportFormat);
+  const std::optional<std::string> path = CurrentUserPrompts().AskOpenFileName(request);
+  if (!path) return;
+  Write(profile, kImportDir, GetPathFolder(*path));
+  const std::string extension = LowerExtension(*path);
+  if (!IsKnownImportExtension(extension)) {
+    Write(profile, kImportCustom, extension);
+    request.filterIndex = kImportFilterOther;
+  }
+  Write(profile, kImportFormat, request.filterIndex);
+
+  CDocumentPage* page = view.ShownPage();
+  if (page == nullptr || view.EditedGroup() == nullptr) return;
+  CFileProgressDialog note(kDialogImportProgress, view.window());
+  const WaitScope wait;
+  RunPageChange(*page, kChangeEdit, [&] { ImportInto(view, *path, note); });
+}
+
+void RunExport(CTabloView& view) {
+  if (view.EditedGroup() == nullptr) return;
+  Profile profile;
+  FileDialogRequest request;
+  request.title = LoadString(kStrExportTitle);
+  request.filter = ExportFilterList();
+  request.folder = ReadSetting(profile, kExportDir);
+  request.filterIndex = ReadSetting(profile, kExportFormat);
+  // The name may still gain its extension: the final name is checked below.
+  request.confirmOverwrite = false;
+  const std::optional<std::string> typed = CurrentUserPrompts().AskSaveFileName(request);
+  if (!typed) return;
+  Write(profile, kExportDir, GetPathFolder(*typed));
+  const ExportTarget target = ResolveExportTarget(*typed, request.filterIndex);
+  if (std::filesystem::exists(target.path) &&
+      ShowMessageText(OverwriteQuestion(target.path), MessageBoxIcon::kExclamation, MessageBoxButtons::kYesNo) !=
+          MessageBoxResult::kYes)
+    return;
+  Write(profile, kExportFormat, target.format);
+  if (const char* missing = UnavailableFormat(target.format)) {
+    ShowMessageText(std::string("Export as ") + missing + " is not available yet.", MessageBoxIcon::kExclamation);
+    return;
+  }
+  CFileProgressDialog note(kDialogExportProgress, view.window());
+  const WaitScope wait;
+  try {
+    WriteExportFile(view, target, profile);
+  } catch (const std::bad_alloc&) {
+    ShowMessageBox(kStrNoMemory, MessageBoxIcon::kExclamation);
+  } catch (const std::exception&) {
+    ShowMessageBox(kStrOperationFailed, MessageBoxIcon::kExclamation);
+  }
+}
+
+void AddInterchangeCommands(CTabloView& view) {
+  view.Commands().On(kCmdImport, [&view] { RunImport(view); });
+  view.Commands().On(kCmdExport, [&view] { RunExport(view); });
+}
+
+}  // namespace penmoor
