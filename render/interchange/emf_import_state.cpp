@@ -32,7 +32,8 @@ constexpr double kImportRange = 1 << 17;
 
 constexpr uint32_t kOpaque = 0xFF000000;
 constexpr int16_t kDefaultTextSize = 240;
-constexpr int32_t kBoldWeight = 400;
+// Heavier fonts import as bold.
+constexpr int32_t kNormalWeight = 400;
 
 int16_t ClampToInt16(int64_t v) {
   return static_cast<int16_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int16_t>::max()));
@@ -130,7 +131,7 @@ void EmfImportState::ReadFont() {
   const double yScale = std::hypot(double(current.c), double(current.d)) / kFixedOne;
   text.size = int16_t(std::min(std::round(std::fabs(font.height * yScale)), double(INT16_MAX)));
   if (text.size == 0) text.size = kDefaultTextSize;
-  text.bold = font.weight > kBoldWeight ? 1 : 0;
+  text.bold = font.weight > kNormalWeight ? 1 : 0;
   text.italic = font.italic != 0 ? 1 : 0;
   escapement = static_cast<int32_t>(int64_t{font.escapement % 3600} * 65536 / -10);
   text.colour = kOpaque | (dc.textColor & 0xFFFFFF);

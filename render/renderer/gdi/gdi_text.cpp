@@ -18,8 +18,6 @@ namespace {
 constexpr int kFix = 16;  // fraction bits of the matrix and of scales
 constexpr uint32_t kBlackStyleColour = 0xFF000000;
 constexpr COLORREF kDimmedTextColor = 0x808080;
-constexpr int32_t kBoldWeight = 700;
-constexpr int32_t kNormalWeight = 400;
 
 // The device font of a style at an em height and average width in the
 // device's units.
