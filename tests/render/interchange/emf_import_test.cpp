@@ -211,8 +211,10 @@ TEST_F(EmfImportTest, StretchedDibsNeedTheirOwnColours) {
   EmfBuilder b = Builder();
   b.StretchDib({100, 100, 500, 300}, {0, 0, 4, 2}, dib, kDibHeaderBytes, DIB_PAL_COLORS);
   b.StretchDib({100, 400, 300, 500}, {0, 0, 4, 2}, dib, kDibHeaderBytes, DIB_RGB_COLORS);
+  // A source whose right edge lies past what 32 bits hold.
+  b.StretchDib({100, 100, 500, 300}, {INT32_MAX - 1, 0, 4, 2}, dib, kDibHeaderBytes, DIB_RGB_COLORS);
   std::vector<CPicObj*> made = Import(b.Finish());
-  ASSERT_EQ(made.size(), 1u) << "the palette-indexed one is skipped";
+  ASSERT_EQ(made.size(), 1u) << "the palette-indexed one and the one beyond 32 bits are skipped";
   auto* bitmap = dynamic_cast<CPicBitmap*>(made[0]);
   ASSERT_NE(bitmap, nullptr);
   EXPECT_EQ(bitmap->image.width, 4);
