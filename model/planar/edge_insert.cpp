@@ -40,6 +40,13 @@ constexpr int32_t kStraightLeg = kHalfTwip;
 // Edges with equal ends whose midpoints agree within 4 twips, or which
 // are both this flat, are one edge drawn twice.
 constexpr int32_t kCoincidence = 1024;
+// Each crossing costs an insertion a few steps (both edges split, their
+// pieces go in again), so this many per edge of the map is more than an
+// edge can need. Nearly coincident curves far beyond the drawing's
+// usual size can split and merge the same pieces in a cycle; the budget
+// ends such an insertion as a failure instead of never.
+constexpr int64_t kStepsPerMapEdge = 8;
+constexpr int64_t kLeastStepBudget = 4096;
 // Flipping both win bits: a re-inserted piece of an old edge plays the
 // new edge's part.
 constexpr int kSwapRoles = kInsertLineWins | kInsertFillsWin;
@@ -249,7 +256,13 @@ int InsertEdge(PlanarMap& map, Edge& edge, int32_t stamp, int flags) {
     FreeEdgeRecord(&edge);
     return -1;
   }
+  const auto fail = [&work] {
+    for (const PendingEdge& pending : work) FreeEdgeRecord(pending.edge);
+    return -1;
+  };
+  int64_t stepsLeft = kLeastStepBudget + kStepsPerMapEdge * map.edgeCount;
   while (!work.empty()) {
+    if (--stepsLeft < 0) return fail();
     const PendingEdge next = work.back();
     work.pop_back();
     int result = -1;
@@ -259,10 +272,7 @@ int InsertEdge(PlanarMap& map, Edge& edge, int32_t stamp, int flags) {
     } catch (const std::bad_alloc&) {
       FreeEdgeRecord(next.edge);  // the list could not grow: nothing was changed yet
     }
-    if (result != 0) {
-      for (const PendingEdge& pending : work) FreeEdgeRecord(pending.edge);
-      return -1;
-    }
+    if (result != 0) return fail();
   }
   return 0;
 }
