@@ -255,7 +255,8 @@ MapPoolUsage GetMapPoolUsage();
 
 // The map's index (the quadtree core is in model/geometry/quad_tree.h).
 // Links an item into the cell for rect; an edge counts toward its cell
-// and a ninth edge in a childless cell splits it.
+// and a ninth edge in a childless cell splits it; a cell crowded with
+// straddling edges is striped.
 void AddToCell(PlanarMap& map, int kind, QuadLink& item, const Rect& rect);
 void SplitOverfullCell(PlanarMap& map, QuadCell& cell);
 // Edge and vertex walks over an index scan; NextEdge refreshes the cell
