@@ -81,7 +81,9 @@ int UnlinkEdge(PlanarMap& map, Edge& edge) {
   if (!IsIndexed(edge)) return 0;
   if (TouchEdge(map, edge) != 0) return -1;
   for (HalfEdge& half : edge.half) {
-    if (half.vertex) RemoveHalfEdgeFromVertex(half);
+    if (!half.vertex) continue;
+    NoteVertexChange(map, *half.vertex);
+    RemoveHalfEdgeFromVertex(half);
   }
   --map.edgeCount;
   RemoveFromCell(edge.link);

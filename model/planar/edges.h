@@ -68,6 +68,10 @@ void RemoveHalfEdgeFromVertex(HalfEdge& half);
 void FreeVertex(Vertex& vertex);
 void FreeOrphanVertices(PlanarMap& map);
 void InvalidateVertexLoops(Vertex& vertex);
+// Records that the vertex (where the index holds it) is to be looked at
+// by the next ring sort and orphan sweep; NoteAllVertices, that all are.
+void NoteVertexChange(PlanarMap& map, const Vertex& vertex);
+void NoteAllVertices(PlanarMap& map);
 HalfEdge* PrevHalfEdgeAtVertex(HalfEdge& half);
 // The edge's curve oriented away from the half's start vertex.
 void GetHalfEdgeCurve(const HalfEdge& half, Curve& out);

@@ -186,6 +186,11 @@ struct PlanarMap {
   // Head of the ring of edges changed in the open edit (the edges that
   // carry kEdgeChanged), so closing an edit costs what it changed.
   ChangedLink changedEdges;
+  // Where vertices were made or had their rings or fills changed since
+  // rings were last sorted, and since orphans were last freed: the two
+  // sweeps look only there, so an edit costs what it touched.
+  Rect unsortedVertices;
+  Rect orphanVertices;
   int16_t flags;
   int32_t editCounter;  // starts at 1, advanced when an edit closes
   MapChangeLog* openLog;
