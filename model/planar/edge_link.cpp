@@ -48,6 +48,8 @@ void IndexEdge(PlanarMap& map, Edge& edge) {
   MarkEdgeChanged(map, edge);
   edge.editStamp = map.editCounter;
   edge.restoreStamp = 0;
+  // Replaying the open log must find the edge again.
+  if (map.openLog) NoteStampedEdge(*map.openLog, edge);
   Rect bounds;
   Curve::Bounds(edge.curve, bounds);
   AddToCell(map, kQuadEdgeItems, edge.link, bounds);

@@ -53,6 +53,9 @@ void StartChangeLog(MapChangeLog& log, PlanarMap& map);
 // Saves the edge's state and stamps it with the log's edit number; 0, or
 // -1 when no block is left (the edge is then unchanged).
 int LogEdge(MapChangeLog& log, Edge& edge);
+// Widens the log's area to the edge, which carries or is about to carry
+// the log's stamp.
+void NoteStampedEdge(MapChangeLog& log, const Edge& edge);
 int ReplayChangeLog(MapChangeLog& log);
 void FreeChangeLog(MapChangeLog& log);
 // Where LogEdge takes its blocks: AllocChangeBlock unless replaced. Tests

@@ -163,6 +163,9 @@ struct MapChangeBlock {
 struct MapChangeLog {
   PlanarMap* map;
   MapChangeBlock* first;
+  // Bounds of every edge given this log's stamp while it was open: a
+  // replay finds the edges still carrying it there.
+  Rect area;
   int32_t editNumber;
   int16_t direction;  // 1 when started while an undo step is replayed
 };
