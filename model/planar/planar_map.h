@@ -209,6 +209,10 @@ struct PlanarMap {
   PlanarMap& operator=(const PlanarMap&) = delete;
 };
 
+// Whether the open edit changed any edge; without one, no edge in the
+// index carries kEdgeChanged.
+inline bool HasChangedEdges(const PlanarMap& map) { return map.changedEdges.next != &map.changedEdges; }
+
 // Default page of a new map: nine by eleven inches in map units.
 inline constexpr Rect kDefaultMapBounds = {0, 0x32A000, 0, 0x3DE000};
 inline constexpr int16_t kMapIndexDepth = 5;

@@ -86,25 +86,24 @@ void SendFillChains(CRenderer& renderer, PlanarMap& map) {
     if (edge->half[0].visit == stampB) continue;
     const Loop* left = edge->half[0].loop;
     const Loop* across = edge->half[1].loop;
+    // A chain keeps its two faces, so it is sent whole or not at all, and
+    // the walks of sent chains never meet the halves of others: chains
+    // between unmarked faces need no walk.
+    if (!(left && left->renderMark) && !(across && across->renderMark)) continue;
     HalfEdge* h = ChainStart(*edge, stampA, stampB);
-    const bool send = (left && left->renderMark) || (across && across->renderMark);
-    if (send) {
-      FillStyle leftStorage;
-      FillStyle rightStorage;
-      Curve c;
-      TwipsCurveOf(*h, c);
-      converter.BeginFill(ChainFill(renderer, map, left, leftStorage),
-                          ChainFill(renderer, map, across, rightStorage), c.start,
-                          EdgeKind::TwoSided);
-    }
+    FillStyle leftStorage;
+    FillStyle rightStorage;
+    Curve start;
+    TwipsCurveOf(*h, start);
+    converter.BeginFill(ChainFill(renderer, map, left, leftStorage),
+                        ChainFill(renderer, map, across, rightStorage), start.start,
+                        EdgeKind::TwoSided);
     do {
       h->visit = stampB;
       Twin(h)->visit = stampB;
-      if (send) {
-        Curve c;
-        TwipsCurveOf(*h, c);
-        SendCurve(converter, c);
-      }
+      Curve c;
+      TwipsCurveOf(*h, c);
+      SendCurve(converter, c);
       h = NextHalfEdgeOnFace(*h);
     } while (h->visit != stampB && Twin(h)->loop == across);
   }
