@@ -45,29 +45,29 @@ QuadLink* TakeItem(QuadLink& item) {
   return next;
 }
 
-// Empties the cell's edge list and adds its edges again from the root.
-void AddEdgesAgain(PlanarMap& map, QuadCell& cell) {
-  cell.edgeCount = 0;
-  for (QuadLink* link = DetachList(cell, kQuadEdgeItems); link;) {
-    Edge* edge = EdgeOfLink(link);
-    link = TakeItem(*link);
-    Rect bounds;
-    Curve::Bounds(edge->curve, bounds);
-    AddToCell(map, kQuadEdgeItems, edge->link, bounds);
-  }
-}
-
-void AddVerticesAgain(PlanarMap& map, QuadCell& cell) {
-  for (QuadLink* link = DetachList(cell, kQuadVertexItems); link;) {
-    Vertex* vertex = VertexOfLink(link);
-    link = TakeItem(*link);
-    Rect at;
-    Rect::FromPoint(vertex->point, at);
-    AddToCell(map, kQuadVertexItems, vertex->link, at);
+// Empties the cell's list of one kind and adds its items again from the
+// root.
+void AddItemsAgain(PlanarMap& map, QuadCell& cell, int kind) {
+  if (kind == kQuadEdgeItems) cell.edgeCount = 0;
+  for (QuadLink* link = DetachList(cell, kind); link;) {
+    QuadLink& item = *link;
+    const Rect rect = IndexedRect(kind, &item);
+    link = TakeItem(item);
+    AddToCell(map, kind, item, rect);
   }
 }
 
 }  // namespace
+
+Rect IndexedRect(int kind, QuadLink* link) {
+  Rect r;
+  if (kind == kQuadEdgeItems) {
+    Curve::Bounds(EdgeOfLink(link)->curve, r);
+  } else {
+    Rect::FromPoint(VertexOfLink(link)->point, r);
+  }
+  return r;
+}
 
 void AddToCell(PlanarMap& map, int kind, QuadLink& item, const Rect& rect) {
   QuadCell* cell = FindCell(map.index, rect, true);
@@ -79,7 +79,7 @@ void AddToCell(PlanarMap& map, int kind, QuadLink& item, const Rect& rect) {
   } else if (ShouldStripe(*cell)) {
     // Vertices never straddle: they stay where they are.
     cell->striped = 1;
-    AddEdgesAgain(map, *cell);
+    AddItemsAgain(map, *cell, kQuadEdgeItems);
   }
 }
 
@@ -88,8 +88,8 @@ void AddToCell(PlanarMap& map, int kind, QuadLink& item, const Rect& rect) {
 // and sinks as deep as its Rect fits. Straddling items come back here.
 void SplitOverfullCell(PlanarMap& map, QuadCell& cell) {
   cell.overfull = 1;
-  AddEdgesAgain(map, cell);
-  AddVerticesAgain(map, cell);
+  AddItemsAgain(map, cell, kQuadEdgeItems);
+  AddItemsAgain(map, cell, kQuadVertexItems);
 }
 
 Edge* NextEdge(IndexScan& scan) {

@@ -271,6 +271,9 @@ MapPoolUsage GetMapPoolUsage();
 // straddling edges is striped.
 void AddToCell(PlanarMap& map, int kind, QuadLink& item, const Rect& rect);
 void SplitOverfullCell(PlanarMap& map, QuadCell& cell);
+// The Rect an item of this kind is indexed by: an edge's tight curve
+// bounds, a vertex's point.
+Rect IndexedRect(int kind, QuadLink* link);
 // Edge and vertex walks over an index scan; NextEdge refreshes the cell
 // edge counts as it goes.
 Edge* NextEdge(IndexScan& scan);
