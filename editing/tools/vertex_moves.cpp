@@ -25,6 +25,8 @@ bool IsSmoothJointOfTwo(const Vertex& vertex) {
 }
 
 int MoveVertex(PlanarMap& map, Vertex& vertex, const Point& point) {
+  // The index keeps the vertex at its old point until re-insertion frees it.
+  NoteVertexChange(map, vertex);
   vertex.point = point;
   for (HalfEdge* h = vertex.firstHalf; h != nullptr; h = h->next) {
     Edge& edge = *EdgeOf(h);

@@ -1,5 +1,6 @@
 // IndexScan: a depth-first walk over the cells that overlap a query Rect,
-// children before their parent, and over the items of those cells.
+// strip nodes included, children before their parent, and over the items
+// of those cells.
 #include <cassert>
 
 #include "model/geometry/quad_tree.h"
@@ -14,12 +15,13 @@ void Push(IndexScan& scan, QuadCell* cell) {
 }
 
 // The next child of the top cell that overlaps the query, or null when
-// the top cell has no quadrant left to try.
+// the top cell has no slot left to try.
 QuadCell* NextOverlappingChild(IndexScan& scan) {
   IndexScan::Entry& top = scan.stack[scan.top - 1];
   if (!top.cell->hasChildren) return nullptr;
-  while (top.nextQuadrant < 4) {
-    QuadCell* child = top.cell->children[top.nextQuadrant++];
+  const int slots = CellSlotCount(*top.cell);
+  while (top.nextSlot < slots) {
+    QuadCell* child = top.cell->children[top.nextSlot++];
     if (child && Rect::Overlaps(child->rect, scan.query)) return child;
   }
   return nullptr;

@@ -13,7 +13,7 @@ namespace penmoor {
 
 namespace {
 
-// About 136 KiB of 96-byte slots: the few thousand cells of a drawing
+// About 160 KiB of 112-byte slots: the few thousand cells of a drawing
 // take a handful of chunks, so edits rarely reach the system heap.
 constexpr uint32_t kCellsPerChunk = 1454;
 // Tags the chunks with their record kind, so that a block handed to the
@@ -78,6 +78,24 @@ bool GrowRoot(QuadTree& tree, const Rect& toward) {
   return true;
 }
 
+// A strip node descends only when crowded: it has no target depth.
+bool Descends(const QuadTree& tree, const QuadCell& cell, int level) {
+  if (cell.hasChildren || (level < kQuadMaxLevel && cell.overfull)) return true;
+  return cell.node == kQuadCellNode && level < tree.targetDepth;
+}
+
+// A strip spans its whole cell, so its root shares the cell's level.
+bool IsStripRoot(const QuadCell& cell, int slot) {
+  return cell.node == kQuadCellNode && slot >= kQuadrantCount;
+}
+
+uint8_t ChildNode(const QuadCell& cell, int slot) {
+  if (cell.node != kQuadCellNode) return cell.node;
+  if (slot == kStripOfXStraddlers) return kStripHalvingY;
+  if (slot == kStripOfYStraddlers) return kStripHalvingX;
+  return kQuadCellNode;
+}
+
 bool CellIsEmpty(const QuadCell& cell) {
   return !cell.hasChildren && !cell.firstItem[kQuadEdgeItems] && !cell.firstItem[kQuadVertexItems];
 }
@@ -133,18 +151,18 @@ QuadCell* FindCell(QuadTree& tree, const Rect& rect, bool create) {
 
   QuadCell* cell = tree.root;
   int level = tree.rootLevel;
-  while (level < tree.targetDepth || cell->hasChildren ||
-         (level < kQuadMaxLevel && cell->overfull)) {
-    int quadrant = GetChildQuadrant(*cell, rect);
-    if (quadrant < 0) break;
-    QuadCell*& child = cell->children[quadrant];
+  while (Descends(tree, *cell, level)) {
+    int slot = GetChildSlot(*cell, rect);
+    if (slot < 0) break;
+    QuadCell*& child = cell->children[slot];
     if (!child) {
       Rect childRect;
-      GetChildCellRect(*cell, quadrant, childRect);
+      GetSlotRect(*cell, slot, childRect);
       if (!create || NewCell(child, childRect) != 0) break;
+      child->node = ChildNode(*cell, slot);
       cell->hasChildren = 1;
     }
-    ++level;
+    if (!IsStripRoot(*cell, slot)) ++level;
     cell = child;
   }
   return cell;
@@ -161,6 +179,25 @@ int GetChildQuadrant(const QuadCell& cell, const Rect& rect) {
   int y = AxisHalf(rect.ymin, rect.ymax, Centre(c.ymin, c.ymax));
   if (x < 0 || y < 0) return -1;
   return kQuadrantOf[x][y];
+}
+
+int GetChildSlot(const QuadCell& cell, const Rect& rect) {
+  const Rect& c = cell.rect;
+  int x = AxisHalf(rect.xmin, rect.xmax, Centre(c.xmin, c.xmax));
+  int y = AxisHalf(rect.ymin, rect.ymax, Centre(c.ymin, c.ymax));
+  if (cell.node == kStripHalvingY) return y;
+  if (cell.node == kStripHalvingX) return x;
+  if (x >= 0 && y >= 0) return kQuadrantOf[x][y];
+  if (!cell.striped || (x < 0 && y < 0)) return -1;
+  return x < 0 ? kStripOfXStraddlers : kStripOfYStraddlers;
+}
+
+void GetSlotRect(const QuadCell& cell, int slot, Rect& out) {
+  if (cell.node == kQuadCellNode && slot < kQuadrantCount) return GetChildCellRect(cell, slot, out);
+  const Rect c = cell.rect;  // out may be the cell's own Rect
+  out = c;
+  if (cell.node == kStripHalvingY) (slot == 0 ? out.ymax : out.ymin) = Centre(c.ymin, c.ymax);
+  if (cell.node == kStripHalvingX) (slot == 0 ? out.xmax : out.xmin) = Centre(c.xmin, c.xmax);
 }
 
 void GetChildCellRect(const QuadCell& cell, int quadrant, Rect& out) {

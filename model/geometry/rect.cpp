@@ -123,10 +123,6 @@ void Rect::Intersect(const Rect& a, const Rect& b, Rect& out) {
   EmptyIfInverted(out);
 }
 
-bool Rect::Overlaps(const Rect& a, const Rect& b) {
-  return !(b.xmax < a.xmin || a.xmax < b.xmin || b.ymax < a.ymin || a.ymax < b.ymin);
-}
-
 bool Rect::ContainsPoint(const Rect& r, const Point& p) {
   return r.xmin <= p.x && p.x <= r.xmax && r.ymin <= p.y && p.y <= r.ymax;
 }

@@ -49,8 +49,11 @@ struct Rect {
   static void Union(const Rect& a, const Rect& b, Rect& out);
   static void IncludePoint(const Point& p, Rect& r);
   static void Intersect(const Rect& a, const Rect& b, Rect& out);
-  // Touching counts; no emptiness test.
-  static bool Overlaps(const Rect& a, const Rect& b);
+  // Touching counts; no emptiness test. Inline, as index scans test
+  // every cell they pass.
+  static bool Overlaps(const Rect& a, const Rect& b) {
+    return !(b.xmax < a.xmin || a.xmax < b.xmin || b.ymax < a.ymin || a.ymax < b.ymin);
+  }
   static bool ContainsPoint(const Rect& r, const Point& p);
   static bool NearlyEqual(const Rect& a, const Rect& b, int32_t tol);
   static int32_t DiagonalLength(const Rect& r);

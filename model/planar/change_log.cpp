@@ -1,6 +1,9 @@
 // The undo log of one edit: the state of every edge before its first
 // change in the edit, in pooled blocks of 32. Edges the edit created are
-// not logged; their edit stamp finds them.
+// not logged; their edit stamp finds them, within the area the log
+// keeps of every edge it stamped. An edge keeps a stamp only while later
+// edits leave it be, and their undo puts it back where it was, so the
+// edges carrying the stamp at replay lie in that area.
 //
 // Undoing edit E deletes the edges stamped E and re-creates the saved
 // ones with restore stamp E. The log recorded meanwhile has direction 1
@@ -8,7 +11,9 @@
 // undo restored and re-creates E's own edges with edit stamp E.
 #include <cstdint>
 
+#include "model/geometry/curve.h"
 #include "model/geometry/quad_tree.h"
+#include "model/geometry/rect.h"
 #include "model/planar/edges.h"
 #include "model/planar/planar_map.h"
 
@@ -25,8 +30,9 @@ int32_t& LoggedStamp(const MapChangeLog& log, Edge& edge) {
 
 // Deleting logs each edge into the map's open log, for the way back.
 int DeleteReplayedEdges(PlanarMap& map, const MapChangeLog& log) {
+  if (Rect::IsEmpty(log.area)) return 0;
   IndexScan scan;
-  StartIndexScan(scan, map.index, kQuadEdgeItems, nullptr);
+  StartIndexScan(scan, map.index, kQuadEdgeItems, &log.area);
   // The scan runs one item ahead, so the edge it returned may go.
   while (Edge* edge = NextEdge(scan)) {
     if (LoggedStamp(log, *edge) == log.editNumber && DeleteEdge(map, *edge) != 0) return -1;
@@ -49,6 +55,12 @@ int RestoreSavedEdge(PlanarMap& map, const MapChangeLog& log, const SavedEdge& s
 
 }  // namespace
 
+void NoteStampedEdge(MapChangeLog& log, const Edge& edge) {
+  Rect bounds;
+  Curve::Bounds(edge.curve, bounds);
+  Rect::Union(log.area, bounds, log.area);
+}
+
 void SetChangeBlockSource(ChangeBlockSource source) {
   blockSource = source ? source : AllocChangeBlock;
 }
@@ -56,6 +68,7 @@ void SetChangeBlockSource(ChangeBlockSource source) {
 void StartChangeLog(MapChangeLog& log, PlanarMap& map) {
   log.map = &map;
   log.first = nullptr;
+  Rect::SetEmpty(log.area);
   log.editNumber = map.editCounter;
   log.direction = 0;
   map.openLog = &log;
@@ -74,6 +87,7 @@ int LogEdge(MapChangeLog& log, Edge& edge) {
   head->entries[head->used++] = {edge.curve, edge.half[0].fill, edge.half[1].fill, edge.line,
                                  stamp};
   stamp = log.editNumber;
+  NoteStampedEdge(log, edge);
   return 0;
 }
 

@@ -89,6 +89,11 @@ int MergeCoincidentEdge(PlanarMap& map, Edge& e, Edge& x, int32_t stamp, int fla
     FreeEdgeRecord(&e);
     return -1;
   }
+  // Loops through x's ends are discarded below, so their rings are sorted
+  // again.
+  for (const HalfEdge& half : x.half) {
+    if (half.vertex) NoteVertexChange(map, *half.vertex);
+  }
   if (x.half[1].vertex) InvalidateVertexLoops(*x.half[1].vertex);
   if ((flags & kInsertLineWins) && HasStyle(e.line)) {
     x.line = (e.line & kStyleIndexMask) | (x.line & kStyleSelectedBit);

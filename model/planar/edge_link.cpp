@@ -48,6 +48,8 @@ void IndexEdge(PlanarMap& map, Edge& edge) {
   MarkEdgeChanged(map, edge);
   edge.editStamp = map.editCounter;
   edge.restoreStamp = 0;
+  // Replaying the open log must find the edge again.
+  if (map.openLog) NoteStampedEdge(*map.openLog, edge);
   Rect bounds;
   Curve::Bounds(edge.curve, bounds);
   AddToCell(map, kQuadEdgeItems, edge.link, bounds);
@@ -81,7 +83,9 @@ int UnlinkEdge(PlanarMap& map, Edge& edge) {
   if (!IsIndexed(edge)) return 0;
   if (TouchEdge(map, edge) != 0) return -1;
   for (HalfEdge& half : edge.half) {
-    if (half.vertex) RemoveHalfEdgeFromVertex(half);
+    if (!half.vertex) continue;
+    NoteVertexChange(map, *half.vertex);
+    RemoveHalfEdgeFromVertex(half);
   }
   --map.edgeCount;
   RemoveFromCell(edge.link);

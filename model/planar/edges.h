@@ -53,6 +53,9 @@ void StartChangeLog(MapChangeLog& log, PlanarMap& map);
 // Saves the edge's state and stamps it with the log's edit number; 0, or
 // -1 when no block is left (the edge is then unchanged).
 int LogEdge(MapChangeLog& log, Edge& edge);
+// Widens the log's area to the edge, which carries or is about to carry
+// the log's stamp.
+void NoteStampedEdge(MapChangeLog& log, const Edge& edge);
 int ReplayChangeLog(MapChangeLog& log);
 void FreeChangeLog(MapChangeLog& log);
 // Where LogEdge takes its blocks: AllocChangeBlock unless replaced. Tests
@@ -68,6 +71,10 @@ void RemoveHalfEdgeFromVertex(HalfEdge& half);
 void FreeVertex(Vertex& vertex);
 void FreeOrphanVertices(PlanarMap& map);
 void InvalidateVertexLoops(Vertex& vertex);
+// Records that the vertex (where the index holds it) is to be looked at
+// by the next ring sort and orphan sweep; NoteAllVertices, that all are.
+void NoteVertexChange(PlanarMap& map, const Vertex& vertex);
+void NoteAllVertices(PlanarMap& map);
 HalfEdge* PrevHalfEdgeAtVertex(HalfEdge& half);
 // The edge's curve oriented away from the half's start vertex.
 void GetHalfEdgeCurve(const HalfEdge& half, Curve& out);

@@ -102,7 +102,7 @@ class MapChecker {
         return Sentence(what, " is listed twice in the index (the cell ", cell.rect,
                         " holds it again).");
       }
-      Rect rect = ItemRect(kind, link);
+      Rect rect = IndexedRect(kind, link);
       const QuadCell* home = FindCell(tree_, rect, false);
       if (home != &cell) {
         return Sentence(what, " with bounds ", rect, " is in the cell ", cell.rect,
@@ -117,17 +117,6 @@ class MapChecker {
 
   static std::string DescribeVertexLink(QuadLink* link) {
     return Sentence("the vertex ", VertexOfLink(link)->point);
-  }
-
-  // An edge by its tight curve bounds, a vertex by its point.
-  static Rect ItemRect(int kind, QuadLink* link) {
-    Rect r;
-    if (kind == kQuadEdgeItems) {
-      Curve::Bounds(EdgeOfLink(link)->curve, r);
-    } else {
-      Rect::FromPoint(VertexOfLink(link)->point, r);
-    }
-    return r;
   }
 
   // False when the item was seen before.

@@ -1,6 +1,7 @@
 // The map's layer over the quadtree core: edges count toward their cell,
-// a crowded cell splits so its edges can sink deeper, edge scans refresh
-// the counts, and empty cells are pruned after an edit.
+// a crowded cell splits so its edges can sink deeper, a cell crowded with
+// straddling edges is striped so they can sink into its strips, edge
+// scans refresh the counts, and empty cells are pruned after an edit.
 #include <cassert>
 
 #include "model/geometry/curve.h"
@@ -15,8 +16,18 @@ namespace {
 // depth: sparse drawings stay shallow, dense ones stay searchable.
 constexpr uint16_t kCellEdgeLimit = 8;
 
+// A cell holding more straddling edges than this is striped. A few are
+// cheaper to read than strip nodes are to visit; a grid's many lines
+// across a large cell's centre are not.
+constexpr uint16_t kStraddlingEdgeLimit = 16;
+
 bool ShouldSplit(const QuadCell& cell) {
   return cell.edgeCount > kCellEdgeLimit && !cell.hasChildren && !cell.overfull;
+}
+
+// A cell that descends holds only edges that straddle its centre lines.
+bool ShouldStripe(const QuadCell& cell) {
+  return cell.edgeCount > kStraddlingEdgeLimit && cell.node == kQuadCellNode && !cell.striped;
 }
 
 // Takes a cell's list of one kind and leaves the cell's list empty.
@@ -34,14 +45,42 @@ QuadLink* TakeItem(QuadLink& item) {
   return next;
 }
 
+// Empties the cell's list of one kind and adds its items again from the
+// root.
+void AddItemsAgain(PlanarMap& map, QuadCell& cell, int kind) {
+  if (kind == kQuadEdgeItems) cell.edgeCount = 0;
+  for (QuadLink* link = DetachList(cell, kind); link;) {
+    QuadLink& item = *link;
+    const Rect rect = IndexedRect(kind, &item);
+    link = TakeItem(item);
+    AddToCell(map, kind, item, rect);
+  }
+}
+
 }  // namespace
+
+Rect IndexedRect(int kind, QuadLink* link) {
+  Rect r;
+  if (kind == kQuadEdgeItems) {
+    Curve::Bounds(EdgeOfLink(link)->curve, r);
+  } else {
+    Rect::FromPoint(VertexOfLink(link)->point, r);
+  }
+  return r;
+}
 
 void AddToCell(PlanarMap& map, int kind, QuadLink& item, const Rect& rect) {
   QuadCell* cell = FindCell(map.index, rect, true);
   LinkIntoCell(*cell, kind, item);
   if (kind != kQuadEdgeItems) return;
   ++cell->edgeCount;
-  if (ShouldSplit(*cell)) SplitOverfullCell(map, *cell);
+  if (ShouldSplit(*cell)) {
+    SplitOverfullCell(map, *cell);
+  } else if (ShouldStripe(*cell)) {
+    // Vertices never straddle: they stay where they are.
+    cell->striped = 1;
+    AddItemsAgain(map, *cell, kQuadEdgeItems);
+  }
 }
 
 // Marked overfull, the cell lets the descent continue below the target
@@ -49,23 +88,8 @@ void AddToCell(PlanarMap& map, int kind, QuadLink& item, const Rect& rect) {
 // and sinks as deep as its Rect fits. Straddling items come back here.
 void SplitOverfullCell(PlanarMap& map, QuadCell& cell) {
   cell.overfull = 1;
-  cell.edgeCount = 0;
-  QuadLink* edges = DetachList(cell, kQuadEdgeItems);
-  QuadLink* vertices = DetachList(cell, kQuadVertexItems);
-  for (QuadLink* link = edges; link;) {
-    Edge* edge = EdgeOfLink(link);
-    link = TakeItem(*link);
-    Rect bounds;
-    Curve::Bounds(edge->curve, bounds);
-    AddToCell(map, kQuadEdgeItems, edge->link, bounds);
-  }
-  for (QuadLink* link = vertices; link;) {
-    Vertex* vertex = VertexOfLink(link);
-    link = TakeItem(*link);
-    Rect at;
-    Rect::FromPoint(vertex->point, at);
-    AddToCell(map, kQuadVertexItems, vertex->link, at);
-  }
+  AddItemsAgain(map, cell, kQuadEdgeItems);
+  AddItemsAgain(map, cell, kQuadVertexItems);
 }
 
 Edge* NextEdge(IndexScan& scan) {

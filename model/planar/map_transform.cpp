@@ -93,6 +93,9 @@ int TransformPlanarMap(PlanarMap& map, const Matrix& m) {
   const bool mirrored = IsMirroring(m);
   // Vertices move with their edges' ends, so rings stay consistent until
   // re-insertion replaces them.
+  // The index keeps the vertices where they were until re-insertion
+  // frees them, so the sweeps look everywhere.
+  NoteAllVertices(map);
   IndexScan vertices;
   StartIndexScan(vertices, map.index, kQuadVertexItems, nullptr);
   while (Vertex* v = NextVertex(vertices)) Matrix::TransformPoint(mapMatrix, v->point, v->point);

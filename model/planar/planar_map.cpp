@@ -38,6 +38,8 @@ void ClearMapFields(PlanarMap& map) {
   map.changedArea = Rect{};
   map.changedGeometry = Rect{};
   map.rebuild = Rect{};
+  map.unsortedVertices = Rect{};
+  map.orphanVertices = Rect{};
   map.changedEdges = {&map.changedEdges, &map.changedEdges};
   map.flags = 0;
   map.editCounter = 0;
@@ -72,6 +74,8 @@ int InitPlanarMap(PlanarMap& map, const Rect* bounds) {
   Rect::SetEmpty(map.changedArea);
   Rect::SetEmpty(map.changedGeometry);
   Rect::SetEmpty(map.rebuild);
+  Rect::SetEmpty(map.unsortedVertices);
+  Rect::SetEmpty(map.orphanVertices);
   ForgetVertexAttachCache();
   return InitQuadTree(map.index, bounds ? *bounds : kDefaultMapBounds, kMapIndexDepth);
 }

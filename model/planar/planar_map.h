@@ -163,6 +163,9 @@ struct MapChangeBlock {
 struct MapChangeLog {
   PlanarMap* map;
   MapChangeBlock* first;
+  // Bounds of every edge given this log's stamp while it was open: a
+  // replay finds the edges still carrying it there.
+  Rect area;
   int32_t editNumber;
   int16_t direction;  // 1 when started while an undo step is replayed
 };
@@ -186,6 +189,11 @@ struct PlanarMap {
   // Head of the ring of edges changed in the open edit (the edges that
   // carry kEdgeChanged), so closing an edit costs what it changed.
   ChangedLink changedEdges;
+  // Where vertices were made or had their rings or fills changed since
+  // rings were last sorted, and since orphans were last freed: the two
+  // sweeps look only there, so an edit costs what it touched.
+  Rect unsortedVertices;
+  Rect orphanVertices;
   int16_t flags;
   int32_t editCounter;  // starts at 1, advanced when an edit closes
   MapChangeLog* openLog;
@@ -200,6 +208,10 @@ struct PlanarMap {
   PlanarMap(const PlanarMap&) = delete;
   PlanarMap& operator=(const PlanarMap&) = delete;
 };
+
+// Whether the open edit changed any edge; without one, no edge in the
+// index carries kEdgeChanged.
+inline bool HasChangedEdges(const PlanarMap& map) { return map.changedEdges.next != &map.changedEdges; }
 
 // Default page of a new map: nine by eleven inches in map units.
 inline constexpr Rect kDefaultMapBounds = {0, 0x32A000, 0, 0x3DE000};
@@ -255,9 +267,13 @@ MapPoolUsage GetMapPoolUsage();
 
 // The map's index (the quadtree core is in model/geometry/quad_tree.h).
 // Links an item into the cell for rect; an edge counts toward its cell
-// and a ninth edge in a childless cell splits it.
+// and a ninth edge in a childless cell splits it; a cell crowded with
+// straddling edges is striped.
 void AddToCell(PlanarMap& map, int kind, QuadLink& item, const Rect& rect);
 void SplitOverfullCell(PlanarMap& map, QuadCell& cell);
+// The Rect an item of this kind is indexed by: an edge's tight curve
+// bounds, a vertex's point.
+Rect IndexedRect(int kind, QuadLink* link);
 // Edge and vertex walks over an index scan; NextEdge refreshes the cell
 // edge counts as it goes.
 Edge* NextEdge(IndexScan& scan);

@@ -145,20 +145,30 @@ RingResult SortRing(PlanarMap& map, Vertex& v, RingScratch& ring, int budget) {
 // Splitting during a pass changes the index under the scan, but never
 // frees a vertex or a cell; a vertex the scan misses stays unsorted and
 // is met by the next pass, and the final pass changes nothing.
+// Only noted vertices can be unsorted, so a pass looks at those alone.
+// A split notes more: the query grows with them, and the cells not yet
+// reached are tested against the grown query, so the pass meets just
+// the vertices a scan of the whole index would meet.
 int SortVertexRings(PlanarMap& map) {
+  if (Rect::IsEmpty(map.unsortedVertices)) return 0;
   RingScratch ring;
   for (int budget = kRingSplitPasses;; --budget) {
     bool changed = false;
     IndexScan scan;
-    StartIndexScan(scan, map.index, kQuadVertexItems, nullptr);
+    StartIndexScan(scan, map.index, kQuadVertexItems, &map.unsortedVertices);
     while (Vertex* v = NextVertex(scan)) {
       if (v->flags & kVertexSorted) continue;
       const RingResult result = SortRing(map, *v, ring, budget);
       if (result == RingResult::kFailed) return -1;
-      if (result == RingResult::kSplit) changed = true;
+      if (result == RingResult::kSplit) {
+        changed = true;
+        scan.query = map.unsortedVertices;
+      }
     }
-    if (!changed) return 0;
+    if (!changed) break;
   }
+  Rect::SetEmpty(map.unsortedVertices);
+  return 0;
 }
 
 bool IsSmoothJoint(const HalfEdge& h0, const HalfEdge& h1, const Vertex& v) {

@@ -94,6 +94,7 @@ int AttachHalfEdge(PlanarMap& map, HalfEdge& half) {
     if (!v) return -1;
     RememberVertex(map, v);
   }
+  NoteVertexChange(map, *v);
   AddHalfEdgeToVertex(*v, half);
   return 0;
 }
@@ -133,13 +134,28 @@ void FreeVertex(Vertex& vertex) {
   FreeVertexRecord(&vertex);
 }
 
+void NoteVertexChange(PlanarMap& map, const Vertex& vertex) {
+  Rect::IncludePoint(vertex.point, map.unsortedVertices);
+  Rect::IncludePoint(vertex.point, map.orphanVertices);
+}
+
+void NoteAllVertices(PlanarMap& map) {
+  constexpr Rect kEverywhere = {Rect::kEmpty + 1, INT32_MAX, Rect::kEmpty + 1, INT32_MAX};
+  map.unsortedVertices = kEverywhere;
+  map.orphanVertices = kEverywhere;
+}
+
+// Only a vertex whose ring lost a half can be an orphan, and each such
+// vertex was noted.
 void FreeOrphanVertices(PlanarMap& map) {
+  if (Rect::IsEmpty(map.orphanVertices)) return;
   IndexScan scan;
-  StartIndexScan(scan, map.index, kQuadVertexItems, nullptr);
+  StartIndexScan(scan, map.index, kQuadVertexItems, &map.orphanVertices);
   // The scan runs one item ahead, so the vertex it returned may go.
   while (Vertex* v = NextVertex(scan)) {
     if (!v->firstHalf) FreeVertex(*v);
   }
+  Rect::SetEmpty(map.orphanVertices);
 }
 
 HalfEdge* PrevHalfEdgeAtVertex(HalfEdge& half) {

@@ -55,6 +55,12 @@ HalfEdge* ChainStart(Edge& edge, int32_t stampA, int32_t stampB) {
 }  // namespace
 
 bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map) {
+  Rect filled;
+  return MarkVisibleLoops(renderer, map, filled);
+}
+
+bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map, Rect& filled) {
+  Rect::SetEmpty(filled);
   const Rect visible = VisibleMapArea(renderer.drawingClip, kFillChainMargin);
   LoopWalk walk;
   if (StartLoopWalk(walk, map) != 0) return false;
@@ -68,7 +74,10 @@ bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map) {
     if (!loop->renderMark || !HasStyle(loop->fill)) continue;
     FillStyle fill;
     GetFillStyle(map, loop->fill, fill);
-    if (!IsSpecialFill(fill)) continue;
+    if (!IsSpecialFill(fill)) {
+      Rect::Union(filled, loop->bounds, filled);
+      continue;
+    }
     AdjustFillForFlags(renderer, (loop->fill & kStyleSelectedBit) != 0, fill);
     renderer.DrawSpecialFill(nullptr, loop, fill);
     loop->renderMark = 0;  // drawn: the chains leave the face empty
@@ -76,35 +85,37 @@ bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map) {
   return !walk.outOfMemory;
 }
 
-void SendFillChains(CRenderer& renderer, PlanarMap& map) {
+void SendFillChains(CRenderer& renderer, PlanarMap& map, const Rect& filled) {
+  if (Rect::IsEmpty(filled)) return;
   CScanConverter& converter = *renderer.scanConverter;
   const int32_t stampA = NextVisitStamp();
   const int32_t stampB = NextVisitStamp();
   IndexScan scan;
-  StartIndexScan(scan, map.index, kQuadEdgeItems, nullptr);
+  // Only edges of a face the chains fill lie there, and the scan meets
+  // them in the order a scan of the whole index would.
+  StartIndexScan(scan, map.index, kQuadEdgeItems, &filled);
   while (Edge* edge = NextEdge(scan)) {
     if (edge->half[0].visit == stampB) continue;
     const Loop* left = edge->half[0].loop;
     const Loop* across = edge->half[1].loop;
+    FillStyle leftStorage;
+    FillStyle rightStorage;
+    const FillStyle* leftFill = ChainFill(renderer, map, left, leftStorage);
+    const FillStyle* acrossFill = ChainFill(renderer, map, across, rightStorage);
+    // A chain keeps its two faces, so the walks of the chains sent never
+    // meet the halves of others; a chain with no fill on either side
+    // would add no edge to the converter.
+    if (!leftFill && !acrossFill) continue;
     HalfEdge* h = ChainStart(*edge, stampA, stampB);
-    const bool send = (left && left->renderMark) || (across && across->renderMark);
-    if (send) {
-      FillStyle leftStorage;
-      FillStyle rightStorage;
-      Curve c;
-      TwipsCurveOf(*h, c);
-      converter.BeginFill(ChainFill(renderer, map, left, leftStorage),
-                          ChainFill(renderer, map, across, rightStorage), c.start,
-                          EdgeKind::TwoSided);
-    }
+    Curve start;
+    TwipsCurveOf(*h, start);
+    converter.BeginFill(leftFill, acrossFill, start.start, EdgeKind::TwoSided);
     do {
       h->visit = stampB;
       Twin(h)->visit = stampB;
-      if (send) {
-        Curve c;
-        TwipsCurveOf(*h, c);
-        SendCurve(converter, c);
-      }
+      Curve c;
+      TwipsCurveOf(*h, c);
+      SendCurve(converter, c);
       h = NextHalfEdgeOnFace(*h);
     } while (h->visit != stampB && Twin(h)->loop == across);
   }

@@ -31,6 +31,8 @@ class OutlineChains {
         backStamp_(NextVisitStamp()) {}
 
   void StrokeAll() {
+    // Feedback while a tool draws over an unchanged drawing reads no edge.
+    if (onlyChanged_ && !HasChangedEdges(map_)) return;
     IndexScan scan;
     StartIndexScan(scan, map_.index, kQuadEdgeItems, &area_);
     while (Edge* edge = NextEdge(scan)) {

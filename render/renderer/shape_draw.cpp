@@ -13,7 +13,8 @@ void CRenderer::DrawShape(PlanarMap& map) {
   if (scanConverter) {
     // All fills of the shape are one object of the converter.
     scanConverter->AdvancePass();
-    if (MarkVisibleLoops(*this, map)) SendFillChains(*this, map);
+    Rect filled;
+    if (MarkVisibleLoops(*this, map, filled)) SendFillChains(*this, map, filled);
   } else if (flagsA & RenderFlagsA::FullDrawing) {
     if (dc) dc->SetOpaqueBackground();
     FillShapeRegions(map, *this);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,96 @@ TEST_F(MapIndexTest, PruningFreesEmptyBranchesAndKeepsTheRoot) {
 
   Edge* again = AddEdge("10000,10000 20000,10000");
   EXPECT_EQ(Holding(again->link, kQuadEdgeItems)->rect, kOriginCellAtDepth);
+}
+
+// Root centre (1658880, 2027520). Twelve lines across each centre line
+// only, one across both: 25 straddlers crowd the root.
+TEST_F(MapIndexTest, ARootCrowdedWithStraddlingEdgesSendsThoseAcrossOneLineDownItsStrips) {
+  std::vector<Edge*> acrossX;  // horizontal, across the vertical centre line
+  std::vector<Edge*> acrossY;  // vertical, across the horizontal centre line
+  for (int i = 0; i < 12; ++i) {
+    const std::string y = std::to_string(100000 + i * 160000);
+    acrossX.push_back(AddEdge("1650000," + y + " 1670000," + y));
+    const std::string x = std::to_string(1700000 + i * 130000);  // right of the centre
+    acrossY.push_back(AddEdge(x + ",2020000 " + x + ",2035000"));
+  }
+  Edge* both = AddEdge("1650000,2020000 1670000,2035000");
+  const QuadCell* root = map.index.root;
+
+  EXPECT_TRUE(root->striped);
+  EXPECT_EQ(Holding(both->link, kQuadEdgeItems), root) << "across both lines it stays";
+  for (const auto& [edges, node] : {std::pair{acrossX, kStripHalvingY}, std::pair{acrossY, kStripHalvingX}}) {
+    for (Edge* edge : edges) {
+      const QuadCell* holder = Holding(edge->link, kQuadEdgeItems);
+      ASSERT_NE(holder, nullptr);
+      EXPECT_EQ(holder->node, node);
+      Rect bounds;
+      Curve::Bounds(edge->curve, bounds);
+      EXPECT_EQ(FindCell(map.index, bounds, false), holder) << "found where it is";
+    }
+  }
+
+  // A query near one line reads one strip node, not all 25 straddlers.
+  const Rect nearFirst = {1655000, 1656000, 99000, 101000};
+  IndexScan scan;
+  StartIndexScan(scan, map.index, kQuadEdgeItems, &nearFirst);
+  std::vector<Edge*> read;
+  while (Edge* edge = NextEdge(scan)) read.push_back(edge);
+  EXPECT_NE(std::find(read.begin(), read.end(), acrossX[0]), read.end());
+  EXPECT_LE(read.size(), 8u);
+
+  for (Edge* edge : acrossX) RemoveEdge(edge);
+  for (Edge* edge : acrossY) RemoveEdge(edge);
+  PruneMapIndex(map);
+  EXPECT_EQ(root->children[kStripOfXStraddlers], nullptr);
+  EXPECT_EQ(root->children[kStripOfYStraddlers], nullptr);
+  EXPECT_EQ(Holding(both->link, kQuadEdgeItems), root);
+}
+
+// Long and short lines at random, so that cells of every level are
+// striped: a scan returns exactly the edges a look at every edge finds.
+TEST_F(MapIndexTest, ScansOfAStripedIndexFindWhatAFullLookFinds) {
+  std::mt19937 gen(20);
+  std::uniform_int_distribution<int32_t> coordinate(0, 3300000);
+  std::uniform_int_distribution<int32_t> length(1, 400000);
+  std::vector<Edge*> edges;
+  for (int i = 0; i < 3000; ++i) {
+    const int32_t x = coordinate(gen);
+    const int32_t y = coordinate(gen);
+    const int32_t d = length(gen) >> (i % 4 * 3);
+    const bool horizontal = i % 2 == 0;
+    edges.push_back(AddEdge(std::to_string(x) + "," + std::to_string(y) + " " +
+                            std::to_string(horizontal ? x + d : x) + "," +
+                            std::to_string(horizontal ? y : y + d)));
+  }
+  for (int q = 0; q < 200; ++q) {
+    const int32_t x = coordinate(gen);
+    const int32_t y = coordinate(gen);
+    const int32_t d = length(gen) >> (q % 3 * 4);
+    const Rect query = {x, x + d, y, y + d};
+    std::vector<Edge*> expected;
+    for (Edge* edge : edges) {
+      Rect bounds;
+      Curve::Bounds(edge->curve, bounds);
+      if (Rect::Overlaps(bounds, query)) expected.push_back(edge);
+    }
+    std::vector<Edge*> found;
+    IndexScan scan;
+    StartIndexScan(scan, map.index, kQuadEdgeItems, &query);
+    while (Edge* edge = NextEdge(scan)) {
+      Rect bounds;
+      Curve::Bounds(edge->curve, bounds);
+      if (Rect::Overlaps(bounds, query)) found.push_back(edge);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    ASSERT_EQ(found, expected) << "query " << query;
+  }
+  for (Edge* edge : edges) {
+    Rect bounds;
+    Curve::Bounds(edge->curve, bounds);
+    ASSERT_EQ(FindCell(map.index, bounds, false), Holding(edge->link, kQuadEdgeItems));
+  }
 }
 
 }  // namespace
