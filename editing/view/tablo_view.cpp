@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "editing/view/page_tab_bar.h"
 #include "editing/view/view_tools.h"
 #include "model/document/tablo_doc.h"
 #include "platform/gdi/painter_device_context.h"
@@ -23,6 +24,7 @@ CTabloView::CTabloView(QWidget* parent) : COffscreenView(parent), quality_(kQual
 }
 
 CTabloView::~CTabloView() {
+  if (pageTabBar_ != nullptr) pageTabBar_->ForgetView();
   FreeFeedbackBuffers();
   if (ActiveView() == this) SetActiveView(nullptr);
   DetachDocument();
@@ -75,6 +77,16 @@ void CTabloView::OnInitialUpdate() {
   if (shown != nullptr) GoToPage(*shown);
   quality_ = doc->displayQuality;
   ApplyDocumentBars();
+}
+
+void CTabloView::RaiseAdornments() {
+  if (pageTabBar_ != nullptr) pageTabBar_->stackUnder(this);
+}
+
+void CTabloView::ApplyDocumentBars() {
+  const CTabloDoc* doc = TabloDoc();
+  if (doc == nullptr) return;
+  if (doc->pageTabsShown != 0) ShowPageTabs(true);
 }
 
 void CTabloView::OnUpdate(DocumentView*, intptr_t) {

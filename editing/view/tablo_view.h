@@ -17,6 +17,7 @@
 //   tablo_view_keys.cpp         keys: tools, nudging, pages
 //   tablo_view_typing.cpp       keys and characters while a text is edited
 //   tablo_view_context_menu.cpp the right button's menu
+//   tablo_view_page_commands.cpp adding, deleting, renaming pages; the tab bar
 //
 // Coordinates: document twips (origin at the page's top-left corner, y
 // down); device pixels (the view matrix of the document, before
@@ -133,12 +134,25 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // Scroll sizes, zoom cap and the tolerance units after a change of the
   // zoom, the page bounds or the client size.
   void UpdateScrollSizes();
-  // Stacks the rulers and the page-tab bar around the view; they come
-  // with their commands, so there is nothing to stack yet.
-  virtual void RaiseAdornments() {}
-  // Shows the bars the drawing asks for; the bars come with their
-  // commands.
-  void ApplyDocumentBars() {}
+  // Stacks the bars behind the view in the bar area, the page-tab bar
+  // next to it, so that the tab bar takes its strip first.
+  virtual void RaiseAdornments();
+  // Shows the bars the drawing asks for.
+  void ApplyDocumentBars();
+
+  // ---- Pages (tablo_view_page_commands.cpp). None of them is undone. ----
+  // Shows or hides the page-tab bar in the view's bar area; without a bar
+  // area there is none to show.
+  void ShowPageTabs(bool on);
+  CPageTabBar* PageTabBar() const { return pageTabBar_; }
+  // A new empty page after the page shown, which the view then shows,
+  // with the page tabs.
+  void OnAddPage();
+  // Asks first. Every view on the page goes to its neighbour, which is
+  // loaded first: a neighbour that cannot be read keeps the page.
+  void OnDeletePage();
+  // Through the page-name prompt.
+  void OnRenamePage();
 
   // ---- Selection and group editing. Each changing operation runs as
   // one change of the page shown (one undo step, or part of the caller's
@@ -351,6 +365,7 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   void InvalidateAll() { InvalidateDrawing(nullptr); }
   // The view's command and update handlers, once at construction.
   void AddCommandHandlers();
+  void AddPageHandlers();
   // The edited text's selection is not empty.
   bool HasTextSelection() const;
 
