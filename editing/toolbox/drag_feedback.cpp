@@ -45,4 +45,10 @@ Matrix AboutPoint(const Matrix& m, Point fixed) {
   return out;
 }
 
+void MarkDraggedBounds(CTabloView& view, const Rect& bounds, const Matrix& m) {
+  Rect shown;
+  Matrix::TransformRect(m, bounds, shown);
+  view.SetRulerMarks(&shown);
+}
+
 }  // namespace penmoor

@@ -56,6 +56,10 @@ class FeedbackScope {
 // (a shape outside the page), under m into the open feedback frame.
 void DrawSelectionFeedback(CTabloView& view, const Matrix& m, const CPicObj* extra);
 
+// The rulers mark the extent of the dragged selection: its bounds
+// (twips) under m.
+void MarkDraggedBounds(CTabloView& view, const Rect& bounds, const Matrix& m);
+
 // m about the fixed point: translated by -fixed, m, translated back.
 Matrix AboutPoint(const Matrix& m, Point fixed);
 

@@ -75,15 +75,15 @@ int CPencilTool::InkBottleClick(CTabloView& view, QPoint point) const {
   return 0;
 }
 
-// Until the rulers exist, the position is not shown in them.
-bool CPencilTool::OnSetCursor(CTabloView*, Point) {
+// The rulers show where a stroke or shape would start.
+bool CPencilTool::OnSetCursor(CTabloView* view, Point docPoint) {
   if (mode_ == kPencilInkBottle) {
     SetToolCursor(kCursorInkBottle);
-  } else if (mode_ >= kPencilRectangle && mode_ <= kPencilLine) {
-    SetToolCursor(kCursorShapes);
-  } else {
-    SetToolCursor(kCursorPencil);
+    return true;
   }
+  const bool shape = mode_ >= kPencilRectangle && mode_ <= kPencilLine;
+  if (view != nullptr && (shape || mode_ <= kPencilInk)) view->SetRulerMarksAt(docPoint);
+  SetToolCursor(shape ? kCursorShapes : kCursorPencil);
   return true;
 }
 

@@ -155,6 +155,7 @@ void Reshape(CTabloView& view, PlanarMap& map, Point press, ReshapeMode mode, Ve
         view.BeginFeedbackFrame();
         drag.MoveTo(mouse);
         view.EndFeedbackFrame();
+        view.SetRulerMarksAt(mouse);
       } while (pointer.Next(mouse));
     };
     if (mode == kReshapeVertex) {

@@ -63,7 +63,7 @@ std::unique_ptr<CPicShape> SelectedPartsOutline(CPicShape& group) {
 
 // One frame of the move with the pointer at mouse; returns where the
 // grab point is now.
-Point DrawMoveFrame(CTabloView& view, const Grab& grab, Point mouse, const CPicShape* parts) {
+Point DrawMoveFrame(CTabloView& view, const Grab& grab, const Rect& selection, Point mouse, const CPicShape* parts) {
   view.BeginFeedbackFrame();
   Point at = mouse + grab.offset;
   CGdiRenderer* renderer = view.GetFeedbackRenderer();
@@ -81,6 +81,7 @@ Point DrawMoveFrame(CTabloView& view, const Grab& grab, Point mouse, const CPicS
   Matrix::SetTranslation(at.x - grab.point.x, at.y - grab.point.y, moved);
   DrawSelectionFeedback(view, moved, parts);
   view.EndFeedbackFrame();
+  MarkDraggedBounds(view, selection, moved);
   return at;
 }
 
@@ -118,7 +119,7 @@ void MoveSelection(CTabloView& view, Point press) {
       left = true;
       break;
     }
-    at = DrawMoveFrame(view, grab, mouse, parts.get());
+    at = DrawMoveFrame(view, grab, selection, mouse, parts.get());
   }
   view.EndFeedback();
   if (left) {

@@ -20,6 +20,7 @@ void CTextTool::Activate(bool on, bool notify, int32_t unused, int32_t panel, in
 bool CTextTool::OnSetCursor(CTabloView* view, Point docPoint) {
   int32_t cursor = kCursorText;
   if (view != nullptr) {
+    view->SetRulerMarksAt(docPoint);
     const CPicText* edited = EditedTextOf(*view);
     if (edited != nullptr && OnWidthHandle(*view, *edited, docPoint)) {
       cursor = kCursorTextWidth;

@@ -152,6 +152,7 @@ Matrix DrawTransformFrame(CTabloView& view, const TransformDrag& drag, Point p) 
   const Matrix placed = AboutPoint(m, drag.fixed);
   DrawSelectionFeedback(view, placed, nullptr);
   view.EndFeedbackFrame();
+  MarkDraggedBounds(view, drag.selection, placed);
   return placed;
 }
 

@@ -5,7 +5,6 @@
 #include <exception>
 #include <utility>
 
-#include "editing/view/page_tab_bar.h"
 #include "editing/view/view_tools.h"
 #include "model/document/tablo_doc.h"
 #include "platform/gdi/painter_device_context.h"
@@ -24,7 +23,7 @@ CTabloView::CTabloView(QWidget* parent) : COffscreenView(parent), quality_(kQual
 }
 
 CTabloView::~CTabloView() {
-  if (pageTabBar_ != nullptr) pageTabBar_->ForgetView();
+  ForgetAdornments();
   FreeFeedbackBuffers();
   if (ActiveView() == this) SetActiveView(nullptr);
   DetachDocument();
@@ -60,6 +59,8 @@ CTabloDoc* CTabloView::TabloDoc() const { return dynamic_cast<CTabloDoc*>(GetDoc
 
 void CTabloView::SetQuality(uint8_t quality) {
   quality_ = quality;
+  // The drawing's next view starts with it.
+  if (CTabloDoc* doc = TabloDoc()) doc->displayQuality = quality;
   InvalidateAll();
 }
 
@@ -79,19 +80,10 @@ void CTabloView::OnInitialUpdate() {
   ApplyDocumentBars();
 }
 
-void CTabloView::RaiseAdornments() {
-  if (pageTabBar_ != nullptr) pageTabBar_->stackUnder(this);
-}
-
-void CTabloView::ApplyDocumentBars() {
-  const CTabloDoc* doc = TabloDoc();
-  if (doc == nullptr) return;
-  if (doc->pageTabsShown != 0) ShowPageTabs(true);
-}
-
 void CTabloView::OnUpdate(DocumentView*, intptr_t) {
   InvalidateAll();
   UpdateScrollSizes();
+  UpdateRulers();
 }
 
 void CTabloView::OnActivateView(bool activate) {

@@ -12,6 +12,8 @@
 //   tablo_view_selection.cpp    the selection and the edited group
 //   tablo_view_handles.cpp      the transform handles around the selection
 //   tablo_view_commands.cpp     the view's commands and their menu states
+//   tablo_view_zoom_commands.cpp 100 %, Show All, zoom in and out
+//   tablo_view_rulers.cpp       the rulers beside the view
 //   tablo_view_text.cpp         starting and ending a text edit, text styles
 //   tablo_view_caret.cpp        the edited text's caret and its blinking
 //   tablo_view_keys.cpp         keys: tools, nudging, pages
@@ -134,11 +136,29 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // Scroll sizes, zoom cap and the tolerance units after a change of the
   // zoom, the page bounds or the client size.
   void UpdateScrollSizes();
-  // Stacks the bars behind the view in the bar area, the page-tab bar
-  // next to it, so that the tab bar takes its strip first.
+  // FixMul(unit zoom, factor) (16.16), centred on the selection when
+  // zooming in, else on the visible area.
+  void SetRelativeZoom(int32_t factor);
+  // Twice or half the scale, centred on the visible area.
+  void ZoomBy(bool in);
+  // Fits the edited group's drawing (with a margin), or the page when
+  // the group is empty.
+  void ShowAll();
+
+  // ---- Rulers and page tabs (tablo_view_rulers.cpp). ----
+  // Stacks the bars behind the view in the order the frame lays them out.
   virtual void RaiseAdornments();
   // Shows the bars the drawing asks for.
   void ApplyDocumentBars();
+  void ShowRulers(bool on);
+  bool RulersShown() const { return hRuler_ != nullptr; }
+  // The rulers follow the view's zoom, scroll position and the drawing's
+  // ruler unit; nothing without rulers.
+  void UpdateRulers();
+  // The rulers mark the rectangle's extent (twips); null or empty hides
+  // the marks.
+  void SetRulerMarks(const Rect* r);
+  void SetRulerMarksAt(Point p);
 
   // ---- Pages (tablo_view_page_commands.cpp). None of them is undone. ----
   // Shows or hides the page-tab bar in the view's bar area; without a bar
@@ -366,6 +386,11 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // The view's command and update handlers, once at construction.
   void AddCommandHandlers();
   void AddPageHandlers();
+  void AddRulerHandlers();
+  void AddZoomHandlers();
+  // The bars outlive the view in their frame; they must not clear the
+  // view's pointers to them once it is gone.
+  void ForgetAdornments();
   // The edited text's selection is not empty.
   bool HasTextSelection() const;
 

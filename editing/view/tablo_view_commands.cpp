@@ -61,7 +61,6 @@ void CTabloView::AddCommandHandlers() {
   // commands (editing/commands), which join this map; their menu states
   // are the view's.
   map.On(kCmdEditClear, [this] { DeleteSelection(); });
-  map.On(kCmdShowPage, [this] { ShowWholePage(); });
   map.OnUpdate(kCmdEditSelectAll, [this](CommandUI& ui) {
     const CPicShape* group = EditedShape();
     const auto* text = dynamic_cast<const CPicText*>(EditedText());
@@ -83,6 +82,8 @@ void CTabloView::AddCommandHandlers() {
       ui.SetCheck(CheckOf(handleMode_ == command.mode));
     });
   }
+  AddZoomHandlers();
+  AddRulerHandlers();
 }
 
 }  // namespace penmoor

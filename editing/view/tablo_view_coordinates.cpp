@@ -92,6 +92,7 @@ void CTabloView::SetZoom(int32_t sx, const Point* centre, int32_t sy) {
   if (ViewToolSource* source = GetViewToolSource()) {
     source->ShowZoom(FixDiv(scale.sx, GetUnitZoom(), kFixedFracBits));
   }
+  UpdateRulers();
 }
 
 void CTabloView::ZoomToRect(const Rect& r, bool keepAspect) {
@@ -130,10 +131,12 @@ void CTabloView::OnSize(int32_t cx, int32_t cy) {
   COffscreenView::OnSize(cx, cy);
   FreeFeedbackBuffers();
   UpdateScrollSizes();
+  UpdateRulers();
 }
 
 bool CTabloView::OnScrollBy(QSize delta, bool doScroll) {
   const bool scrolled = COffscreenView::OnScrollBy(delta, doScroll);
+  if (scrolled && doScroll) UpdateRulers();
   // The strip scrolled into view is painted now, before the caller goes
   // on (a tool scrolling while it tracks draws its feedback next).
   if (scrolled && doScroll) QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);

@@ -33,6 +33,7 @@ void CTabloView::PressTool(QPoint point, const std::function<void(CTool&)>& pres
 }
 
 void CTabloView::OnLButtonDown(uint32_t flags, QPoint point) {
+  SetRulerMarks(nullptr);
   if (!hasFocus()) setFocus();
   PressTool(point, [&](CTool& tool) { tool.OnLButtonDown(this, flags, point); });
   // The tool has read what it wanted of the pen; the rest is stale.

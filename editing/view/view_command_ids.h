@@ -10,8 +10,16 @@ namespace penmoor {
 
 inline constexpr uint32_t kCmdDeselectAll = 33037;
 inline constexpr uint32_t kCmdEditPage = 32791;
+
+// How the page is shown.
+inline constexpr uint32_t kCmdZoom100 = 32893;
 // Fits the whole page in the window.
 inline constexpr uint32_t kCmdShowPage = 32795;
+// Fits what the edited group holds in the window.
+inline constexpr uint32_t kCmdShowAll = 32796;
+inline constexpr uint32_t kCmdZoomIn = 32793;
+inline constexpr uint32_t kCmdZoomOut = 32794;
+inline constexpr uint32_t kCmdRulers = 32906;
 
 // Display qualities, checked by the view.
 inline constexpr uint32_t kCmdOutlines = 32933;

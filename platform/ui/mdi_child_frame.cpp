@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/framework/document.h"
+#include "platform/ui/layout_bar.h"
 #include "platform/ui/mdi_frame.h"
 #include "platform/ui/multi_doc_template.h"
 #include "platform/ui/view_host.h"
@@ -55,7 +56,13 @@ MdiChildFrame::~MdiChildFrame() {
 
 void MdiChildFrame::SetView(ViewHost* view) {
   view_ = view;
-  setWidget(view);
+  // The view shares the window with the bars that frame it (rulers, page
+  // tabs), which the bar area lays out around it.
+  auto* area = new BarArea();
+  view->setParent(area);
+  area->setFocusProxy(view);
+  setWidget(area);
+  area->RecalcLayout();
 }
 
 Document* MdiChildFrame::GetActiveDocument() const { return view_ != nullptr ? view_->GetDocument() : nullptr; }

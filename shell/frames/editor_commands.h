@@ -22,9 +22,6 @@ inline constexpr uint32_t kCmdExport = 32889;
 inline constexpr uint32_t kCmdDuplicate = 32788;
 
 inline constexpr uint32_t kCmdToolbars = 32944;
-inline constexpr uint32_t kCmdRulers = 32906;
-inline constexpr uint32_t kCmdZoom100 = 32893;
-inline constexpr uint32_t kCmdShowAll = 32796;
 
 inline constexpr uint32_t kCmdDocument = 32907;
 inline constexpr uint32_t kCmdColors = 32938;

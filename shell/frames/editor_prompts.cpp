@@ -25,6 +25,8 @@ void RegisterEditorPrompts() {
       {kCmdZoom100, "Show the drawing at its actual size"},
       {kCmdShowPage, "Fit the whole page in the window"},
       {kCmdShowAll, "Fit everything drawn in the window"},
+      {kCmdZoomIn, "Show a smaller area of the drawing with more detail"},
+      {kCmdZoomOut, "Show a larger area of the drawing with less detail"},
       {kCmdFont, "Change the font of the selected text"},
       {kCmdParagraph, "Change the alignment and spacing of the selected paragraphs"},
       {kCmdDocument, "Change the page size, the grid and the ruler units"},

@@ -115,7 +115,7 @@ TEST_F(CommandStatesTest, EachCommandIsOfferedByItsRule) {
       {"F&ormat", kCmdParagraph, "++++++++++"},
       {"F&ormat", kCmdAlign, "-++++---++"},
       {"F&ormat", kCmdDeletePage, "----------"},  // one page only
-      {"&View", kCmdRulers, "----------"},
+      {"&View", kCmdRulers, "++++++++++"},
       {"&View", kCmdPageTabs, "++++++++++"},
   };
   std::vector<std::string> shown(rows.size(), std::string(situations.size(), '?'));
