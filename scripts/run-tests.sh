@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every
 # test; fuzzes the planar-map stream, then the document record and the
-# page streams, then the colour file and the bitmap reader, for a minute each (clang,
-# libFuzzer), failing on any crash; then builds again under
+# page streams, then the colour file, the bitmap reader and typed
+# measurements, for a minute each (clang, libFuzzer), failing on any
+# crash; then builds again under
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
 # once more.
 set -euo pipefail
@@ -53,6 +54,10 @@ fuzz_for_a_minute colour_file
 echo "== fuzz the bitmap reader (packed DIBs and BMP files)"
 cmake --build "$root/build-fuzz" --parallel "$jobs" --target bmp_fuzz bmp_seed_corpus
 fuzz_for_a_minute bmp
+
+echo "== fuzz typed measurements"
+cmake --build "$root/build-fuzz" --parallel "$jobs" --target measurement_fuzz measurement_seed_corpus
+fuzz_for_a_minute measurement
 
 echo "== build under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-sanitize" -DPENMOOR_WERROR=ON \

@@ -1,57 +1,29 @@
-// The Document dialog's controls, Match Contents, the range checks and
-// the Qt prompt.
+// The Document dialog's controls, Match Contents, the exchange of its
+// fields and the Qt prompt.
 #include "shell/frames/document_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 
+#include "model/document/measurement_units.h"
 #include "model/document/page_application.h"
 #include "model/document/tablo_doc.h"
-#include "platform/ui/user_prompts.h"
-#include "shell/frames/measurement_units.h"
+#include "shell/dialogs/measurement_exchange.h"
 
 namespace penmoor {
 
 namespace {
-
-constexpr double kTwipsPerInch = 1440;
-// Far past every limit, so that a value too large can be typed and is
-// refused with the range message instead of being cut silently.
-constexpr double kLargestTyped = 1e6;
-
-// A length in one unit: two decimals at most, trailing zeros dropped,
-// then the unit's name.
-class MeasurementBox final : public QDoubleSpinBox {
- public:
-  MeasurementBox(const MeasurementUnit& unit, QWidget* parent) : QDoubleSpinBox(parent) {
-    setLocale(QLocale::c());  // numbers in dialogs read the same everywhere
-    setDecimals(2);
-    setRange(0, kLargestTyped);
-    setSuffix(QString(" ") + unit.name);
-    setButtonSymbols(QAbstractSpinBox::NoButtons);
-  }
-
-  QString textFromValue(double value) const override {
-    QString text = locale().toString(value, 'f', decimals());
-    if (text.contains('.')) {
-      while (text.endsWith('0')) text.chop(1);
-      if (text.endsWith('.')) text.chop(1);
-    }
-    return text;
-  }
-};
 
 class QtDocumentPrompt final : public DocumentPrompt {
  public:
@@ -99,12 +71,12 @@ DocumentPrompt& CurrentDocumentPrompt() {
 }
 
 CDocumentDialog::CDocumentDialog(CTabloDoc& drawing, QWidget* parent)
-    : QDialog(parent), drawing_(drawing), unit_(UnitOf(drawing.rulerUnit)) {
+    : ExchangeDialog(parent), drawing_(drawing), unit_(drawing.rulerUnit) {
   setWindowTitle("Document");
 
   auto* size = new QGroupBox("Document Size", this);
-  width_ = new MeasurementBox(unit_, size);
-  height_ = new MeasurementBox(unit_, size);
+  width_ = new QLineEdit(size);
+  height_ = new QLineEdit(size);
   auto* matchContents = new QPushButton("Match &Contents", size);
   // The printer's page comes with printing; until then there is no
   // printer to match.
@@ -123,13 +95,13 @@ CDocumentDialog::CDocumentDialog(CTabloDoc& drawing, QWidget* parent)
 
   auto* grid = new QGroupBox("Grid", this);
   showGrid_ = new QCheckBox("Show &Grid", grid);
-  spacing_ = new MeasurementBox(unit_, grid);
+  spacing_ = new QLineEdit(grid);
   auto* gridLayout = new QFormLayout(grid);
   gridLayout->addRow(showGrid_);
   gridLayout->addRow(BuddyLabel("&Spacing", spacing_), spacing_);
 
   rulerUnits_ = new QComboBox(this);
-  for (int32_t i = 0; i < kMeasurementUnitCount; ++i) rulerUnits_->addItem(UnitOf(i).listText);
+  for (int32_t i = 0; i < kMeasurementUnitCount; ++i) rulerUnits_->addItem(UnitListText(i));
   auto* unitsRow = new QHBoxLayout();
   unitsRow->addWidget(BuddyLabel("Ruler &Units", rulerUnits_));
   unitsRow->addWidget(rulerUnits_);
@@ -148,26 +120,18 @@ CDocumentDialog::CDocumentDialog(CTabloDoc& drawing, QWidget* parent)
   layout->addWidget(buttons);
 }
 
-double CDocumentDialog::Twips(const QDoubleSpinBox& box) const { return box.value() * unit_.twipsPerUnit; }
-
-void CDocumentDialog::SetTwips(QDoubleSpinBox& box, double twips) { box.setValue(twips / unit_.twipsPerUnit); }
-
 void CDocumentDialog::SetSettings(const DocumentSettings& settings) {
-  SetTwips(*width_, settings.width);
-  SetTwips(*height_, settings.height);
-  SetTwips(*spacing_, settings.gridSpacing);
-  showGrid_->setChecked(settings.showGrid);
-  rulerUnits_->setCurrentIndex(settings.rulerUnit);
-}
-
-DocumentSettings CDocumentDialog::Settings() const {
-  return {Twips(*width_), Twips(*height_), Twips(*spacing_), showGrid_->isChecked(), rulerUnits_->currentIndex()};
+  settings_ = settings;
+  UpdateData(false);
 }
 
 void CDocumentDialog::SetSizeFields(double width, double height) {
   const double smallest = kMinPageInches * kTwipsPerInch;
-  SetTwips(*width_, std::max(width, smallest));
-  SetTwips(*height_, std::max(height, smallest));
+  auto w = static_cast<int32_t>(std::max(width, smallest));
+  auto h = static_cast<int32_t>(std::max(height, smallest));
+  DataExchange toFields(false);
+  DDX_MeasurementInt(toFields, *width_, unit_, w);
+  DDX_MeasurementInt(toFields, *height_, unit_, h);
 }
 
 void CDocumentDialog::OnMatchContents() {
@@ -180,20 +144,17 @@ void CDocumentDialog::OnMatchContents() {
   SetSizeFields(double(bounds.xmax) + std::max(bounds.xmin, 0), double(bounds.ymax) + std::max(bounds.ymin, 0));
 }
 
-bool CDocumentDialog::IsInRange(QDoubleSpinBox& box, double minInches, double maxInches) {
-  const double inches = Twips(box) / kTwipsPerInch;
-  if (inches >= minInches && inches <= maxInches) return true;
-  ShowMessageText(RangeMessage(unit_, minInches, maxInches), MessageBoxIcon::kExclamation);
-  box.setFocus();
-  box.selectAll();
-  return false;
-}
-
-void CDocumentDialog::accept() {
-  if (!IsInRange(*width_, kMinPageInches, kMaxPageInches)) return;
-  if (!IsInRange(*height_, kMinPageInches, kMaxPageInches)) return;
-  if (!IsInRange(*spacing_, kMinGridInches, kMaxGridInches)) return;
-  QDialog::accept();
+void CDocumentDialog::DoDataExchange(DataExchange& dx) {
+  int32_t showGrid = settings_.showGrid ? 1 : 0;
+  dx.Check(*showGrid_, showGrid);
+  settings_.showGrid = showGrid == 1;
+  dx.ListIndex(*rulerUnits_, settings_.rulerUnit);
+  DDX_Measurement(dx, *width_, unit_, settings_.width);
+  DDV_Measurement(dx, *width_, settings_.width / kTwipsPerInch, kMinPageInches, kMaxPageInches, unit_);
+  DDX_Measurement(dx, *height_, unit_, settings_.height);
+  DDV_Measurement(dx, *height_, settings_.height / kTwipsPerInch, kMinPageInches, kMaxPageInches, unit_);
+  DDX_Measurement(dx, *spacing_, unit_, settings_.gridSpacing);
+  DDV_Measurement(dx, *spacing_, settings_.gridSpacing / kTwipsPerInch, kMinGridInches, kMaxGridInches, unit_);
 }
 
 }  // namespace penmoor

@@ -5,18 +5,18 @@
 // instead of a person. Without one installed, the Qt dialog asks.
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <optional>
 
+#include "platform/ui/data_exchange.h"
+
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class QLineEdit;
 
 namespace penmoor {
 
 class CTabloDoc;
-struct MeasurementUnit;
 
 // Lengths in twips.
 struct DocumentSettings {
@@ -24,7 +24,7 @@ struct DocumentSettings {
   double height = 0;
   double gridSpacing = 0;
   bool showGrid = false;
-  int32_t rulerUnit = 0;  // index of UnitOf
+  int32_t rulerUnit = 0;  // a unit index of model/document/measurement_units.h
   friend bool operator==(const DocumentSettings&, const DocumentSettings&) = default;
 };
 
@@ -48,31 +48,32 @@ inline constexpr double kMaxPageInches = 40;
 inline constexpr double kMinGridInches = 0.1;
 inline constexpr double kMaxGridInches = 4;
 
-class CDocumentDialog : public QDialog {
+class CDocumentDialog : public ExchangeDialog {
  public:
   explicit CDocumentDialog(CTabloDoc& drawing, QWidget* parent = nullptr);
 
+  // The values the fields load from, and show at once.
   void SetSettings(const DocumentSettings& settings);
-  DocumentSettings Settings() const;
-  // Each raised to at least the smallest page.
+  // As last saved (on OK, or by UpdateData(true)).
+  const DocumentSettings& Settings() const { return settings_; }
+  // Each raised to at least the smallest page and shown in the fields.
   void SetSizeFields(double width, double height);
   // The size that holds the drawings of every page.
   void OnMatchContents();
-  // A length out of its range is refused with a message naming the
-  // range, and the dialog stays open on that field.
-  void accept() override;
+
+ protected:
+  // A length that is not a measurement or out of its range is refused
+  // with a message, and the dialog stays open on that field.
+  void DoDataExchange(DataExchange& dx) override;
 
  private:
-  bool IsInRange(QDoubleSpinBox& box, double minInches, double maxInches);
-  double Twips(const QDoubleSpinBox& box) const;
-  void SetTwips(QDoubleSpinBox& box, double twips);
-
   CTabloDoc& drawing_;
-  const MeasurementUnit& unit_;
-  QDoubleSpinBox* width_;
-  QDoubleSpinBox* height_;
+  int32_t unit_;  // the drawing's ruler unit when the dialog opened
+  DocumentSettings settings_;
+  QLineEdit* width_;
+  QLineEdit* height_;
   QCheckBox* showGrid_;
-  QDoubleSpinBox* spacing_;
+  QLineEdit* spacing_;
   QComboBox* rulerUnits_;
 };
 

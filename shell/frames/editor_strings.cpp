@@ -7,6 +7,7 @@
 #include "platform/ui/string_table.h"
 #include "shell/frames/editor_prompts.h"
 #include "shell/controls/panel_strings.h"
+#include "shell/dialogs/measurement_exchange.h"
 
 namespace penmoor {
 namespace {
@@ -48,6 +49,7 @@ void RegisterEditorStrings() {
   RegisterStrings(kEntries);
   RegisterEditorPrompts();
   RegisterPanelStrings();
+  RegisterMeasurementStrings();
 }
 
 const char* EditorStringText(EditorString id) {

@@ -5,6 +5,8 @@
 #include "shell/frames/editor_menus.h"
 #include "model/document/import_hook.h"
 #include "render/interchange/bitmap_import.h"
+#include "shell/dialogs/rename_page_dialog.h"
+#include "editing/view/page_name_prompt.h"
 
 namespace penmoor {
 
@@ -14,6 +16,7 @@ EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTo
   SetContextMenuLookup(&EditorContextMenu);
   SetOffscreenSettings(this);
   SetSnapAssistant(this);
+  SetPageNamePrompt(&RenamePageDialogPrompt());
   InstallBitmapImport();
 }
 
@@ -22,6 +25,7 @@ EditorServices::~EditorServices() {
   SetContextMenuLookup(nullptr);
   SetOffscreenSettings(nullptr);
   SetSnapAssistant(nullptr);
+  SetPageNamePrompt(nullptr);
   g_importFile = nullptr;
 }
 

@@ -1,21 +1,26 @@
 // The Document command and its dialog: what the command shows and what
 // OK applies to the drawing, lengths in the drawing's ruler unit, Match
-// Contents over every page, and the range checks on OK.
+// Contents over every page, typed measurements and the checks on OK.
 #include "shell/frames/document_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <optional>
 #include <string>
 
+#include "model/document/measurement_units.h"
 #include "model/document/tablo_doc.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/document_commands.h"
+#include "shell/dialogs/measurement_exchange.h"
 #include "shell/frames/editor_commands.h"
 #include "shell/frames/tablo_doc_template.h"
 #include "tests/platform/ui/scripted_prompts.h"
@@ -90,9 +95,9 @@ TEST_F(DocumentCommandTest, CancelChangesNothing) {
 
 // ---- The dialog itself. ----
 
-QDoubleSpinBox* FieldLabelled(const QDialog& dialog, const char* label) {
+QLineEdit* FieldLabelled(const QDialog& dialog, const char* label) {
   for (QLabel* l : dialog.findChildren<QLabel*>()) {
-    if (l->text() == label) return qobject_cast<QDoubleSpinBox*>(l->buddy());
+    if (l->text() == label) return qobject_cast<QLineEdit*>(l->buddy());
   }
   return nullptr;
 }
@@ -106,7 +111,10 @@ QPushButton* Button(const QDialog& dialog, const char* text) {
 
 class DocumentDialogTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(drawing.OnNewDocument()); }
+  void SetUp() override {
+    RegisterMeasurementStrings();
+    ASSERT_TRUE(drawing.OnNewDocument());
+  }
 
   FakeApplication application;
   CTabloDoc drawing;
@@ -125,21 +133,25 @@ TEST_F(DocumentDialogTest, LengthsShowInTheUnitTheDrawingHadWhenItOpened) {
     drawing.rulerUnit = c.unit;
     CDocumentDialog dialog(drawing);
     dialog.SetSettings({c.twips, 1440, 360, false, c.unit});
-    QDoubleSpinBox* width = FieldLabelled(dialog, "&Width");
+    QLineEdit* width = FieldLabelled(dialog, "&Width");
     ASSERT_NE(width, nullptr);
     EXPECT_EQ(width->text().toStdString(), c.text);
     // Choosing another unit changes the ruler, not this dialog's fields.
     dialog.findChild<QComboBox*>()->setCurrentIndex(2);
     EXPECT_EQ(width->text().toStdString(), c.text);
+    dialog.UpdateData(true);  // the list is saved before the lengths are checked
     EXPECT_EQ(dialog.Settings().rulerUnit, 2);
   }
 }
 
 TEST_F(DocumentDialogTest, MatchContentsHoldsEveryPageWithItsMarginsRepeated) {
   CDocumentDialog dialog(drawing);
+  dialog.SetSettings({1440, 1440, 360, false, 0});
   QPushButton* match = Button(dialog, "Match &Contents");
   ASSERT_NE(match, nullptr);
   match->click();
+  EXPECT_EQ(FieldLabelled(dialog, "&Width")->text(), "0.25 \"");
+  ASSERT_TRUE(dialog.UpdateData(true));
   EXPECT_EQ(dialog.Settings().width, 360) << "an empty drawing gets the smallest page";
   EXPECT_EQ(dialog.Settings().height, 360);
 
@@ -149,6 +161,7 @@ TEST_F(DocumentDialogTest, MatchContentsHoldsEveryPageWithItsMarginsRepeated) {
   drawing.InsertPageAfter(second, drawing.firstPage);
   second->root->InsertChild(new CountedObject("b", Box(2880, 1440, 8640, 5040)), InsertWhere::kFrontmost);
   match->click();
+  ASSERT_TRUE(dialog.UpdateData(true));
   EXPECT_EQ(dialog.Settings().width, 10080);
   EXPECT_EQ(dialog.Settings().height, 5760);
   EXPECT_EQ(second->referenceCount, 1) << "held only while measured";
@@ -181,6 +194,71 @@ TEST_F(DocumentDialogTest, OkRefusesLengthsOutOfRangeNamingTheRangeInTheUnit) {
       EXPECT_EQ(prompts.messages, std::vector<std::string>{c.refusal});
     }
   }
+}
+
+// The fields as the user leaves or types them: untouched lengths come
+// back exactly, any unit may be typed, and text that is not a measurement
+// is refused at its field.
+TEST_F(DocumentDialogTest, OkReadsTypedMeasurementsAndKeepsUntouchedLengths) {
+  struct Case {
+    const char* typedWidth;  // null: left as shown
+    double width;            // twips
+    const char* refusal;     // null: accepted
+  };
+  const Case cases[] = {
+      {nullptr, 10800, nullptr},  // shown as 19.08 cm, which would read as 10799.28
+      {"12 pt", 240, "Please enter a number between 0.635 and 101.6 cm."},
+      {"5 in", 7200, nullptr},
+      {"7.5", 7.5 * 566, nullptr},
+      {"abc", 10800, "This is not a valid measurement."},
+      {"", 10800, "This is not a valid measurement."},
+  };
+  drawing.rulerUnit = kUnitCentimeters;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typedWidth != nullptr ? c.typedWidth : "untouched");
+    CDocumentDialog dialog(drawing);
+    dialog.SetSettings({10800, 5000, 283, true, kUnitCentimeters});
+    QLineEdit* width = FieldLabelled(dialog, "&Width");
+    EXPECT_EQ(width->text(), "19.08 cm");
+    if (c.typedWidth != nullptr) width->setText(c.typedWidth);
+    prompts.messages.clear();
+    dialog.accept();
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(dialog.result(), QDialog::Accepted);
+      EXPECT_TRUE(prompts.messages.empty());
+      EXPECT_EQ(dialog.Settings(), (DocumentSettings{c.width, 5000, 283, true, kUnitCentimeters}));
+    } else {
+      EXPECT_NE(dialog.result(), QDialog::Accepted);
+      EXPECT_EQ(prompts.messages, std::vector<std::string>{c.refusal});
+    }
+  }
+}
+
+// The dialog as the Document command shows it: OK with a width that is
+// not a measurement shows the message and leaves the dialog open on the
+// width; once corrected, OK closes it with the typed width.
+TEST_F(DocumentDialogTest, TheShownDialogStaysOpenOnAWidthThatIsNotAMeasurement) {
+  drawing.rulerUnit = kUnitInches;
+  bool stayedOpen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QLineEdit* width = FieldLabelled(*dialog, "&Width");
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    width->setText("abc");
+    ok->click();
+    stayedOpen = QApplication::activeModalWidget() == dialog && dialog->isVisible();
+    EXPECT_EQ(dialog->focusWidget(), width);
+    EXPECT_EQ(width->selectedText(), "abc");
+    width->setText("360 pt");
+    FieldLabelled(*dialog, "&Height")->setText("1 in");
+    ok->click();
+  });
+  const std::optional<DocumentSettings> chosen = CurrentDocumentPrompt().Edit(drawing, {2880, 2880, 360, false, 0});
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(prompts.messages, std::vector<std::string>{"This is not a valid measurement."});
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, (DocumentSettings{7200, 1440, 360, false, 0}));
 }
 
 }  // namespace

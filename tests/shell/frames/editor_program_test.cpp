@@ -15,6 +15,8 @@
 #include "platform/ui/menu_builder.h"
 #include "shell/app/program/tablo_app.h"
 #include "shell/app/settings_keys.h"
+#include "shell/dialogs/rename_page_dialog.h"
+#include "editing/view/page_name_prompt.h"
 #include "editing/view/tablo_view.h"
 #include "shell/frames/main_frame.h"
 #include "shell/frames/tablo_doc_template.h"
@@ -86,6 +88,10 @@ TEST_F(EditorProgramTest, PageFailuresShowTheirTextsInAMessageBox) {
                                   "Could not load page into memory. Your document may be damaged.",
                                   "Could not complete operation because of an unknown error.",
                               }));
+}
+
+TEST_F(EditorProgramTest, PagesAreRenamedWithTheRenamePageDialog) {
+  EXPECT_EQ(GetPageNamePrompt(), &RenamePageDialogPrompt());
 }
 
 TEST_F(EditorProgramTest, TheFileMenuSavesClosesAndOpensADrawing) {
