@@ -1,7 +1,8 @@
-// The page commands in the running editor, chosen from its menus: adding,
-// deleting (asked first, never the last page, never one a window could
-// not leave), renaming and stepping through pages; and the saved file,
-// read by an independent reader, holds just the pages of the chain.
+// The page commands in the running editor, chosen from its menus: adding
+// (with the page tabs), deleting (asked first, never the last page, never
+// one a window could not leave), renaming and stepping through pages;
+// and after a page moved by its tab, the saved file, read by an
+// independent reader, holds just the pages of the chain.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "editing/view/page_name_prompt.h"
+#include "editing/view/page_tab_bar.h"
 #include "editing/view/view_command_ids.h"
 #include "model/document/tablo_doc.h"
+#include "platform/input/scripted_input_source.h"
 #include "platform/ui/command_ids.h"
 #include "tests/editing/commands/editor_fixture.h"
 #include "tests/support/storage_fixtures.h"
@@ -53,18 +56,43 @@ class PageCommandsTest : public EditorCommandsTest {
   void AddPages(int n) {
     for (int i = 0; i < n; ++i) ASSERT_TRUE(Choose("F&ormat", kCmdAddPage));
   }
+  // Holds the button on a tab, then drops it on the upper half of another.
+  void DragTab(size_t from, size_t onto) {
+    CPageTabBar& bar = *View().PageTabBar();
+    const auto nearTop = [&](size_t i) { return QPoint(8, bar.Tabs()[i].pos + 3 - bar.ScrollOffset()); };
+    const QPoint press = nearTop(from);
+    const QPoint drop = bar.mapToGlobal(nearTop(onto));
+    ScriptedInputSource script(
+        {{0, bar.mapToGlobal(press), Qt::LeftButton}, {600, drop, Qt::LeftButton}, {700, drop, Qt::NoButton}});
+    SetInputSource(&script);
+    bar.OnLButtonDown(press);
+    SetInputSource(nullptr);
+  }
 };
 
-TEST_F(PageCommandsTest, AddPageGoesToANewPageAfterTheOneShown) {
+TEST_F(PageCommandsTest, AddPageGoesToANewPageAfterTheOneShownAndShowsTheTabs) {
+  EXPECT_EQ(View().PageTabBar(), nullptr);
   AddPages(2);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Page 1", "Page 2", "Page 3"}));
   EXPECT_EQ(Shown(View()), "Page 3");
   EXPECT_EQ(Drawing().pageTabsShown, 1);
+  ASSERT_NE(View().PageTabBar(), nullptr);
+  EXPECT_TRUE(ItemIn("&View", kCmdPageTabs).checked);
+  EXPECT_EQ(View().PageTabBar()->Tabs().size(), 3u);
+
+  // Hidden, they come back with the next page.
+  ASSERT_TRUE(Choose("&View", kCmdPageTabs));
+  EXPECT_EQ(View().PageTabBar(), nullptr);
+  EXPECT_EQ(Drawing().pageTabsShown, 0);
+  EXPECT_FALSE(ItemIn("&View", kCmdPageTabs).checked);
+  ASSERT_TRUE(Choose("F&ormat", kCmdAddPage));
+  ASSERT_NE(View().PageTabBar(), nullptr);
+  EXPECT_EQ(Drawing().pageTabsShown, 1);
   ASSERT_TRUE(ExecuteCommand(View(), kCmdPreviousPage));
   ASSERT_TRUE(ExecuteCommand(View(), kCmdPreviousPage));
   ASSERT_TRUE(Choose("F&ormat", kCmdAddPage));
-  EXPECT_EQ(Names(), (std::vector<std::string>{"Page 1", "Page 4", "Page 2", "Page 3"}));
-  EXPECT_EQ(Shown(View()), "Page 4");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Page 1", "Page 2", "Page 5", "Page 3", "Page 4"}));
+  EXPECT_EQ(Shown(View()), "Page 5");
   EXPECT_TRUE(Drawing().IsModified());
 }
 
@@ -185,10 +213,7 @@ TEST_F(PageCommandsTest, TheSavedFileHoldsExactlyThePagesOfTheChain) {
   AddPages(3);  // Page 1 .. Page 4, Page 4 shown
   ListedNames names({"Last"});
   ASSERT_TRUE(Choose("F&ormat", kCmdRenamePage));
-  // Page 4 moves to the front, as a drag onto the first tab moves it.
-  CDocumentPage* moved = View().ShownPage();
-  moved->Unlink();
-  Drawing().InsertPageAfter(moved, nullptr);
+  DragTab(3, 0);  // Page 4 to the front
   ASSERT_TRUE(ExecuteCommand(View(), kCmdNextPage));
   ASSERT_TRUE(ExecuteCommand(View(), kCmdNextPage));  // Page 2
   prompts.answers = {MessageBoxResult::kOk};

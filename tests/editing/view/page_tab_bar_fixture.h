@@ -86,8 +86,9 @@ class PageTabBarTest : public testing::Test {
   void TearDown() override { SetInputSource(nullptr); }
 
   // Pages named "Page 1" .. "Page n" in a bar area of that height; the
-  // first page shown, with its tabs.
-  void Open(int pages, int areaHeight = 400) {
+  // first page shown, with its tabs (which a drawing saved with them
+  // brings itself).
+  void Open(int pages, int areaHeight = 400, bool savedWithTabs = false) {
     {
       CTabloDoc original;
       ASSERT_TRUE(original.OnNewDocument());
@@ -98,6 +99,7 @@ class PageTabBarTest : public testing::Test {
         original.InsertPageAfter(page, last);
         last = page;
       }
+      original.pageTabsShown = savedWithTabs ? 1 : 0;
       ASSERT_TRUE(original.DoSave(path, true)) << original.LastError();
     }
     ASSERT_TRUE(drawing.OpenDocumentFile(path)) << drawing.LastError();
@@ -106,7 +108,7 @@ class PageTabBarTest : public testing::Test {
     view->AttachDocument(drawing, nullptr);
     area.show();
     view->OnInitialUpdate();
-    view->ShowPageTabs(true);
+    if (!savedWithTabs) view->ShowPageTabs(true);
     ASSERT_NE(Bar(), nullptr);
   }
 

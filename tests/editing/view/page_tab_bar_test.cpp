@@ -10,6 +10,7 @@
 
 #include "editing/tools/tool_ids.h"
 #include "editing/view/page_tab_bar_cursor.h"
+#include "editing/view/ruler_bar.h"
 #include "editing/view/view_command_ids.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/menu_builder.h"
@@ -301,6 +302,33 @@ TEST_F(PageTabBarTest, AddPageShowsHiddenTabsAndPageTabsFollowsTheDrawing) {
   EXPECT_STREQ(Chain()[1]->displayName, "Page 2");
   view->OnCmdMsg(kCmdPageTabs, CommandCode::kUpdate, &ui);
   EXPECT_EQ(ui.check, kChecked);
+}
+
+TEST_F(PageTabBarTest, WithRulersTheTabBarKeepsTheWholeHeightAtTheRight) {
+  Open(2);
+  view->ShowRulers(true);
+  CPageTabBar& bar = *Bar();
+  EXPECT_EQ(bar.geometry(), QRect(360 - bar.BarWidth(), 0, bar.BarWidth(), 400));
+  int rulers = 0;
+  for (QObject* child : area.children()) {
+    if (const auto* ruler = dynamic_cast<CRulerBar*>(child)) {
+      ++rulers;
+      EXPECT_LT(ruler->geometry().right(), bar.x());
+    }
+  }
+  EXPECT_EQ(rulers, 3);
+  EXPECT_EQ(view->geometry().right() + 1, bar.x());
+}
+
+TEST_F(PageTabBarTest, ADrawingSavedWithItsTabsOpensWithThemAndKeepsTheChoiceOfTheActiveView) {
+  Open(2, 400, true);
+  view->OnActivateView(true);
+  EXPECT_EQ(drawing.pageTabsShown, 1);
+  view->ShowPageTabs(false);
+  EXPECT_EQ(Bar(), nullptr);
+  view->OnActivateView(false);
+  view->OnActivateView(true);
+  EXPECT_EQ(drawing.pageTabsShown, 0);
 }
 
 }  // namespace
