@@ -5,41 +5,23 @@
 // independent reader, holds just the pages of the chain.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "editing/view/page_name_prompt.h"
 #include "editing/view/page_tab_bar.h"
 #include "editing/view/view_command_ids.h"
 #include "model/document/tablo_doc.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/ui/command_ids.h"
 #include "tests/editing/commands/editor_fixture.h"
+#include "tests/editing/view/listed_page_names.h"
+#include "tests/model/document/olefile_script.h"
 #include "tests/support/storage_fixtures.h"
 
 namespace penmoor {
 namespace {
-
-// Answers renames from a list; Cancel once it is used up.
-class ListedNames : public PageNamePrompt {
- public:
-  explicit ListedNames(std::vector<std::string> names) : names_(std::move(names)) { SetPageNamePrompt(this); }
-  ~ListedNames() { SetPageNamePrompt(nullptr); }
-  std::optional<std::string> AskPageName(QWidget*, const std::string& name) override {
-    asked.push_back(name);
-    if (names_.empty()) return std::nullopt;
-    std::string next = names_.front();
-    names_.erase(names_.begin());
-    return next;
-  }
-  std::vector<std::string> asked;
-
- private:
-  std::vector<std::string> names_;
-};
 
 class PageCommandsTest : public EditorCommandsTest {
  protected:
@@ -168,7 +150,7 @@ TEST_F(PageCommandsTest, APageStaysWhenItsNeighbourCannotBeLoaded) {
 
 TEST_F(PageCommandsTest, RenamePageTakesTheNameGivenAndCancelKeepsIt) {
   AddPages(1);
-  ListedNames names({"Cover"});
+  ListedPageNames names({"Cover"});
   ASSERT_TRUE(Choose("F&ormat", kCmdRenamePage));
   EXPECT_EQ(names.asked, (std::vector<std::string>{"Page 2"}));
   EXPECT_EQ(Names(), (std::vector<std::string>{"Page 1", "Cover"}));
@@ -178,23 +160,6 @@ TEST_F(PageCommandsTest, RenamePageTakesTheNameGivenAndCancelKeepsIt) {
   ASSERT_TRUE(Choose("F&ormat", kCmdRenamePage));
   EXPECT_EQ(Names(), (std::vector<std::string>{"Page 1", "Cover"}));
   EXPECT_FALSE(Drawing().IsModified());
-}
-
-struct ScriptRun {
-  int status = -1;
-  std::string output;
-};
-
-// What python3-olefile finds in the file: key=value lines.
-ScriptRun ReadWithOlefile(const std::string& file) {
-  const std::string command = std::string("/usr/bin/python3 '") + PENMOOR_OLEFILE_SCRIPT + "' '" + file + "' 2>&1";
-  ScriptRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char chunk[512];
-  while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) run.output += chunk;
-  run.status = pclose(pipe);
-  return run;
 }
 
 // The lines of the output that start with one of the keys.
@@ -211,7 +176,7 @@ std::vector<std::string> LinesOf(const std::string& output, std::initializer_lis
 
 TEST_F(PageCommandsTest, TheSavedFileHoldsExactlyThePagesOfTheChain) {
   AddPages(3);  // Page 1 .. Page 4, Page 4 shown
-  ListedNames names({"Last"});
+  ListedPageNames names({"Last"});
   ASSERT_TRUE(Choose("F&ormat", kCmdRenamePage));
   DragTab(3, 0);  // Page 4 to the front
   ASSERT_TRUE(ExecuteCommand(View(), kCmdNextPage));
@@ -224,7 +189,7 @@ TEST_F(PageCommandsTest, TheSavedFileHoldsExactlyThePagesOfTheChain) {
   const std::string file = folder.File("pages.pmr");
   prompts.fileNames = {file};
   ASSERT_TRUE(Choose("&File", kCmdFileSaveAs));
-  const ScriptRun run = ReadWithOlefile(file);
+  const ScriptRun run = RunOlefileScript(PENMOOR_OLEFILE_SCRIPT, file);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(LinesOf(run.output, {"streams=", "page.1.stream", "page.1.display", "page.2.stream", "page.2.display",
                                  "page.3.stream", "page.3.display", "page.4."}),

@@ -11,19 +11,18 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "editing/tools/tool_host.h"
-#include "editing/view/page_name_prompt.h"
 #include "editing/view/page_tab_bar.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/ui/layout_bar.h"
 #include "tests/editing/toolbox/hooked_input_source.h"
+#include "tests/editing/toolbox/tool_fakes.h"
+#include "tests/editing/view/listed_page_names.h"
 #include "tests/support/page_fakes.h"
 #include "tests/support/storage_fixtures.h"
 
@@ -37,41 +36,6 @@ class HookedDrawing : public CTabloDoc {
     CTabloDoc::LoadPage(page);
   }
   std::function<void(CDocumentPage&)> onLoad;
-};
-
-// Answers every rename with the next name of its list; Cancel when none
-// is left.
-class ListedPageNames : public PageNamePrompt {
- public:
-  explicit ListedPageNames(std::vector<std::string> names) : names_(std::move(names)) { SetPageNamePrompt(this); }
-  ~ListedPageNames() { SetPageNamePrompt(nullptr); }
-  std::optional<std::string> AskPageName(QWidget*, const std::string& name) override {
-    asked.push_back(name);
-    if (names_.empty()) return std::nullopt;
-    std::string next = names_.front();
-    names_.erase(names_.begin());
-    return next;
-  }
-  std::vector<std::string> asked;
-
- private:
-  std::vector<std::string> names_;
-};
-
-// Records the cursors shown.
-class CursorLog : public ToolHost {
- public:
-  CursorLog() { g_toolHost = this; }
-  CursorLog(const CursorLog&) = delete;
-  CursorLog& operator=(const CursorLog&) = delete;
-  ~CursorLog() { g_toolHost = nullptr; }
-  void SetToolCursor(int32_t id) override { cursors.push_back(id); }
-  uint32_t FirstListColor() const override { return 0; }
-  ToolFrame* MainWindow() override { return nullptr; }
-  ToolFrame* CurrentMainWindow() override { return nullptr; }
-  std::vector<ToolFrame*> FrameList() override { return {}; }
-  PanelToolBar* GetActiveToolBar(int32_t) override { return nullptr; }
-  std::vector<int32_t> cursors;
 };
 
 // One point of a press: from which millisecond the pointer is there

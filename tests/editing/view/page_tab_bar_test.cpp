@@ -181,7 +181,7 @@ TEST_F(PageTabBarTest, GoingToAPageScrollsItsTabIntoView) {
 // run one after the other on the same pages.
 TEST_F(PageTabBarTest, HoldingATabMovesItsPageWhereItIsDropped) {
   Open(3);
-  CursorLog cursors;
+  tooltest::FakeHost cursors;
   CPageTabBar& bar = *Bar();
   const auto start = [&](size_t i) { return bar.Tabs()[i].pos; };
   const auto end = [&](size_t i) { return bar.Tabs()[i].pos + bar.Tabs()[i].width + bar.Style().tabGap; };
