@@ -78,6 +78,26 @@ TEST_F(PageCommandsTest, AddPageGoesToANewPageAfterTheOneShownAndShowsTheTabs) {
   EXPECT_TRUE(Drawing().IsModified());
 }
 
+// A drawing saved with its tabs shown (a lesson is) opens with them, and
+// activating its window keeps the choice.
+TEST_F(PageCommandsTest, ADrawingSavedWithItsTabsOpensWithThem) {
+  TestFolder folder("penmoor-pages-");
+  const std::string file = folder.File("with tabs.pmr");
+  {
+    CTabloDoc saved;
+    ASSERT_TRUE(saved.OnNewDocument());
+    saved.pageTabsShown = 1;
+    ASSERT_TRUE(saved.DoSave(file, true)) << saved.LastError();
+  }
+  prompts.fileNames = {file};
+  ASSERT_TRUE(Choose("&File", kCmdFileOpen));
+  ASSERT_EQ(app->MainFrame().ChildFrames().size(), 2u);
+  CTabloView& opened = ViewOf(0).TabloDoc()->GetPathName() == file ? ViewOf(0) : ViewOf(1);
+  ASSERT_EQ(opened.TabloDoc()->GetPathName(), file);
+  EXPECT_NE(opened.PageTabBar(), nullptr);
+  EXPECT_EQ(opened.TabloDoc()->pageTabsShown, 1);
+}
+
 TEST_F(PageCommandsTest, NextAndPreviousPageStopAtTheEnds) {
   AddPages(1);
   const struct {
