@@ -1,9 +1,10 @@
 // A click on a page's tab until the page is shown: the tab drawn current
 // at once, the page read from the file (a grid of 10,000 edges with
 // lines) and the view's off-screen image painted, in a 1280 x 800 bar
-// area. With 2 or 500 pages, so the other tabs' share shows. The file is
-// written once, before timing; between clicks the view goes back to the
-// small first page (untimed), which lets the dense one go again.
+// area; and the same to an empty page, the bar's and the switch's own
+// share. With 3 or 500 pages, so the other tabs' share shows. The file is
+// written before timing; between clicks the view goes back to the empty
+// first page (untimed), which lets the page shown go again.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -60,34 +61,59 @@ void ClickTab(CPageTabBar& bar, size_t index) {
   SetInputSource(nullptr);
 }
 
-void BM_TabClickToRepaintedPage(benchmark::State& state) {
+// The drawing open in a bar area with its tabs, the first page shown.
+struct TabbedDrawing {
+  explicit TabbedDrawing(const std::string& path) {
+    opened = drawing.OnOpenDocument(path);
+    if (!opened) return;
+    area.resize(kArea);
+    view = new CTabloView(&area);
+    view->AttachDocument(drawing, nullptr);
+    area.show();
+    view->OnInitialUpdate();
+    view->ShowPageTabs(true);
+    // On the screen, so the bar's immediate repaints really paint.
+    QApplication::processEvents();
+    view->PaintOffscreen();
+  }
+  ~TabbedDrawing() {
+    if (view != nullptr) view->DetachDocument();
+  }
+  CPageTabBar& Bar() { return *view->PageTabBar(); }
+
+  CTabloDoc drawing;
+  bool opened = false;
+  BarArea area;
+  CTabloView* view = nullptr;  // a child of the area
+};
+
+// Timed: the click on the given tab and the paint of its page; untimed,
+// the way back to the first page.
+void ClickTabsAndBack(benchmark::State& state, size_t tab) {
   QApplication& app = BenchApplication();  // before any widget
   (void)app;
   const std::string path = SavedPages(static_cast<int>(state.range(0)));
   if (path.empty()) return state.SkipWithError("the drawing could not be written");
-  CTabloDoc drawing;
-  if (!drawing.OnOpenDocument(path)) return state.SkipWithError(drawing.LastError().c_str());
-  BarArea area;
-  area.resize(kArea);
-  auto* view = new CTabloView(&area);
-  view->AttachDocument(drawing, nullptr);
-  area.show();
-  view->OnInitialUpdate();
-  view->ShowPageTabs(true);
-  CPageTabBar& bar = *view->PageTabBar();
-  view->PaintOffscreen();
+  TabbedDrawing tabbed(path);
+  if (!tabbed.opened) return state.SkipWithError(tabbed.drawing.LastError().c_str());
   for (auto _ : state) {
-    ClickTab(bar, 1);
-    benchmark::DoNotOptimize(view->PaintOffscreen());
+    ClickTab(tabbed.Bar(), tab);
+    benchmark::DoNotOptimize(tabbed.view->PaintOffscreen());
     state.PauseTiming();
-    if (view->ShownPage() != drawing.firstPage->nextPage) return state.SkipWithError("the page was not shown");
-    ClickTab(bar, 0);
-    view->PaintOffscreen();
+    if (tabbed.view->ShownPage() == tabbed.drawing.firstPage) return state.SkipWithError("the page was not shown");
+    ClickTab(tabbed.Bar(), 0);
+    tabbed.view->PaintOffscreen();
     state.ResumeTiming();
   }
-  view->DetachDocument();
 }
-BENCHMARK(BM_TabClickToRepaintedPage)->Arg(2)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The second page holds the dense grid.
+void BM_TabClickToRepaintedPage(benchmark::State& state) { ClickTabsAndBack(state, 1); }
+BENCHMARK(BM_TabClickToRepaintedPage)->Arg(3)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// The third page is empty: what the bar and the switch cost on their own.
+void BM_TabClickToEmptyPage(benchmark::State& state) { ClickTabsAndBack(state, 2); }
+BENCHMARK(BM_TabClickToEmptyPage)->Arg(3)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penmoor
