@@ -1,9 +1,10 @@
 // Pages as a person uses them on a virtual X screen: Format > Add Page
 // brings the page tabs with the new page's tab current, a double click on
 // it and typing rename it (its tab grows), the rulers come with Ctrl+R
-// and follow the page as it scrolls and zooms, and a click on the first
-// tab goes back to the first page. The saved file holds both pages in
-// order; the screen goes to the build folder.
+// and follow the page as it scrolls and zooms, a click on the first tab
+// goes back to the first page, and holding its tab and dragging it below
+// the last moves it there. The saved file holds both pages in that
+// order; the screen (before the drag) goes to the build folder.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -188,15 +189,29 @@ TEST_F(PagesSessionTest, PagesAreAddedRenamedByTheirTabsAndShownWithRulers) {
     return tab && tab->top < renamed.top;
   }, &shown)) << "the first tab did not become current";
   shown.save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/pages_session.png"));
+  const TabSpan first = *CurrentTab(shown, page);
+
+  // Held on its tab, the first page is dragged below the last tab.
+  const QPoint held(barLeft + 9, first.top + 5);
+  const QPoint below(barLeft + 9, renamed.top + renamed.length + 40);
+  QStringList drag{"mousemove"};
+  drag << Number(held) << "mousedown" << "1" << "sleep" << "0.7";
+  for (int i = 1; i <= 6; ++i) drag << "mousemove" << Number(held + (below - held) * i / 6) << "sleep" << "0.05";
+  drag << "mouseup" << "1";
+  ASSERT_TRUE(x.Do(drag));
+  ASSERT_TRUE(x.WaitForScreen([&](const QImage& s) {
+    const std::optional<TabSpan> tab = CurrentTab(s, page);
+    return tab && tab->top > first.top + kMinTabRun;
+  })) << "the first page's tab did not move down";
   Keys("ctrl+s");
   Quit();
 
   const SavedDrawing saved(drawingPath);
   std::vector<std::string> names;
   for (CDocumentPage* p = saved.document.firstPage; p != nullptr; p = p->nextPage) names.emplace_back(p->displayName);
-  EXPECT_EQ(names, (std::vector<std::string>{"Page 1", "The back cover"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"The back cover", "Page 1"}));
   ASSERT_NE(saved.document.firstPage->nextPage, nullptr);
-  EXPECT_EQ(saved.document.currentPage, saved.document.firstPage);
+  EXPECT_EQ(saved.document.currentPage, saved.document.firstPage->nextPage) << "the page moved is shown";
 }
 
 }  // namespace
