@@ -181,6 +181,7 @@ TEST_F(PageTabBarTest, GoingToAPageScrollsItsTabIntoView) {
 // run one after the other on the same pages.
 TEST_F(PageTabBarTest, HoldingATabMovesItsPageWhereItIsDropped) {
   Open(3);
+  ExposeArea();
   tooltest::FakeHost cursors;
   CPageTabBar& bar = *Bar();
   const auto start = [&](size_t i) { return bar.Tabs()[i].pos; };
@@ -206,12 +207,18 @@ TEST_F(PageTabBarTest, HoldingATabMovesItsPageWhereItIsDropped) {
     const QPoint drop(8, c.dropY());
     const int32_t expectedMark = c.mark();
     std::vector<int32_t> marks;
+    QImage lastShown;
     cursors.cursors.clear();
-    Press(bar, {{0, press}, {600, drop}, {800, drop}}, false, [&](uint32_t) { marks.push_back(bar.InsertMark()); });
+    Press(bar, {{0, press}, {600, drop}, {800, drop}}, false, [&](uint32_t) {
+      marks.push_back(bar.InsertMark());
+      lastShown = OnScreen(bar);
+    });
     EXPECT_EQ(Order(), c.order) << c.name;
     EXPECT_EQ(drawing.IsModified(), Order() != before) << c.name;
     ASSERT_FALSE(marks.empty());
     EXPECT_EQ(marks.back(), expectedMark) << c.name << ": the mark shown at the release";
+    // The band inverts the tabs' light faces to dark.
+    EXPECT_LT(qGray(lastShown.pixel(1, expectedMark - bar.ScrollOffset() + 2)), 60) << c.name;
     EXPECT_EQ(bar.InsertMark(), -1) << c.name;
     EXPECT_EQ(cursors.cursors, (std::vector<int32_t>{kCursorPageDrag, kCursorArrowNothing})) << c.name;
     EXPECT_EQ(view->ShownPage()->displayName, dragged) << c.name;
@@ -302,6 +309,15 @@ TEST_F(PageTabBarTest, AddPageShowsHiddenTabsAndPageTabsFollowsTheDrawing) {
   EXPECT_STREQ(Chain()[1]->displayName, "Page 2");
   view->OnCmdMsg(kCmdPageTabs, CommandCode::kUpdate, &ui);
   EXPECT_EQ(ui.check, kChecked);
+}
+
+TEST_F(PageTabBarTest, ALineRunsDownTheLeftEdgeExceptInPlace) {
+  Open(2);
+  CPageTabBar& bar = *Bar();
+  const int32_t belowTabs = bar.TotalLength() + 20;
+  EXPECT_EQ(bar.grab().toImage().pixel(0, belowTabs) & 0xFFFFFF, 0u);
+  bar.SetInPlace(true);
+  EXPECT_NE(bar.grab().toImage().pixel(0, belowTabs) & 0xFFFFFF, 0u);
 }
 
 TEST_F(PageTabBarTest, WithRulersTheTabBarKeepsTheWholeHeightAtTheRight) {
