@@ -2,6 +2,7 @@
 // what it does when the drawing changes or the view is (de)activated.
 #include "editing/view/tablo_view.h"
 
+#include <QEvent>
 #include <exception>
 #include <utility>
 
@@ -102,6 +103,11 @@ void CTabloView::OnActivateView(bool activate) {
     FreeFeedbackBuffers();
     if (ActiveView() == this) SetActiveView(nullptr);
   }
+}
+
+bool CTabloView::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) OnDisplayChange();
+  return COffscreenView::event(event);
 }
 
 void CTabloView::ForgetObject(CPicObj* object) {

@@ -159,6 +159,9 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // the marks.
   void SetRulerMarks(const Rect* r);
   void SetRulerMarksAt(Point p);
+  // The screen's resolution may have changed (the window moved to
+  // another screen): the rulers and the zoom box follow.
+  void OnDisplayChange();
 
   // ---- Pages (tablo_view_page_commands.cpp). None of them is undone. ----
   // Shows or hides the page-tab bar in the view's bar area; without a bar
@@ -358,6 +361,7 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
  protected:
   // The screen's LOGPIXELSX and LOGPIXELSY.
   ScreenResolution Screen() const;
+  bool event(QEvent* event) override;
 
  private:
   // The tool a press or cursor request goes to; null without a tool
@@ -366,6 +370,8 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // Hands a press on the page to that tool, the view's own input held
   // until it returns.
   void PressTool(QPoint point, const std::function<void(CTool&)>& press);
+  // The main toolbar's zoom box shows the scale sx as a zoom factor.
+  void ShowZoomInBox(int32_t sx) const;
   // The page's size in device pixels: the scroll view's total.
   RECT PageDeviceRect() const;
   // One paint of the page into dc, which may throw.

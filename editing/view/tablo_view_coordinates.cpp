@@ -20,6 +20,10 @@ Matrix Translation(int32_t x, int32_t y) {
 
 }  // namespace
 
+void CTabloView::ShowZoomInBox(int32_t sx) const {
+  if (ViewToolSource* source = GetViewToolSource()) source->ShowZoom(FixDiv(sx, GetUnitZoom(), kFixedFracBits));
+}
+
 ScreenResolution CTabloView::Screen() const { return {logicalDpiX(), logicalDpiY()}; }
 
 int32_t CTabloView::GetUnitZoom() const { return UnitZoom(Screen()); }
@@ -89,10 +93,13 @@ void CTabloView::SetZoom(int32_t sx, const Point* centre, int32_t sy) {
     position = QPoint(p.x - client.width() / 2, p.y - client.height() / 2);
   }
   ScrollToPosition(position);
-  if (ViewToolSource* source = GetViewToolSource()) {
-    source->ShowZoom(FixDiv(scale.sx, GetUnitZoom(), kFixedFracBits));
-  }
+  ShowZoomInBox(scale.sx);
   UpdateRulers();
+}
+
+void CTabloView::OnDisplayChange() {
+  UpdateRulers();
+  ShowZoomInBox(viewMatrix_.a);
 }
 
 void CTabloView::ZoomToRect(const Rect& r, bool keepAspect) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <set>
 #include <vector>
 
@@ -167,6 +168,16 @@ TEST_F(RulerViewTest, AtTheMinimumScaleInchesAndDecimalInchesTickEveryInch) {
   }
 }
 
+TEST_F(RulerViewTest, ADisplayChangeBringsTheRulersUpToDate) {
+  drawing.rulerUnit = 3;  // centimetres, as the Document dialog leaves it
+  QEvent screenChange(QEvent::ScreenChangeInternal);
+  QApplication::sendEvent(view, &screenChange);
+  for (RulerKind kind : {RulerKind::kHorizontal, RulerKind::kVertical}) {
+    EXPECT_EQ(Ruler(kind).Scale().unitTwips, 566);
+    EXPECT_TRUE(Ruler(kind).Scale().decimal);
+  }
+}
+
 TEST_F(RulerViewTest, ScrollingMovesTheRulerAndRepaintsOnlyWhatItUncovers) {
   area.show();
   QApplication::processEvents();
@@ -227,6 +238,59 @@ TEST_F(LoneRulerTest, NegativePositionsShowTheNumbersOfTheirDistance) {
   EXPECT_EQ(number(-2), number(2));
   EXPECT_NE(number(1), number(2));
   EXPECT_NE(number(-1), number(0));
+}
+
+TEST_F(LoneRulerTest, AScrollPaintsTheUncoveredStripAsAFullPaintWould) {
+  // Millimetres far right of the page's corner: numbers of three digits,
+  // wider than the walk's own margin, every 37 pixels.
+  constexpr int32_t kMillimetre = 56;
+  constexpr int32_t kFarRight = 3000;
+  const int width = ruler->width();
+  for (int shift = 1; shift <= 40; ++shift) {
+    ruler->SetScale(kFarRight, kScale96, kMillimetre, true);
+    const QImage before = Pixels(*ruler);
+    ruler->SetScale(kFarRight + shift, kScale96, kMillimetre, true);
+    // The pixels that stay move along; only the strip they uncover is
+    // painted.
+    QImage scrolled(before.size(), QImage::Format_RGB32);
+    QPainter painter(&scrolled);
+    painter.drawImage(-shift, 0, before);
+    painter.end();
+    ruler->render(&scrolled, QPoint(width - shift, 0), QRegion(width - shift, 0, shift, kThickness));
+    EXPECT_EQ(scrolled, Pixels(*ruler)) << "scrolled by " << shift;
+  }
+}
+
+TEST(RulerFrame, InPlaceEachKindAddsItsBlackFrameLines) {
+  struct Case {
+    RulerKind kind;
+    QSize size;
+    bool top, left, bottom, right;
+  };
+  const Case cases[] = {
+      {RulerKind::kHorizontal, {200, kThickness}, true, false, false, true},
+      {RulerKind::kVertical, {kThickness, 200}, false, true, true, false},
+      {RulerKind::kCorner, {kThickness, kThickness}, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    QWidget parent;
+    CRulerBar* ruler = new CRulerBar(c.kind, parent, nullptr);
+    ruler->resize(c.size);
+    // Ticks every 3 pixels from pixel 8, none on the edge midpoints.
+    ruler->SetScale(-8, kScale96, 1440, false);
+    for (bool inPlace : {false, true}) {
+      ruler->SetInPlace(inPlace);
+      const QImage image = Pixels(*ruler);
+      auto black = [&](int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); };
+      const int w = c.size.width() - 1;
+      const int h = c.size.height() - 1;
+      const int kind = static_cast<int>(c.kind);
+      EXPECT_EQ(black(w / 2, 0), inPlace && c.top) << kind << " top";
+      EXPECT_EQ(black(0, h / 2), inPlace && c.left) << kind << " left";
+      EXPECT_EQ(black(w / 2 + 1, h), inPlace && c.bottom) << kind << " bottom";
+      EXPECT_EQ(black(w, h / 2 + 1), inPlace && c.right) << kind << " right";
+    }
+  }
 }
 
 TEST_F(LoneRulerTest, MarksInvertOneLineEachAndTwoOnOnePixelShowOne) {
