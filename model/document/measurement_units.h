@@ -19,8 +19,6 @@ inline constexpr int32_t kUnitCentimeters = 3;
 inline constexpr int32_t kUnitMillimeters = 4;
 inline constexpr int32_t kMeasurementUnitCount = 5;
 
-inline constexpr double kTwipsPerInch = 1440;
-
 // String ids of each unit's names: semicolon-separated, the first being
 // the one shown after a value.
 inline constexpr uint32_t kStrPointNames = 61239;

@@ -19,11 +19,14 @@
 #include "model/document/measurement_units.h"
 #include "model/document/page_application.h"
 #include "model/document/tablo_doc.h"
+#include "shell/dialogs/dialog_buttons.h"
 #include "shell/dialogs/measurement_exchange.h"
 
 namespace penmoor {
 
 namespace {
+
+constexpr double kTwipsPerInch = 1440;
 
 class QtDocumentPrompt final : public DocumentPrompt {
  public:
@@ -106,12 +109,10 @@ CDocumentDialog::CDocumentDialog(CTabloDoc& drawing, QWidget* parent)
   unitsRow->addWidget(BuddyLabel("Ruler &Units", rulerUnits_));
   unitsRow->addWidget(rulerUnits_);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  QDialogButtonBox* buttons = AddDialogButtons(*this, Qt::Horizontal);
   // The style's own texts vary from desktop to desktop.
   buttons->button(QDialogButtonBox::Ok)->setText("OK");
   buttons->button(QDialogButtonBox::Cancel)->setText("Cancel");
-  connect(buttons, &QDialogButtonBox::accepted, this, &CDocumentDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(size);
@@ -126,9 +127,10 @@ void CDocumentDialog::SetSettings(const DocumentSettings& settings) {
 }
 
 void CDocumentDialog::SetSizeFields(double width, double height) {
+  // Past the largest measurement the range check refuses it anyway.
   const double smallest = kMinPageInches * kTwipsPerInch;
-  auto w = static_cast<int32_t>(std::max(width, smallest));
-  auto h = static_cast<int32_t>(std::max(height, smallest));
+  auto w = static_cast<int32_t>(std::clamp(width, smallest, kMaxMeasurementTwips));
+  auto h = static_cast<int32_t>(std::clamp(height, smallest, kMaxMeasurementTwips));
   DataExchange toFields(false);
   DDX_MeasurementInt(toFields, *width_, unit_, w);
   DDX_MeasurementInt(toFields, *height_, unit_, h);

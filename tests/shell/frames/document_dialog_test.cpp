@@ -149,6 +149,8 @@ TEST_F(DocumentDialogTest, MatchContentsHoldsEveryPageWithItsMarginsRepeated) {
   dialog.SetSettings({1440, 1440, 360, false, 0});
   QPushButton* match = Button(dialog, "Match &Contents");
   ASSERT_NE(match, nullptr);
+  ASSERT_NE(Button(dialog, "&Help"), nullptr);
+  EXPECT_FALSE(Button(dialog, "&Help")->isEnabled()) << "there is no help to show";
   match->click();
   EXPECT_EQ(FieldLabelled(dialog, "&Width")->text(), "0.25 \"");
   ASSERT_TRUE(dialog.UpdateData(true));

@@ -10,11 +10,14 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "model/document/measurement_units.h"
 #include "model/document/tablo_doc.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/menu_builder.h"
+#include "platform/ui/string_table.h"
 #include "shell/app/program/tablo_app.h"
 #include "shell/app/settings_keys.h"
+#include "shell/dialogs/measurement_exchange.h"
 #include "shell/dialogs/rename_page_dialog.h"
 #include "editing/view/page_name_prompt.h"
 #include "editing/view/tablo_view.h"
@@ -90,8 +93,10 @@ TEST_F(EditorProgramTest, PageFailuresShowTheirTextsInAMessageBox) {
                               }));
 }
 
-TEST_F(EditorProgramTest, PagesAreRenamedWithTheRenamePageDialog) {
+TEST_F(EditorProgramTest, PagesAreRenamedWithTheRenamePageDialogAndLengthsReadInUnits) {
   EXPECT_EQ(GetPageNamePrompt(), &RenamePageDialogPrompt());
+  EXPECT_EQ(LoadString(kStrInvalidMeasurement), "This is not a valid measurement.");
+  EXPECT_EQ(LoadString(kStrCentimeterNames), "cm;centimeter");
 }
 
 TEST_F(EditorProgramTest, TheFileMenuSavesClosesAndOpensADrawing) {
