@@ -19,6 +19,7 @@
 //   tablo_view_keys.cpp         keys: tools, nudging, pages
 //   tablo_view_typing.cpp       keys and characters while a text is edited
 //   tablo_view_context_menu.cpp the right button's menu
+//   tablo_view_page_commands.cpp adding, deleting, renaming pages; the tab bar
 //
 // Coordinates: document twips (origin at the page's top-left corner, y
 // down); device pixels (the view matrix of the document, before
@@ -161,6 +162,20 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   // The screen's resolution may have changed (the window moved to
   // another screen): the rulers and the zoom box follow.
   void OnDisplayChange();
+
+  // ---- Pages (tablo_view_page_commands.cpp). None of them is undone. ----
+  // Shows or hides the page-tab bar in the view's bar area; without a bar
+  // area there is none to show.
+  void ShowPageTabs(bool on);
+  CPageTabBar* PageTabBar() const { return pageTabBar_; }
+  // A new empty page after the page shown, which the view then shows,
+  // with the page tabs.
+  void OnAddPage();
+  // Asks first. Every view on the page goes to its neighbour, which is
+  // loaded first: a neighbour that cannot be read keeps the page.
+  void OnDeletePage();
+  // Through the page-name prompt.
+  void OnRenamePage();
 
   // ---- Selection and group editing. Each changing operation runs as
   // one change of the page shown (one undo step, or part of the caller's
@@ -380,6 +395,7 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   void InvalidateAll() { InvalidateDrawing(nullptr); }
   // The view's command and update handlers, once at construction.
   void AddCommandHandlers();
+  void AddPageHandlers();
   void AddRulerHandlers();
   void AddZoomHandlers();
   // The bars outlive the view in their frame; they must not clear the

@@ -50,6 +50,7 @@ void CTabloView::OnEditRedo() {
 }
 
 void CTabloView::AddCommandHandlers() {
+  AddPageHandlers();
   CommandMap& map = MessageMap();
   map.On(kCmdEditUndo, [this] { OnEditUndo(); });
   map.OnUpdate(kCmdEditUndo, [this](CommandUI& ui) { ui.Enable(page_ != nullptr && page_->undoList != nullptr); });

@@ -3,6 +3,7 @@
 // the page it showed.
 #include <exception>
 
+#include "editing/view/page_tab_bar.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/page_application.h"
 #include "model/document/tablo_doc.h"
@@ -44,14 +45,14 @@ void CTabloView::GoToPage(CDocumentPage& page) {
   }
   if (CTabloDoc* doc = TabloDoc()) doc->SetCurrentPage(&page);
   RefreshPageTabs();
+  if (pageTabBar_ != nullptr) pageTabBar_->ScrollToCurrentTab();
   InvalidateAll();
   UpdateScrollSizes();
   if (releaseFailure) std::rethrow_exception(releaseFailure);
 }
 
 void CTabloView::RefreshPageTabs() {
-  // The page-tab bar is made by its command; until then there is none to
-  // refresh.
+  if (pageTabBar_ != nullptr) pageTabBar_->Refresh();
 }
 
 }  // namespace penmoor

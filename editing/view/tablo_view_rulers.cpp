@@ -3,6 +3,7 @@
 // with the view.
 #include <QWidget>
 
+#include "editing/view/page_tab_bar.h"
 #include "editing/view/ruler_bar.h"
 #include "editing/view/tablo_view.h"
 #include "editing/view/view_command_ids.h"
@@ -43,7 +44,9 @@ void CTabloView::RaiseAdornments() {
     bar->stackUnder(above);
     above = bar;
   };
-  // The page-tab bar stacks first, directly behind the view.
+  // The page-tab bar stacks first, directly behind the view, so it takes
+  // the whole height at the right and the rulers stop short of it.
+  stackNext(pageTabBar_);
   for (CRulerBar* ruler : {hRuler_, vRuler_, rulerCorner_}) stackNext(ruler);
 }
 
@@ -51,12 +54,14 @@ void CTabloView::ApplyDocumentBars() {
   const CTabloDoc* doc = TabloDoc();
   if (doc == nullptr) return;
   if (doc->rulersShown != 0) ShowRulers(true);
+  if (doc->pageTabsShown != 0) ShowPageTabs(true);
 }
 
 void CTabloView::ForgetAdornments() {
   for (CRulerBar* ruler : {hRuler_, vRuler_, rulerCorner_}) {
     if (ruler != nullptr) ruler->ForgetOwnerSlot();
   }
+  if (pageTabBar_ != nullptr) pageTabBar_->ForgetView();
 }
 
 void CTabloView::UpdateRulers() {

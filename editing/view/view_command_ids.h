@@ -27,6 +27,16 @@ inline constexpr uint32_t kCmdNormal = 32932;
 inline constexpr uint32_t kCmdSmooth = 32928;
 inline constexpr uint32_t kCmdSmoothText = 32931;
 
+// The pages of the drawing, and the bar of their tabs.
+inline constexpr uint32_t kCmdAddPage = 32942;
+inline constexpr uint32_t kCmdDeletePage = 32943;
+inline constexpr uint32_t kCmdRenamePage = 32948;
+inline constexpr uint32_t kCmdNextPage = 33039;
+inline constexpr uint32_t kCmdPreviousPage = 33040;
+inline constexpr uint32_t kCmdPageTabs = 32956;
+// The string Delete Page asks with, "%1" standing for the page's name.
+inline constexpr uint32_t kStrDeletePageQuestion = 61251;
+
 // The transform handles around the selection.
 inline constexpr uint32_t kCmdScale = 32775;
 inline constexpr uint32_t kCmdRotate = 32776;

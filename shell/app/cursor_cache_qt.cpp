@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "editing/tools/tool_ids.h"
+#include "editing/view/page_tab_bar_cursor.h"
 
 namespace penmoor {
 
@@ -46,6 +47,7 @@ QBitmap DrawCrossHair(uint16_t resourceId, bool mask) {
 }  // namespace
 
 QCursor ProgramCursors::Load(uint16_t resourceId) {
+  if (resourceId == kCursorPageDrag) return PageDragCursor();
   for (const StandardCursor& standard : kStandardCursors) {
     if (standard.resourceId == resourceId) return QCursor(standard.shape);
   }

@@ -22,13 +22,9 @@ inline constexpr uint32_t kCmdExport = 32889;
 inline constexpr uint32_t kCmdDuplicate = 32788;
 
 inline constexpr uint32_t kCmdToolbars = 32944;
-inline constexpr uint32_t kCmdPageTabs = 32956;
 
 inline constexpr uint32_t kCmdDocument = 32907;
 inline constexpr uint32_t kCmdColors = 32938;
-inline constexpr uint32_t kCmdAddPage = 32942;
-inline constexpr uint32_t kCmdDeletePage = 32943;
-inline constexpr uint32_t kCmdRenamePage = 32948;
 
 inline constexpr uint32_t kCmdSnap = 32935;
 inline constexpr uint32_t kCmdAssistant = 32918;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editing/view/view_command_ids.h"
 #include "platform/ui/string_table.h"
 #include "shell/frames/editor_prompts.h"
 #include "shell/controls/panel_strings.h"
@@ -45,6 +46,7 @@ constexpr StringEntry kEntries[] = {
     {kStrLessonsFolder, "Lessons"},
     {kStrMotifryFolder, "Motifry"},
     {kStrNoMotifry, "No Motifry Installed"},
+    {kStrDeletePageQuestion, "Permanently delete \"%1\"?"},
 };
 
 }  // namespace

@@ -114,9 +114,9 @@ TEST_F(CommandStatesTest, EachCommandIsOfferedByItsRule) {
       {"F&ormat", kCmdFont, "++++++++++"},
       {"F&ormat", kCmdParagraph, "++++++++++"},
       {"F&ormat", kCmdAlign, "-++++---++"},
-      {"F&ormat", kCmdDeletePage, "----------"},  // the page commands come later
+      {"F&ormat", kCmdDeletePage, "----------"},  // one page only
       {"&View", kCmdRulers, "++++++++++"},
-      {"&View", kCmdPageTabs, "----------"},
+      {"&View", kCmdPageTabs, "++++++++++"},
   };
   std::vector<std::string> shown(rows.size(), std::string(situations.size(), '?'));
   for (size_t s = 0; s < situations.size(); ++s) {

@@ -12,42 +12,16 @@
 
 #include "model/document/document_page.h"
 #include "model/document/tablo_doc.h"
+#include "tests/model/document/olefile_script.h"
 #include "tests/support/shape_fixtures.h"
 
 namespace penmoor {
 namespace {
 
-// The system's interpreter, which has python3-olefile; the one on PATH
-// may be another.
-constexpr const char* kSystemPython = "/usr/bin/python3";
-
-using Fields = std::map<std::string, std::string>;
-
-struct ScriptRun {
-  int status = -1;
-  std::string output;
-};
+using Fields = OlefileFields;
 
 ScriptRun RunContentsScript(const std::filesystem::path& file) {
-  const std::string command =
-      std::string(kSystemPython) + " '" + PENMOOR_OLEFILE_SCRIPT + "' '" + file.string() + "' 2>&1";
-  ScriptRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char chunk[512];
-  while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) run.output += chunk;
-  run.status = pclose(pipe);
-  return run;
-}
-
-Fields ParseFields(const std::string& output) {
-  Fields fields;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t equals = line.find('=');
-    if (equals != std::string::npos) fields[line.substr(0, equals)] = line.substr(equals + 1);
-  }
-  return fields;
+  return RunOlefileScript(PENMOOR_OLEFILE_SCRIPT, file.string());
 }
 
 std::string Join(std::initializer_list<int32_t> values) {
@@ -135,7 +109,7 @@ TEST_F(OlefileReaderTest, SavedDocumentDecodesFieldByField) {
       {"Page 2.root.schema", "1"},
       {"Page 2.root.class", "CPicShape"},
   };
-  EXPECT_EQ(ParseFields(run.output), expected) << run.output;
+  EXPECT_EQ(ParseOlefileFields(run.output), expected) << run.output;
 }
 
 }  // namespace
