@@ -144,6 +144,10 @@ void MainToolbars::SetToolTips(bool on) {
   ApplyToolTips();
 }
 
+void MainToolbars::ShowZoomPercent(double percent) {
+  if (standardBar_ != nullptr) standardBar_->UpdateZoomText(percent);
+}
+
 void MainToolbars::ApplyToolTips() {
   for (ToolTipGate* gate : gates_) {
     if (gate != nullptr) gate->open = toolTips_;

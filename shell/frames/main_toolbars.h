@@ -30,6 +30,7 @@ class MainToolbars : public ToolbarHost {
   void SelectOptionPanel(int32_t panelKind, bool activate) override;
   void SetBarSizes(bool large, bool colour) override;
   void SetToolTips(bool on) override;
+  void ShowZoomPercent(double percent) override;
 
   CTabloToolBar* DrawingBar() const { return drawingBar_; }
   CMainToolBar* StandardBar() const { return standardBar_; }

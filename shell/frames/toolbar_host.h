@@ -50,6 +50,8 @@ class ToolbarHost {
   virtual void SetBarSizes(bool large, bool colour) { (void)large, (void)colour; }
   // Whether the bars, those made and those made later, show tooltips.
   virtual void SetToolTips(bool on) { (void)on; }
+  // The standard toolbar's zoom box shows the active view's zoom.
+  virtual void ShowZoomPercent(double percent) { (void)percent; }
 };
 
 }  // namespace penmoor

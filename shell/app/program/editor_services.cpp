@@ -1,12 +1,15 @@
 // Installing the application's services for the views and tools.
 #include "shell/app/program/editor_services.h"
 
+#include "editing/tools/tool_host.h"
+#include "editing/view/page_name_prompt.h"
 #include "editing/view/view_context_menus.h"
-#include "shell/frames/editor_menus.h"
 #include "model/document/import_hook.h"
+#include "model/geometry/units.h"
 #include "render/interchange/import_file.h"
 #include "shell/dialogs/rename_page_dialog.h"
-#include "editing/view/page_name_prompt.h"
+#include "shell/frames/editor_menus.h"
+#include "shell/frames/main_frame.h"
 
 namespace penmoor {
 
@@ -27,6 +30,11 @@ EditorServices::~EditorServices() {
   SetSnapAssistant(nullptr);
   SetPageNamePrompt(nullptr);
   g_importFile = nullptr;
+}
+
+void EditorServices::ShowZoom(int32_t zoom) {
+  ToolFrame* frame = g_toolHost != nullptr ? g_toolHost->CurrentMainWindow() : nullptr;
+  if (auto* main = dynamic_cast<CMainFrame*>(frame)) main->Toolbars().ShowZoomPercent(100.0 * zoom / kFixedOne);
 }
 
 CTool& EditorServices::ToolByNumber(int32_t toolNumber) { return current_.Tools().ByNumber(toolNumber); }

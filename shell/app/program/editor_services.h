@@ -35,8 +35,8 @@ class EditorServices final : public ViewToolSource, public OffscreenSettings, pu
   }
   void SuspendWait() override { wait_.SuspendWait(); }
   void ResumeWait() override { wait_.ResumeWait(); }
-  // The zoom box comes with the standard toolbar; nothing shows it yet.
-  void ShowZoom(int32_t zoom) override { (void)zoom; }
+  // In the zoom box of the frame the tools work in.
+  void ShowZoom(int32_t zoom) override;
 
   // OffscreenSettings.
   bool OffscreenEnabled() const override { return settings_.display.offscreen != 0; }

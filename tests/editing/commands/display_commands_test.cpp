@@ -13,6 +13,11 @@
 #include "model/geometry/fixed.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_target.h"
+#include "shell/controls/custom_combo_box.h"
+#include "shell/frames/main_frame.h"
+#include "shell/frames/main_tool_bar.h"
+#include "shell/frames/main_toolbars.h"
+#include "shell/frames/zoom_text.h"
 #include "tests/editing/commands/editor_fixture.h"
 
 namespace penmoor {
@@ -162,6 +167,21 @@ TEST_F(DisplayCommandsTest, ShowAllFitsWhatIsDrawnOrThePageWhenNothingIs) {
   const bool wide = visible.xmax - visible.xmin > visible.ymax - visible.ymin;
   const int32_t room = wide ? square.ymin - visible.ymin : square.xmin - visible.xmin;
   EXPECT_NEAR(room, margin, 2 * View().UnitsPerPixel());
+}
+
+// Whatever zooms the view, the standard toolbar's zoom box follows.
+TEST_F(DisplayCommandsTest, TheZoomBoxShowsTheViewsZoom) {
+  auto& bars = dynamic_cast<MainToolbars&>(app->MainFrame().Toolbars());
+  ASSERT_NE(bars.StandardBar(), nullptr);
+  const auto shown = [&] { return bars.StandardBar()->ZoomBox()->Text(); };
+  const auto percent = [&] { return FormatZoomPercent(100.0 * Scale() / View().GetUnitZoom()); };
+  ASSERT_TRUE(Choose("&View", kCmdShowPage));
+  EXPECT_EQ(shown(), percent());
+  EXPECT_NE(shown(), "100%") << "the page is fitted, not shown at 100 %";
+  ExecuteCommand(app->MainFrame(), kCmdZoomIn);
+  EXPECT_EQ(shown(), percent());
+  ASSERT_TRUE(Choose("&View", kCmdZoom100));
+  EXPECT_EQ(shown(), "100%");
 }
 
 TEST_F(DisplayCommandsTest, ZoomingInAndOutStopsAtTheViewsLimits) {
