@@ -48,7 +48,7 @@ failed=0
 for i in "${!fuzzers[@]}"; do
   name=${fuzzers[$i]}
   if wait "${pids[$i]}"; then
-    echo "$name: $(tail -n 1 "$fuzz_dir/$name.log")"
+    echo "$name: $(grep -a '^Done' "$fuzz_dir/$name.log" | tail -n 1)"
   else
     tail -n 60 "$fuzz_dir/$name.log"
     echo "fuzzing $name found a failure; the log is $fuzz_dir/$name.log" >&2
