@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <locale>
 #include <string>
 
 #include "model/document/page_application.h"
@@ -123,11 +122,9 @@ TEST_F(Settings, GoldenFileReadsBackThroughEveryReader) {
 TEST_F(Settings, WholeTableIsTheSameUnderACommaDecimalLocale) {
   const DecimalCommaScope comma;
   if (!comma.Active()) GTEST_SKIP() << comma.SkipReason();
-  const std::locale previous = std::locale::global(std::locale(kDecimalCommaLocale));
   WriteWholeTable();
   EXPECT_EQ(ProfileText(), GoldenText());
   ExpectWholeTable();
-  std::locale::global(previous);
 }
 
 struct ClampCase {
