@@ -9,14 +9,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "model/geometry/fixed.h"
 #include "model/objects/pic_obj.h"
 #include "platform/gdi/dib_section_image.h"
 #include "platform/gdi/painter_device_context.h"
+#include "render/interchange/write_beside.h"
 #include "render/raster/scan_converter.h"
 #include "render/renderer/gdi/gdi_renderer.h"
 
@@ -196,27 +194,14 @@ bool WriteBitmapExportFile(const std::string& path, const ExportImage& image) {
   PutU32(head, static_cast<uint32_t>(image.colors.size()));
   for (uint32_t c : image.colors) PutU32(head, c & 0xFFFFFF);
 
-  const std::filesystem::path target(path);
-  std::filesystem::path temporary = target;
-  temporary += ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(head.data()), std::streamsize(head.size()));
-    for (int32_t y = image.height - 1; y >= 0; --y)
-      out.write(reinterpret_cast<const char*>(image.pixels.data() + int64_t{y} * image.stride), image.stride);
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
+  // Rows go out one by one, bottom row first: the image is not copied.
+  return WriteFileBeside(path, [&](const ByteSink& sink) {
+    if (!sink(head.data(), head.size())) return false;
+    for (int32_t y = image.height - 1; y >= 0; --y) {
+      if (!sink(image.pixels.data() + int64_t{y} * image.stride, static_cast<size_t>(image.stride))) return false;
     }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (!error) return true;
-  std::filesystem::remove(temporary, error);
-  return false;
+    return true;
+  });
 }
 
 }  // namespace penmoor

@@ -11,10 +11,10 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;
 
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+  while (done < count) {
+    const ssize_t written = ::write(fd, bytes + done, count - done);
     if (written <= 0) return false;
     done += static_cast<size_t>(written);
   }
@@ -24,13 +24,18 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 bool WriteFileBeside(const std::string& path, const std::vector<uint8_t>& bytes) {
+  return WriteFileBeside(path, [&bytes](const ByteSink& sink) { return sink(bytes.data(), bytes.size()); });
+}
+
+bool WriteFileBeside(const std::string& path, const std::function<bool(const ByteSink&)>& produce) {
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
   // mkstemp makes the file private; the result gets the usual rights.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  bool ok = ::fchmod(fd, kNewFileMode & ~mask) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const ByteSink sink = [fd](const uint8_t* bytes, size_t count) { return WriteAll(fd, bytes, count); };
+  bool ok = ::fchmod(fd, kNewFileMode & ~mask) == 0 && produce(sink) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) std::remove(temporary.c_str());

@@ -15,6 +15,7 @@
 #include "platform/settings/profile.h"
 #include "render/raster/dib_image.h"
 #include "platform/ui/user_prompts.h"
+#include "shell/app/settings_keys.h"
 #include "shell/frames/editor_strings.h"
 
 namespace penmoor {

@@ -25,8 +25,6 @@ inline constexpr int32_t kIdExportSmooth = 269;
 inline constexpr int32_t kIdExportResolution = 270;
 inline constexpr int32_t kIdExportHelp = 1038;
 
-inline constexpr char kBitmapSection[] = "Bitmap";
-
 class ExportBitmapPrompt {
  public:
   // The choices confirmed with OK; nothing when the user cancelled.

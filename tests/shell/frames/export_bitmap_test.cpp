@@ -4,16 +4,19 @@
 #include "shell/frames/export_bitmap_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "model/objects/pic_bitmap.h"
 #include "model/objects/pic_shape.h"
+#include "shell/app/settings_keys.h"
 #include "shell/frames/editor_strings.h"
 #include "tests/platform/settings/profile_home.h"
 #include "tests/platform/ui/scripted_prompts.h"
@@ -225,16 +228,46 @@ TEST_F(ExportBitmapTest, SizesOutsideTheLimitsAreRefusedWithAMessage) {
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// Caps the size a file of this process may grow to for its scope; a
+// write past it fails (EFBIG) instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit capped = saved_;
+    capped.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &capped);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
 TEST_F(ExportBitmapTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
   Profile profile;
   const std::string path = folder.File("old.bmp");
   std::ofstream(path) << "older";
-  std::filesystem::create_directory(path + ".part");  // nothing can be written there
   FixedChoices answer(BitmapExportChoices{2, "72", 0});
-  EXPECT_FALSE(ExportBitmapFile(path, group.root, profile));
+  {
+    // Files may grow to 64 bytes only: the new file's writing fails part
+    // way, as on a full disk.
+    const FileSizeLimit limit(64);
+    EXPECT_FALSE(ExportBitmapFile(path, group.root, profile));
+  }
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0], EditorStringText(kStrOperationFailed));
   EXPECT_EQ(FileBytes(path), (std::vector<uint8_t>{'o', 'l', 'd', 'e', 'r'}));
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+    EXPECT_EQ(entry.path(), std::filesystem::path(path)) << "nothing of the new file is left";
+  }
   EXPECT_FALSE(ExportBitmapFile(folder.File("missing/out.bmp"), group.root, profile));
 }
 
