@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editing/view/bar_font.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
 #include "platform/fonts/char_set.h"
@@ -33,12 +34,8 @@ CPageTabBar::CPageTabBar(CTabloView& view, QWidget& parentFrame, CPageTabBar** o
     : QWidget(&parentFrame), view_(&view), interactive_(interactive), style_(style), ownerSlot_(ownerSlot) {
   // Every paint covers all of its area, so nothing is erased before it.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // Arial, bold, an outline face: fontconfig gives its metric twin.
-  font_.setFamily(QStringLiteral("Arial"));
-  font_.setBold(true);
-  font_.setStyleStrategy(QFont::PreferOutline);
   const int32_t em = EmPixels(style_.fontPoints, logicalDpiX());
-  font_.setPixelSize(em);
+  font_ = BarFont(em, true);
   barWidth_ = style_.margin + em;
   if (ownerSlot_ != nullptr) *ownerSlot_ = this;
   show();

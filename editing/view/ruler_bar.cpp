@@ -3,20 +3,17 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <memory>
 
+#include "editing/view/bar_font.h"
 #include "model/geometry/fixed.h"
 #include "model/geometry/units.h"
-#include "platform/fonts/font_face.h"
 #include "platform/ui/system_colors.h"
 
 namespace penmoor {
 namespace {
 
-// "Arial", 11 pixels high, a proportional sans serif.
-constexpr const char* kRulerFontName = "Arial";
+// The ruler font's height.
 constexpr int32_t kRulerFontPixels = 11;
-constexpr uint8_t kVariableSwiss = 0x22;
 // Room beside the numbers, across the ruler.
 constexpr int32_t kThicknessMargin = 5;
 // Numbers sit this far after their tick, and one pixel in from the
@@ -37,20 +34,6 @@ int FrameLinesOf(RulerKind kind) {
   return 0;
 }
 
-// The face fontconfig finds for the ruler font, at its pixel size.
-QFont RulerFont() {
-  FontRequest request;
-  request.faceName = kRulerFontName;
-  request.height = kRulerFontPixels;
-  request.pitchAndFamily = kVariableSwiss;
-  const std::unique_ptr<FontFace> face = FontFace::Open(request);
-  QFont font(QString::fromStdString(face != nullptr ? face->FamilyName() : request.faceName));
-  font.setPixelSize(kRulerFontPixels);
-  font.setWeight(QFont::Normal);
-  font.setStyleStrategy(QFont::ForceOutline);
-  return font;
-}
-
 void DrawFrameLines(QPainter& painter, const QRect& r, int lines, const QColor& colour) {
   if (lines & kTop) painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
   if (lines & kLeft) painter.fillRect(r.left(), r.top(), 1, r.height(), colour);
@@ -61,7 +44,7 @@ void DrawFrameLines(QPainter& painter, const QRect& r, int lines, const QColor& 
 }  // namespace
 
 CRulerBar::CRulerBar(RulerKind kind, QWidget& parentFrame, CRulerBar** ownerSlot)
-    : QWidget(&parentFrame), kind_(kind), ownerSlot_(ownerSlot), font_(RulerFont()) {
+    : QWidget(&parentFrame), kind_(kind), ownerSlot_(ownerSlot), font_(BarFont(kRulerFontPixels, false)) {
   // A font asked for by its character height has that height less its
   // internal leading.
   textHeight_ = kRulerFontPixels;
