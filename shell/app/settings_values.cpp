@@ -18,4 +18,12 @@ std::string ReadSetting(const Profile& profile, const StringSetting& setting) {
   return profile.GetProfileString(setting.section, setting.entry, setting.defaultValue);
 }
 
+void WriteSetting(Profile& profile, const IntSetting& setting, int32_t value) {
+  profile.WriteProfileInt(setting.section, setting.entry, value);
+}
+
+void WriteSetting(Profile& profile, const StringSetting& setting, const std::string& value) {
+  profile.WriteProfileString(setting.section, setting.entry, value);
+}
+
 }  // namespace penmoor

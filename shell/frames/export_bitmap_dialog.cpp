@@ -15,7 +15,7 @@
 #include "platform/settings/profile.h"
 #include "render/raster/dib_image.h"
 #include "platform/ui/user_prompts.h"
-#include "shell/app/settings_keys.h"
+#include "shell/app/settings_values.h"
 #include "shell/frames/editor_strings.h"
 
 namespace penmoor {
@@ -46,16 +46,14 @@ Point ScreenDpi() {
 }
 
 BitmapExportChoices LoadChoices(const Profile& profile) {
-  const BitmapExportChoices defaults;
-  return {profile.GetProfileInt(kBitmapSection, "Format", defaults.format),
-          profile.GetProfileString(kBitmapSection, "Res", defaults.resolution),
-          profile.GetProfileInt(kBitmapSection, "Smooth", defaults.smooth)};
+  return {ReadSetting(profile, kBitmapFormat), ReadSetting(profile, kBitmapResolution),
+          ReadSetting(profile, kBitmapSmooth)};
 }
 
 void StoreChoices(Profile& profile, const BitmapExportChoices& choices) {
-  profile.WriteProfileInt(kBitmapSection, "Format", choices.format);
-  profile.WriteProfileString(kBitmapSection, "Res", choices.resolution);
-  profile.WriteProfileInt(kBitmapSection, "Smooth", choices.smooth);
+  WriteSetting(profile, kBitmapFormat, choices.format);
+  WriteSetting(profile, kBitmapResolution, choices.resolution);
+  WriteSetting(profile, kBitmapSmooth, choices.smooth);
 }
 
 }  // namespace

@@ -30,13 +30,6 @@ namespace {
 // Mode 2 of ImportFile: every reader in turn, whatever the extension.
 constexpr int kTryEveryReader = 2;
 
-void Write(Profile& profile, const StringSetting& setting, const std::string& value) {
-  profile.WriteProfileString(setting.section, setting.entry, value);
-}
-void Write(Profile& profile, const IntSetting& setting, int32_t value) {
-  profile.WriteProfileInt(setting.section, setting.entry, value);
-}
-
 void ImportInto(CTabloView& view, const std::string& path, CFileProgressDialog& note) {
   view.SelectAll(false);
   auto* shape = new CPicShape();
@@ -81,13 +74,13 @@ void RunImport(CTabloView& view) {
   request.filterIndex = ReadSetting(profile, kImportFormat);
   const std::optional<std::string> path = CurrentUserPrompts().AskOpenFileName(request);
   if (!path) return;
-  Write(profile, kImportDir, GetPathFolder(*path));
+  WriteSetting(profile, kImportDir, GetPathFolder(*path));
   const std::string extension = LowerExtension(*path);
   if (!IsKnownImportExtension(extension)) {
-    Write(profile, kImportCustom, extension);
+    WriteSetting(profile, kImportCustom, extension);
     request.filterIndex = kImportFilterOther;
   }
-  Write(profile, kImportFormat, request.filterIndex);
+  WriteSetting(profile, kImportFormat, request.filterIndex);
 
   CDocumentPage* page = view.ShownPage();
   if (page == nullptr || view.EditedGroup() == nullptr) return;
@@ -108,13 +101,13 @@ void RunExport(CTabloView& view) {
   request.confirmOverwrite = false;
   const std::optional<std::string> typed = CurrentUserPrompts().AskSaveFileName(request);
   if (!typed) return;
-  Write(profile, kExportDir, GetPathFolder(*typed));
+  WriteSetting(profile, kExportDir, GetPathFolder(*typed));
   const ExportTarget target = ResolveExportTarget(*typed, request.filterIndex);
   if (std::filesystem::exists(target.path) &&
       ShowMessageText(OverwriteQuestion(target.path), MessageBoxIcon::kExclamation, MessageBoxButtons::kYesNo) !=
           MessageBoxResult::kYes)
     return;
-  Write(profile, kExportFormat, target.format);
+  WriteSetting(profile, kExportFormat, target.format);
   if (const char* missing = UnavailableFormat(target.format)) {
     ShowMessageText(std::string("Export as ") + missing + " is not available yet.", MessageBoxIcon::kExclamation);
     return;
