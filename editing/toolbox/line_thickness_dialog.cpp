@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "platform/ui/data_exchange.h"
 #include "platform/ui/user_prompts.h"
 
 namespace penmoor {
@@ -40,10 +41,9 @@ LineThicknessPrompt* g_lineThicknessPrompt = nullptr;
 
 // The limits with 15 significant digits, without a trailing point.
 std::string RangeMessage() {
-  constexpr int kDigits = 15;
-  return QString("Please enter a number between %1 and %2.")
-      .arg(kMinThicknessPoints, 0, 'g', kDigits)
-      .arg(kMaxThicknessPoints, 0, 'g', kDigits)
+  return QString(kMsgEnterNumberBetween)
+      .arg(QString::fromStdString(FormatNumber(kMinThicknessPoints)),
+           QString::fromStdString(FormatNumber(kMaxThicknessPoints)))
       .toStdString();
 }
 
