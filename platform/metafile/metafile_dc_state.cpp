@@ -25,13 +25,13 @@ double ModeUnit(int32_t mode) {
 
 }  // namespace
 
-ReferenceDevice ReferenceDeviceOf(const EmfHeader& h) {
+ReferencePixelSize ReferencePixelSizeOf(const EmfHeader& h) {
   const double fallback = kHundredthsMmPerInch / kDefaultPixelsPerInch;
   auto per = [&](int32_t mm, int32_t px) { return mm > 0 && px > 0 ? mm * 100.0 / px : fallback; };
   return {per(h.szlMillimeters.cx, h.szlDevice.cx), per(h.szlMillimeters.cy, h.szlDevice.cy)};
 }
 
-void SetFixedModeExtents(DcState& s, const ReferenceDevice& device) {
+void SetFixedModeExtents(DcState& s, const ReferencePixelSize& device) {
   const double unit = ModeUnit(s.mapMode);
   if (unit == 0.0) {
     if (s.mapMode == MM_TEXT) s.windowExt = s.viewportExt = {1, 1};
@@ -47,7 +47,7 @@ void SetFixedModeExtents(DcState& s, const ReferenceDevice& device) {
   s.viewportExt = {pixels(device.hundredthsMmPerPixelX), -pixels(device.hundredthsMmPerPixelY)};
 }
 
-Affine PageToDevice(const DcState& s, const ReferenceDevice& device) {
+Affine PageToDevice(const DcState& s, const ReferencePixelSize& device) {
   double sx = s.windowExt.x != 0 ? double(s.viewportExt.x) / s.windowExt.x : 1.0;
   double sy = s.windowExt.y != 0 ? double(s.viewportExt.y) / s.windowExt.y : 1.0;
   if (s.mapMode == MM_ISOTROPIC) {

@@ -66,20 +66,20 @@ struct DcState {
 };
 
 // The reference device of a metafile: how big its pixels are.
-struct ReferenceDevice {
+struct ReferencePixelSize {
   double hundredthsMmPerPixelX;
   double hundredthsMmPerPixelY;
 };
 // From the header's szlDevice and szlMillimeters (96 pixels an inch when
 // either is unusable).
-ReferenceDevice ReferenceDeviceOf(const EmfHeader& header);
+ReferencePixelSize ReferencePixelSizeOf(const EmfHeader& header);
 
 // Logical units to reference-device pixels: window onto viewport, with
 // the isotropic mode's equal physical scales.
-Affine PageToDevice(const DcState& state, const ReferenceDevice& device);
+Affine PageToDevice(const DcState& state, const ReferencePixelSize& device);
 
 // The extents a fixed map mode sets (window in the mode's units,
 // viewport in pixels, y upward except for MM_TEXT).
-void SetFixedModeExtents(DcState& state, const ReferenceDevice& device);
+void SetFixedModeExtents(DcState& state, const ReferencePixelSize& device);
 
 }  // namespace penmoor

@@ -14,7 +14,7 @@ constexpr uint32_t kMaxObjects = 0xFFFF;
 // SaveDC levels kept; deeper saves are refused as the system does.
 constexpr size_t kMaxSavedStates = 4096;
 
-Affine FrameOntoOutput(const EmfHeader& h, const ReferenceDevice& device, const RECT& out) {
+Affine FrameOntoOutput(const EmfHeader& h, const ReferencePixelSize& device, const RECT& out) {
   const RECTL32& f = h.rclFrame;
   const double sx = (double(out.right) - out.left) / (double(f.right) - f.left);
   const double sy = (double(out.bottom) - out.top) / (double(f.bottom) - f.top);
@@ -63,7 +63,7 @@ MetaObject StockObject(uint32_t index) {
 
 MetafilePlayer::MetafilePlayer(const EnhMetaFile& metafile, const RECT& output)
     : metafile_(metafile),
-      device_(ReferenceDeviceOf(metafile.Header())),
+      device_(ReferencePixelSizeOf(metafile.Header())),
       deviceToOutput_(FrameOntoOutput(metafile.Header(), device_, output)) {
   objects_.resize(std::max<uint32_t>(metafile.Header().nHandles, 1));
 }

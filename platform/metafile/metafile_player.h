@@ -51,7 +51,7 @@ class MetafilePlayer {
   MetaObject* Slot(uint32_t index);
 
   const EnhMetaFile& metafile_;
-  ReferenceDevice device_;
+  ReferencePixelSize device_;
   Affine deviceToOutput_;
   DcState state_;
   std::vector<DcState> saved_;
