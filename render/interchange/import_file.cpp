@@ -1,5 +1,6 @@
 #include "render/interchange/import_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,13 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The width of a span of a file's frame, saturated: the ends may lie
+// further apart than 32 bits hold.
+int32_t SpanOf(int32_t lo, int32_t hi) {
+  const int64_t span = std::abs(int64_t{hi} - lo);
+  return static_cast<int32_t>(std::min<int64_t>(span, INT32_MAX));
+}
+
 // A placeable Windows metafile: nothing without the key or with 0 units
 // per inch, which names no size.
 enum class StepResult { kImported, kFailed, kNotThisFormat };
@@ -35,8 +43,8 @@ StepResult ImportPlaceableMetaFile(const std::string& path, CPicObj& target) {
   const std::optional<PlaceableHeader> header = ReadPlaceableHeader(file);
   if (!header || header->unitsPerInch == 0) return StepResult::kNotThisFormat;
   const int32_t twipsPerUnit = FixDiv(kTwipsPerInch, header->unitsPerInch, 16);
-  const Rect targetRect{0, FixMul(std::abs(header->right - header->left), twipsPerUnit, 16), 0,
-                        FixMul(std::abs(header->bottom - header->top), twipsPerUnit, 16)};
+  const Rect targetRect{0, FixMul(SpanOf(header->left, header->right), twipsPerUnit, 16), 0,
+                        FixMul(SpanOf(header->top, header->bottom), twipsPerUnit, 16)};
   const MetaFilePicture picture{MM_ANISOTROPIC, FixMul(targetRect.xmax, kHimetricPerTwip16, 16),
                                 FixMul(targetRect.ymax, kHimetricPerTwip16, 16)};
   const std::optional<EnhMetaFile> enhanced =
@@ -50,8 +58,8 @@ bool ImportEnhancedMetaFile(const std::string& path, CPicObj& target) {
   const std::optional<EnhMetaFile> metafile = EnhMetaFile::Load(path);
   if (!metafile) return false;
   const RECTL32& frame = metafile->Header().rclFrame;
-  const Rect targetRect{0, FixMul(std::abs(frame.right - frame.left), kTwipsPerHimetric16, 16), 0,
-                        FixMul(std::abs(frame.bottom - frame.top), kTwipsPerHimetric16, 16)};
+  const Rect targetRect{0, FixMul(SpanOf(frame.left, frame.right), kTwipsPerHimetric16, 16), 0,
+                        FixMul(SpanOf(frame.top, frame.bottom), kTwipsPerHimetric16, 16)};
   ImportEnhMetaFile(*metafile, target, targetRect, RECT{frame.left, frame.top, frame.right, frame.bottom});
   return true;
 }

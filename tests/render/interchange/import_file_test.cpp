@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/metafile/metafile_builder.h"
 #include "platform/metafile/wmf_format.h"
 #include "render/interchange/metafile_writer.h"
 #include "tests/render/interchange/metafile_fixtures.h"
@@ -80,6 +81,18 @@ TEST_F(ImportDispatcher, APlaceableHeaderWithoutUnitsPerInchIsNoPlaceableMetafil
     EXPECT_FALSE(ImportForeignFile((folder / "zero.wmf").string(), mode, &target)) << mode;
     EXPECT_EQ(ChildCount(target), 0);
   }
+}
+
+// A frame whose ends lie further apart than 32 bits hold is read as the
+// widest a drawing takes, not through an overflow.
+TEST_F(ImportDispatcher, AFrameWiderThanThirtyTwoBitsIsHeldToTheWidestSize) {
+  EmfBuilder b(RECTL32{-2000000000, 0, 2000000000, 1000});
+  const Point square[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  b.Poly(EMR_POLYGON, square);
+  const std::vector<uint8_t> bytes = b.Finish();
+  std::ofstream(folder / "wide.emf", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  CPicShape target;
+  EXPECT_TRUE(ImportForeignFile((folder / "wide.emf").string(), 1, &target));
 }
 
 }  // namespace
