@@ -215,6 +215,11 @@ class DeviceContext : public RenderDevice {
   // The source pixel rectangle of the image (x right, y down from its top
   // row) stretched onto dest (logical units), nearest pixel, combined by op.
   virtual void StretchDIBits(const RECT& dest, const RECT& source, const ScanImage& image, RasterOp op) = 0;
+
+  // ---- Device escapes. ----
+  // Hands a printer escape its input bytes; returns the device's answer,
+  // 0 where the escape is not supported (every screen and metafile).
+  virtual int Escape(int32_t /*code*/, const uint8_t* /*input*/, int32_t /*inputSize*/) { return 0; }
 };
 
 }  // namespace penmoor
