@@ -9,7 +9,7 @@
 #include "shell/app/settings_keys.h"
 #include "shell/app/settings_store.h"
 #include "shell/frames/main_frame.h"
-#include "shell/frames/toolbars_dialog.h"
+#include "shell/dialogs/toolbars_dialog.h"
 
 namespace penmoor {
 namespace {

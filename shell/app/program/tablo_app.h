@@ -26,7 +26,7 @@
 #include "shell/app/settings_store.h"
 #include "shell/app/wait_state.h"
 #include "shell/controls/color_menu.h"
-#include "shell/frames/settings_dialogs.h"
+#include "shell/dialogs/settings_dialogs.h"
 #include "shell/frames/tb_child_frame.h"
 
 class QWidget;

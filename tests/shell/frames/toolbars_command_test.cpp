@@ -22,7 +22,7 @@
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/main_frame.h"
 #include "shell/frames/toolbars_command.h"
-#include "shell/frames/toolbars_dialog.h"
+#include "shell/dialogs/toolbars_dialog.h"
 
 namespace penmoor {
 namespace {

@@ -1,5 +1,5 @@
 // The Toolbars dialog's controls and its Qt prompt.
-#include "shell/frames/toolbars_dialog.h"
+#include "shell/dialogs/toolbars_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "shell/frames/settings_dialogs.h"
+#include "shell/dialogs/settings_dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

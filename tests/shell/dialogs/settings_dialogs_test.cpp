@@ -1,7 +1,7 @@
 // The Options and Assistant dialogs: their controls and texts, the
 // exchange of values with the controls, the undo levels' limits, and
 // opening them modally for the settings commands.
-#include "shell/frames/settings_dialogs.h"
+#include "shell/dialogs/settings_dialogs.h"
 
 #include <gtest/gtest.h>
 
