@@ -288,6 +288,8 @@ bool RegisterShellFileTypes(const fs::path& programPath, const XdgFolders& folde
                              "update-desktop-database", applications, error);
 }
 
+const char* ProgramIconSvg() { return kPenmoorIconSvg; }
+
 bool RegisterShellExtras(const XdgFolders& folders, std::string* error) {
   const fs::path icon =
       folders.dataHome / "icons" / "hicolor" / "scalable" / "apps" / "penmoor.svg";

@@ -33,6 +33,9 @@ std::string DesktopExecArgument(std::string_view argument);
 // Registers the drawing type and the program: desktop entry and MIME type.
 bool RegisterShellFileTypes(const std::filesystem::path& programPath, const XdgFolders& folders,
                             std::string* error = nullptr);
+// The program's icon as SVG text, as the desktop is given it.
+const char* ProgramIconSvg();
+
 // The icon and the new-drawing template.
 bool RegisterShellExtras(const XdgFolders& folders, std::string* error = nullptr);
 

@@ -1,6 +1,6 @@
 // The editing commands' questions answered by the shell's dialogs: Scale
-// by Percent and Align. The text dialogs come later; until then they
-// answer as cancelled.
+// by Percent, Align, Font, Paragraph, Fill Style and the Pencil's Line
+// Style.
 #pragma once
 
 namespace penmoor {

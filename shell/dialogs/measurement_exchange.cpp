@@ -2,11 +2,12 @@
 
 #include <QLineEdit>
 #include <QString>
-#include <QVariant>
+#include <optional>
 #include <string>
 
 #include "model/document/measurement_units.h"
 #include "platform/ui/string_table.h"
+#include "shell/dialogs/loaded_field.h"
 
 namespace penmoor {
 
@@ -21,12 +22,6 @@ constexpr StringEntry kEntries[] = {
     {kStrMeasurementRange, "Please enter a number between %1 and %2."},
 };
 
-// What the field was last loaded with, kept on the field itself: shown
-// with two decimals, a value reads back a little off (10800 twips show as
-// 19.08 cm, which is 10799.28), so an unchanged text returns the value.
-constexpr const char* kLoadedText = "penmoorLoadedMeasurementText";
-constexpr const char* kLoadedTwips = "penmoorLoadedMeasurementTwips";
-
 }  // namespace
 
 void RegisterMeasurementStrings() { RegisterStrings(kEntries); }
@@ -34,15 +29,13 @@ void RegisterMeasurementStrings() { RegisterStrings(kEntries); }
 void DDX_Measurement(DataExchange& dx, QLineEdit& edit, int32_t unit, double& twips) {
   if (!dx.Active()) return;
   if (!dx.Saving()) {
-    const QString text = QString::fromStdString(FormatMeasurement(unit, twips));
-    edit.setText(text);
-    edit.setProperty(kLoadedText, text);
-    edit.setProperty(kLoadedTwips, twips);
+    // Shown with two decimals, 10800 twips read back as 19.08 cm, which
+    // is 10799.28: an unchanged text returns the value.
+    LoadField(edit, QString::fromStdString(FormatMeasurement(unit, twips)), twips);
     return;
   }
-  const QVariant loaded = edit.property(kLoadedText);
-  if (loaded.isValid() && loaded.toString() == edit.text()) {
-    twips = edit.property(kLoadedTwips).toDouble();
+  if (const std::optional<double> untouched = UntouchedValue(edit)) {
+    twips = *untouched;
     return;
   }
   double read = 0;

@@ -8,14 +8,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstddef>
 
 #include "shell/app/settings_keys.h"
+#include "shell/dialogs/spin_range_box.h"
 
 namespace penmoor {
 
@@ -70,8 +70,8 @@ const std::array<AssistantList, CAssistantDialog::kListCount>& AssistantLists() 
 }  // namespace
 
 COptionsDialog::COptionsDialog(QWidget* parent)
-    : QDialog(parent),
-      undoLevels_(new QSpinBox(this)),
+    : ExchangeDialog(parent),
+      undoLevels_(new SpinRangeBox(kMinUndoLevels, kMaxUndoLevels, this)),
       offscreen_(new QCheckBox("Draw &offscreen", this)),
       disablePostscript_(new QCheckBox("Disable &Postscript when printing", this)),
       useCmyk_(new QCheckBox("Use CMYK values for PostScript", this)),
@@ -79,8 +79,6 @@ COptionsDialog::COptionsDialog(QWidget* parent)
       offscreen16_(new QCheckBox("Allow &16 bit per pixel offscreen", this)),
       alwaysDither_(new QCheckBox("Always &dither bitmaps", this)) {
   setWindowTitle("Options");
-  undoLevels_->setRange(kMinUndoLevels, kMaxUndoLevels);
-  undoLevels_->setLocale(QLocale::c());  // numbers in dialogs read the same everywhere
 
   auto* layout = new QVBoxLayout(this);
   auto* undoRow = new QHBoxLayout();
@@ -105,7 +103,7 @@ COptionsDialog::COptionsDialog(QWidget* parent)
 }
 
 void COptionsDialog::SetValues(const OptionsValues& values) {
-  undoLevels_->setValue(values.undoLevels);
+  undoLevels_->setValue(std::clamp(values.undoLevels, kMinUndoLevels, kMaxUndoLevels));
   SetCheck(*useCmyk_, values.useCmyk);
   SetCheck(*offscreen_, values.offscreen);
   SetCheck(*colorPalette_, values.colorPalette);
@@ -118,6 +116,12 @@ OptionsValues COptionsDialog::Values() const {
   return {undoLevels_->value(),        CheckOf(*useCmyk_),      CheckOf(*offscreen_),
           CheckOf(*colorPalette_),     CheckOf(*alwaysDither_), CheckOf(*offscreen16_),
           CheckOf(*disablePostscript_)};
+}
+
+void COptionsDialog::DoDataExchange(DataExchange& dx) {
+  int32_t levels = undoLevels_->value();
+  dx.Integer(undoLevels_->Edit(), levels);
+  dx.IntegerRange(undoLevels_->Edit(), levels, kMinUndoLevels, kMaxUndoLevels);
 }
 
 CAssistantDialog::CAssistantDialog(QWidget* parent) : QDialog(parent) {

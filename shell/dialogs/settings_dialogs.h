@@ -7,24 +7,31 @@
 #include <array>
 #include <optional>
 
+#include "platform/ui/data_exchange.h"
 #include "shell/app/settings_commands.h"
 
 class QCheckBox;
 class QComboBox;
-class QSpinBox;
 
 namespace penmoor {
 
-class COptionsDialog final : public QDialog {
+class SpinRangeBox;
+
+// OK refuses undo levels outside 2 to 200 with the framework's range
+// message; the box's arrows stop at those ends.
+class COptionsDialog final : public ExchangeDialog {
  public:
   explicit COptionsDialog(QWidget* parent = nullptr);
 
-  // Undo levels outside the box's range show as its nearest end.
+  // Undo levels outside the range show as its nearest end.
   void SetValues(const OptionsValues& values);
   OptionsValues Values() const;
 
+ protected:
+  void DoDataExchange(DataExchange& dx) override;
+
  private:
-  QSpinBox* undoLevels_;
+  SpinRangeBox* undoLevels_;
   QCheckBox* offscreen_;
   QCheckBox* disablePostscript_;
   // Kept for the values they carry; the user does not see them.
