@@ -21,6 +21,8 @@ struct ColorHls {
 
 // Hue, saturation and lightness of a 0xFFBBGGRR colour, in integers.
 ColorHls RgbToHls(uint32_t colour);
+// The 0x00BBGGRR colour of a hue, saturation and lightness.
+uint32_t HlsToRgb(ColorHls hls);
 
 class CColorDef : public PersistentObject {
  public:

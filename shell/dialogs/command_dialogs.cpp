@@ -8,6 +8,11 @@
 #include "editing/view/view_tools.h"
 #include "model/document/measurement_units.h"
 #include "model/document/tablo_doc.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/command_target.h"
+#include "shell/app/current_tool_commands.h"
+#include "shell/controls/colors_dialog.h"
+#include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/align_dialog.h"
 #include "shell/dialogs/dialog_strings.h"
 #include "shell/dialogs/fill_style_dialog.h"
@@ -78,13 +83,30 @@ class DialogPrompts final : public CommandPrompts, public LineStylePrompt {
   }
 };
 
+class CommandColors final : public ColorsDialog {
+ public:
+  bool EditColor(uint32_t& colour) override {
+    const std::optional<uint32_t> mixed = RunColorsDialog(colour);
+    if (mixed) colour = *mixed;
+    return mixed.has_value();
+  }
+};
+
 }  // namespace
+
+ColorsDialog& CommandColorsDialog() {
+  static CommandColors colors;
+  return colors;
+}
+
+void AddAboutCommand(CommandMap& map) { map.On(kCmdAppAbout, RunAboutDialog); }
 
 void InstallCommandDialogs() {
   static DialogPrompts prompts;
   RegisterDialogStrings();
   SetCommandPrompts(&prompts);
   SetLineStylePrompt(&prompts);
+  InstallColorsDialog();
 }
 
 }  // namespace penmoor

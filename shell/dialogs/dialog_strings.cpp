@@ -1,6 +1,7 @@
 #include "shell/dialogs/dialog_strings.h"
 
 #include "platform/ui/string_table.h"
+#include "shell/controls/color_grid.h"
 
 namespace penmoor {
 namespace {

@@ -1,4 +1,5 @@
-// The texts of the text, line, colour and About dialogs, in the string
+// The texts of the text, line, colour and About dialogs (the colour
+// grid's own in shell/controls/color_grid.h), in the string
 // table under their ids.
 #pragma once
 
@@ -13,7 +14,6 @@ inline constexpr uint32_t kStrFontSizeRange = 61424;
 inline constexpr uint32_t kStrLetterSpacingRange = 61425;
 inline constexpr uint32_t kStrSampleText = 61426;
 inline constexpr uint32_t kStrLineThicknessRange = 61427;
-inline constexpr uint32_t kStrDeleteLastColor = 61430;
 
 void RegisterDialogStrings();
 

@@ -136,8 +136,9 @@ void CTabloApp::CreateTools() {
   toolHost_.Install();
   wait_.Install();
   services_ = std::make_unique<EditorServices>(settings_, *currentTool_, wait_);
-  AddToolCommands(MessageMap(), *currentTool_);
   InstallCommandDialogs();
+  AddToolCommands(MessageMap(), *currentTool_, &CommandColorsDialog());
+  AddAboutCommand(MessageMap());
   AddSettingsCommands(MessageMap(), settings_, settingsDialogs_, [this] { return OpenDrawings(); },
                       [] { COffscreenView::ResetOffscreenBuffers(); });
 }

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/ui/scripted_prompts.h"
+
 namespace penmoor {
 namespace {
 
@@ -120,12 +122,13 @@ void TypeDigits(QSpinBox& box, const char* digits) {
 }
 
 TEST(OptionsDialog, UndoLevelsStayWithinTwoToTwoHundred) {
+  ScriptedPrompts prompts;
   COptionsDialog dialog;
   QSpinBox* undo = ControlLabelled<QSpinBox>(dialog, "Levels of &Undo");
-  EXPECT_EQ(undo->minimum(), 2);
-  EXPECT_EQ(undo->maximum(), 200);
   EXPECT_EQ(undo->displayIntegerBase(), 10);
 
+  // Loaded out of range, the box shows the nearest end; the arrows stop
+  // at both ends.
   OptionsValues values;
   values.undoLevels = 1;
   dialog.SetValues(values);
@@ -138,16 +141,26 @@ TEST(OptionsDialog, UndoLevelsStayWithinTwoToTwoHundred) {
   undo->stepUp();
   EXPECT_EQ(undo->value(), 200);
 
-  undo->setValue(50);
-  TypeDigits(*undo, "201");  // the last digit is refused
-  Type(*undo, Qt::Key_Return);
-  EXPECT_EQ(undo->value(), 20);
-  TypeDigits(*undo, "1");  // too small: the box keeps its value
-  Type(*undo, Qt::Key_Return);
-  EXPECT_EQ(undo->value(), 20);
-  TypeDigits(*undo, "120");
-  Type(*undo, Qt::Key_Return);
-  EXPECT_EQ(dialog.Values().undoLevels, 120);
+  // Typed, a number out of range stays as typed and OK refuses it with
+  // the framework's range message.
+  const struct {
+    const char* typed;
+    bool taken;
+  } cases[] = {{"201", false}, {"1", false}, {"2", true}, {"200", true}, {"120", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialog.setResult(QDialog::Rejected);
+    TypeDigits(*undo, c.typed);
+    EXPECT_EQ(undo->text().toStdString(), c.typed);
+    prompts.messages.clear();
+    dialog.accept();
+    EXPECT_EQ(dialog.result() == QDialog::Accepted, c.taken);
+    if (c.taken) {
+      EXPECT_EQ(dialog.Values().undoLevels, std::stoi(c.typed));
+    } else {
+      EXPECT_EQ(prompts.messages, std::vector<std::string>{"Please enter a number between 2 and 200."});
+    }
+  }
 }
 
 struct AssistantListCase {
