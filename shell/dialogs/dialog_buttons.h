@@ -1,4 +1,4 @@
-// OK, Cancel and Help, as the command dialogs stack them.
+// OK and Cancel, and Help, as the dialogs stack them.
 #pragma once
 
 #include <Qt>
@@ -8,8 +8,10 @@ class QDialogButtonBox;
 
 namespace penmoor {
 
-// The box is wired to the dialog's accept and reject; Help shows the
-// framework's help, which the editor does not have, so it is disabled.
+// The box is wired to the dialog's accept and reject.
+QDialogButtonBox* AddOkCancelButtons(QDialog& dialog, Qt::Orientation orientation);
+// With Help, which would show the framework's help; the editor does not
+// have it, so it is disabled.
 QDialogButtonBox* AddDialogButtons(QDialog& dialog, Qt::Orientation orientation);
 
 }  // namespace penmoor

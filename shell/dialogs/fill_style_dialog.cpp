@@ -4,7 +4,9 @@
 #include <QFormLayout>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QLabel>
 
+#include "shell/dialogs/buddy_label.h"
 #include "shell/dialogs/dialog_buttons.h"
 
 namespace penmoor {
@@ -16,11 +18,11 @@ CFillStyleDialog::CFillStyleDialog(QWidget* parent)
                     "Diagonal Lines", "Cross Hatch Lines", "Stipple"});
   modes_->addItems({"Click Position", "Lock Gradient"});
   auto* fields = new QFormLayout;
-  fields->addRow("Fill Style", kinds_);
-  fields->addRow("Gradient Mode", modes_);
+  fields->addRow(BuddyLabel("Fill Style", kinds_), kinds_);
+  fields->addRow(BuddyLabel("Gradient Mode", modes_), modes_);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(fields);
-  layout->addWidget(AddDialogButtons(*this, Qt::Vertical));
+  layout->addWidget(AddOkCancelButtons(*this, Qt::Vertical));
 }
 
 void CFillStyleDialog::DoDataExchange(DataExchange& dx) {

@@ -12,6 +12,7 @@
 
 #include "platform/fonts/font_families.h"
 #include "platform/ui/string_table.h"
+#include "shell/dialogs/buddy_label.h"
 #include "shell/dialogs/dialog_buttons.h"
 #include "shell/dialogs/dialog_strings.h"
 #include "shell/dialogs/font_sample_wnd.h"
@@ -56,18 +57,18 @@ CTextFontDialog::CTextFontDialog(const TextStyle& initial, TextStyleMask initial
 
 void CTextFontDialog::BuildLayout() {
   auto* fields = new QFormLayout;
-  fields->addRow("&Font:", faces_);
-  fields->addRow("&Size:", size_);
+  fields->addRow(BuddyLabel("&Font:", faces_), faces_);
+  fields->addRow(BuddyLabel("&Size:", size_), size_);
   auto* checks = new QHBoxLayout;
   checks->addWidget(bold_);
   checks->addWidget(italic_);
   checks->addWidget(kerning_);
   fields->addRow(checks);
-  fields->addRow("&Position:", position_);
+  fields->addRow(BuddyLabel("&Position:", position_), position_);
   auto* spacing = new QHBoxLayout;
   spacing->addWidget(spacing_);
   spacing->addWidget(new QLabel("pts", this));
-  fields->addRow("Spa&cing:", spacing);
+  fields->addRow(BuddyLabel("Spa&cing:", spacing_), spacing);
   auto* preview = new QGroupBox("Preview", this);
   auto* previewLayout = new QVBoxLayout(preview);
   sample_->setMinimumSize(260, 90);
@@ -77,7 +78,7 @@ void CTextFontDialog::BuildLayout() {
   left->addWidget(preview);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left);
-  layout->addWidget(AddDialogButtons(*this, Qt::Vertical));
+  layout->addWidget(AddOkCancelButtons(*this, Qt::Vertical));
 }
 
 void CTextFontDialog::WatchFields() {

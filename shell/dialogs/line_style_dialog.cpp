@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/string_table.h"
+#include "shell/dialogs/buddy_label.h"
 #include "shell/dialogs/dialog_buttons.h"
 #include "shell/dialogs/dialog_strings.h"
 #include "shell/dialogs/line_preview_wnd.h"
@@ -55,9 +56,7 @@ QLineEdit* PointsRow(QFormLayout& form, const char* label, QWidget* parent) {
   auto* row = new QHBoxLayout;
   row->addWidget(edit);
   row->addWidget(new QLabel("pts", parent));
-  auto* text = new QLabel(label, parent);
-  text->setBuddy(edit);
-  form.addRow(text, row);
+  form.addRow(BuddyLabel(label, edit), row);
   return edit;
 }
 
@@ -80,11 +79,11 @@ CLineStyleDialog::CLineStyleDialog(const LineStyle& initial, QWidget* parent)
   thickness_->addItems({"Hairline", ".5", "1", "2", "4", "8"});
 
   auto* top = new QFormLayout;
-  top->addRow("&Kind:", kind_);
+  top->addRow(BuddyLabel("&Kind:", kind_), kind_);
   auto* thicknessRow = new QHBoxLayout;
   thicknessRow->addWidget(thickness_);
   thicknessRow->addWidget(new QLabel("pts", this));
-  top->addRow("T&hickness:", thicknessRow);
+  top->addRow(BuddyLabel("T&hickness:", thickness_), thicknessRow);
   top->addRow(breakAtCorners_);
   auto* preview = new QGroupBox("Preview", this);
   auto* previewLayout = new QVBoxLayout(preview);
@@ -97,7 +96,7 @@ CLineStyleDialog::CLineStyleDialog(const LineStyle& initial, QWidget* parent)
   left->addWidget(preview);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left);
-  layout->addWidget(AddDialogButtons(*this, Qt::Vertical));
+  layout->addWidget(AddOkCancelButtons(*this, Qt::Vertical));
   WatchFields();
 }
 
@@ -119,9 +118,7 @@ QWidget* CLineStyleDialog::BuildGroups() {
     const KindParamList& list = KindLists()[i];
     lists_[i] = new QComboBox(groups_[list.kind]);
     lists_[i]->addItems(list.items);
-    auto* label = new QLabel(list.label, groups_[list.kind]);
-    label->setBuddy(lists_[i]);
-    forms[list.kind]->addRow(label, lists_[i]);
+    forms[list.kind]->addRow(BuddyLabel(list.label, lists_[i]), lists_[i]);
   }
   return holder;
 }

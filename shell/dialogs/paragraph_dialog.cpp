@@ -3,9 +3,11 @@
 #include <QFormLayout>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "model/document/measurement_units.h"
+#include "shell/dialogs/buddy_label.h"
 #include "shell/dialogs/dialog_buttons.h"
 #include "shell/dialogs/measurement_exchange.h"
 
@@ -31,13 +33,13 @@ CParagraphDialog::CParagraphDialog(int32_t unit, QWidget* parent)
       spacing_(new QLineEdit(this)) {
   setWindowTitle("Paragraph");
   auto* fields = new QFormLayout;
-  fields->addRow("&Indent", indent_);
-  fields->addRow("&Left margin", left_);
-  fields->addRow("&Right margin", right_);
-  fields->addRow("Line &spacing", spacing_);
+  fields->addRow(BuddyLabel("&Indent", indent_), indent_);
+  fields->addRow(BuddyLabel("&Left margin", left_), left_);
+  fields->addRow(BuddyLabel("&Right margin", right_), right_);
+  fields->addRow(BuddyLabel("Line &spacing", spacing_), spacing_);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(fields);
-  layout->addWidget(AddDialogButtons(*this, Qt::Vertical));
+  layout->addWidget(AddOkCancelButtons(*this, Qt::Vertical));
 }
 
 void CParagraphDialog::DoDataExchange(DataExchange& dx) {

@@ -15,21 +15,14 @@
 #include <cstddef>
 
 #include "shell/app/settings_keys.h"
+#include "shell/dialogs/dialog_buttons.h"
 #include "shell/dialogs/spin_range_box.h"
 
 namespace penmoor {
 
 namespace {
 
-void AddOkCancel(QDialog& dialog, QBoxLayout& layout) {
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  // The style's own texts vary from desktop to desktop.
-  buttons->button(QDialogButtonBox::Ok)->setText("OK");
-  buttons->button(QDialogButtonBox::Cancel)->setText("Cancel");
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  layout.addWidget(buttons);
-}
+void AddOkCancel(QDialog& dialog, QBoxLayout& layout) { layout.addWidget(AddOkCancelButtons(dialog, Qt::Horizontal)); }
 
 void SetCheck(QCheckBox& box, int32_t value) { box.setChecked(value != 0); }
 int32_t CheckOf(const QCheckBox& box) { return box.isChecked() ? 1 : 0; }

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "shell/dialogs/dialog_buttons.h"
+
 namespace penmoor {
 namespace {
 
@@ -47,14 +49,10 @@ CToolbarsDialog::CToolbarsDialog(QWidget* parent) : QDialog(parent) {
   ctl3d_->setEnabled(false);
   ctl3d_->hide();
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(bars);
   for (QCheckBox* box : {colorButtons_, largeButtons_, toolTips_, ctl3d_}) layout->addWidget(box);
-  layout->addWidget(buttons);
+  layout->addWidget(AddOkCancelButtons(*this, Qt::Horizontal));
 }
 
 void CToolbarsDialog::SetChoices(const ToolbarsChoices& c) {

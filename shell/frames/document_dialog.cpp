@@ -19,6 +19,7 @@
 #include "model/document/measurement_units.h"
 #include "model/document/page_application.h"
 #include "model/document/tablo_doc.h"
+#include "shell/dialogs/buddy_label.h"
 #include "shell/dialogs/dialog_buttons.h"
 #include "shell/dialogs/measurement_exchange.h"
 
@@ -56,12 +57,6 @@ Rect ContentsBounds(CTabloDoc& drawing) {
     }
   }
   return bounds;
-}
-
-QLabel* BuddyLabel(const char* text, QWidget* buddy) {
-  auto* label = new QLabel(text, buddy->parentWidget());
-  label->setBuddy(buddy);
-  return label;
 }
 
 }  // namespace
