@@ -40,7 +40,8 @@ std::size_t CColorGrid::Count() const { return list_.Count(); }
 
 void CColorGrid::FitInto(const QRect& area) {
   const int32_t bar = scrollBar_->sizeHint().width();
-  cellSize_ = (area.width() - 2 * border_ - bar + 1) / kGridColumns + 1;
+  // Whole cells that fit inside the area beside the scroll bar.
+  cellSize_ = (area.width() - 2 * border_ - bar) / kGridColumns;
   const int32_t width = kGridColumns * cellSize_ + 2 * border_ + bar;
   visibleRows_ = std::max((area.height() - 2 * border_) / cellSize_, 1);
   setGeometry(area.x() + (area.width() - width) / 2, area.y(), width, visibleRows_ * cellSize_ + 2 * border_);
