@@ -32,12 +32,28 @@ int ScaleAt(int position, int length, bool upward) {
 
 }  // namespace
 
-// Hue left to right, saturation bottom to top, at middle lightness.
-class MixerSpectrum : public QWidget {
+// A picture of the mixer's colours that picks one where it is pressed
+// and dragged over.
+class MixerPicture : public QWidget {
  public:
-  explicit MixerSpectrum(ColorMixer& mixer) : QWidget(&mixer), mixer_(mixer) {
-    setFixedSize(kSpectrumSize, kSpectrumSize);
+  MixerPicture(ColorMixer& mixer, int width) : QWidget(&mixer), mixer_(mixer) {
+    setFixedSize(width, kSpectrumSize);
   }
+
+ protected:
+  virtual void Pick(const QPoint& at) = 0;
+  void mousePressEvent(QMouseEvent* event) override { Pick(event->position().toPoint()); }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if ((event->buttons() & Qt::LeftButton) != 0) Pick(event->position().toPoint());
+  }
+
+  ColorMixer& mixer_;
+};
+
+// Hue left to right, saturation bottom to top, at middle lightness.
+class MixerSpectrum : public MixerPicture {
+ public:
+  explicit MixerSpectrum(ColorMixer& mixer) : MixerPicture(mixer, kSpectrumSize) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -57,13 +73,7 @@ class MixerSpectrum : public QWidget {
     painter.setPen(Qt::black);
     painter.drawEllipse(mark, 4, 4);
   }
-  void mousePressEvent(QMouseEvent* event) override { Pick(event->position().toPoint()); }
-  void mouseMoveEvent(QMouseEvent* event) override {
-    if ((event->buttons() & Qt::LeftButton) != 0) Pick(event->position().toPoint());
-  }
-
- private:
-  void Pick(const QPoint& at) {
+  void Pick(const QPoint& at) override {
     MixerHls hls = mixer_.Hls();
     hls.hue = std::min(ScaleAt(at.x(), width(), false), kHlsScale - 1);
     hls.saturation = ScaleAt(at.y(), height(), true);
@@ -71,16 +81,14 @@ class MixerSpectrum : public QWidget {
     mixer_.MixHls(hls);
   }
 
-  ColorMixer& mixer_;
+ private:
   QImage image_;
 };
 
 // Lightness bottom to top for the chosen hue and saturation.
-class MixerLightnessBar : public QWidget {
+class MixerLightnessBar : public MixerPicture {
  public:
-  explicit MixerLightnessBar(ColorMixer& mixer) : QWidget(&mixer), mixer_(mixer) {
-    setFixedSize(kBarWidth, kSpectrumSize);
-  }
+  explicit MixerLightnessBar(ColorMixer& mixer) : MixerPicture(mixer, kBarWidth) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -92,19 +100,11 @@ class MixerLightnessBar : public QWidget {
       painter.drawLine(0, y, width() - 1, y);
     }
   }
-  void mousePressEvent(QMouseEvent* event) override { Pick(event->position().toPoint()); }
-  void mouseMoveEvent(QMouseEvent* event) override {
-    if ((event->buttons() & Qt::LeftButton) != 0) Pick(event->position().toPoint());
-  }
-
- private:
-  void Pick(const QPoint& at) {
+  void Pick(const QPoint& at) override {
     MixerHls hls = mixer_.Hls();
     hls.lightness = ScaleAt(at.y(), height(), true);
     mixer_.MixHls(hls);
   }
-
-  ColorMixer& mixer_;
 };
 
 ColorMixer::ColorMixer(HlsConversions conversions, QWidget* parent)

@@ -47,6 +47,7 @@ class ColorMixer : public QWidget {
   std::function<void(uint32_t colour)> onChange;
 
  private:
+  friend class MixerPicture;
   friend class MixerSpectrum;
   friend class MixerLightnessBar;
   void MixHls(MixerHls hls);

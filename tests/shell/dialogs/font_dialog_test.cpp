@@ -14,7 +14,6 @@
 #include "shell/dialogs/font_sample_wnd.h"
 #include "tests/platform/ui/scripted_prompts.h"
 #include "tests/shell/dialogs/dialog_test_support.h"
-#include "tests/support/decimal_comma_locale.h"
 
 namespace penmoor {
 namespace {
@@ -43,15 +42,9 @@ class FontDialogTest : public testing::Test {
 TEST_F(FontDialogTest, OkUntouchedReturnsEveryValueExactlyInAnyLocale) {
   // Sizes two significant digits would change: 10.5 pt, 144 pt, 1.25 pt.
   const int16_t sizes[] = {210, 2880, 25, 5100};
-  for (bool comma : {false, true}) {
-    std::unique_ptr<DecimalCommaScope> locale;
-    if (comma) {
-      locale = std::make_unique<DecimalCommaScope>();
-      if (!locale->Active()) GTEST_SKIP() << locale->SkipReason();
-      QLocale::setDefault(QLocale(QLocale::German));
-    }
+  UnderCAndDecimalComma([&] {
     for (int16_t size : sizes) {
-      SCOPED_TRACE(testing::Message() << "size " << size << (comma ? " with decimal commas" : ""));
+      SCOPED_TRACE(testing::Message() << "size " << size);
       auto dialog = Open(Style(size, 25), kStyleAll & ~kStyleColour);
       EXPECT_EQ(dialog->Spacing().currentText(), "1.25");
       dialog->accept();
@@ -61,8 +54,7 @@ TEST_F(FontDialogTest, OkUntouchedReturnsEveryValueExactlyInAnyLocale) {
       EXPECT_EQ(dialog->mask, kStyleSize | kStyleFace | kStyleBold | kStyleItalic | kStyleLetterSpacing | kStyleKerning |
                                   kStylePosition);
     }
-    QLocale::setDefault(QLocale::c());
-  }
+  });
   EXPECT_TRUE(prompts.messages.empty());
 }
 

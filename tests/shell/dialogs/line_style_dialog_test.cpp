@@ -14,7 +14,6 @@
 #include "shell/dialogs/line_preview_wnd.h"
 #include "tests/platform/ui/scripted_prompts.h"
 #include "tests/shell/dialogs/dialog_test_support.h"
-#include "tests/support/decimal_comma_locale.h"
 
 namespace penmoor {
 namespace {
@@ -66,13 +65,7 @@ TEST_F(LineStyleDialogTest, ThicknessTakesHairlineInAnyCaseAndUpToTenPoints) {
 TEST_F(LineStyleDialogTest, OkUntouchedReturnsTheStyleExactlyInAnyLocale) {
   const LineStyle styles[] = {Line(kLineSolid, 1), Line(kLineSolid, 25), Line(kLineDashed, 137, {25, 333}),
                               Line(kLineDotted, 7, {41}), Line(kLineHatched, 60, {3, 1, 2, 0, 3, 1})};
-  for (bool comma : {false, true}) {
-    std::unique_ptr<DecimalCommaScope> locale;
-    if (comma) {
-      locale = std::make_unique<DecimalCommaScope>();
-      if (!locale->Active()) GTEST_SKIP() << locale->SkipReason();
-      QLocale::setDefault(QLocale(QLocale::German));
-    }
+  UnderCAndDecimalComma([&] {
     for (const LineStyle& style : styles) {
       SCOPED_TRACE(testing::Message() << "kind " << int(style.kind) << " width " << style.width);
       auto dialog = Open(style);
@@ -81,8 +74,7 @@ TEST_F(LineStyleDialogTest, OkUntouchedReturnsTheStyleExactlyInAnyLocale) {
       EXPECT_TRUE(LineStylesEqual(dialog->style, style));
       EXPECT_EQ(dialog->style.colour, style.colour) << "the colour is not edited";
     }
-    QLocale::setDefault(QLocale::c());
-  }
+  });
   auto shown = Open(Line(kLineSolid, 25));
   EXPECT_EQ(shown->Thickness().currentText(), "1.25");
   auto hairline = Open(Line(kLineSolid, 1));

@@ -16,7 +16,6 @@
 #include "shell/dialogs/paragraph_dialog.h"
 #include "tests/platform/ui/scripted_prompts.h"
 #include "tests/shell/dialogs/dialog_test_support.h"
-#include "tests/support/decimal_comma_locale.h"
 
 namespace penmoor {
 namespace {
@@ -69,13 +68,7 @@ TEST_F(ParagraphDialogTest, MeasuresReadInTheRulerUnitWithinTheirRanges) {
 }
 
 TEST_F(ParagraphDialogTest, OkUntouchedReturnsEveryValueExactlyInAnyLocale) {
-  for (bool comma : {false, true}) {
-    std::unique_ptr<DecimalCommaScope> locale;
-    if (comma) {
-      locale = std::make_unique<DecimalCommaScope>();
-      if (!locale->Active()) GTEST_SKIP() << locale->SkipReason();
-      QLocale::setDefault(QLocale(QLocale::German));
-    }
+  UnderCAndDecimalComma([] {
     CParagraphDialog dialog(kUnitCentimeters);
     dialog.indent = -333;
     dialog.leftMargin = 10799;
@@ -89,8 +82,7 @@ TEST_F(ParagraphDialogTest, OkUntouchedReturnsEveryValueExactlyInAnyLocale) {
     EXPECT_EQ(dialog.leftMargin, 10799);
     EXPECT_EQ(dialog.rightMargin, 17);
     EXPECT_EQ(dialog.lineSpacing, 25);
-    QLocale::setDefault(QLocale::c());
-  }
+  });
 }
 
 TEST(FillStyleDialogTest, ListsExchangeIndexesAndMinusOneShowsNothing) {
