@@ -52,10 +52,10 @@ class KeepActiveTextEdit {
   CTabloView* view_;
 };
 
-std::optional<uint32_t> RunOverColourList(uint32_t colour) {
+std::optional<uint32_t> RunOverColourList(uint32_t colour, bool threeD) {
   if (g_colorList == nullptr) return std::nullopt;
   const KeepActiveTextEdit keep;
-  CChooseColorDialog dialog(colour & 0xFFFFFF, *g_colorList, true, QApplication::activeWindow());
+  CChooseColorDialog dialog(colour & 0xFFFFFF, *g_colorList, threeD, QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   std::unique_ptr<CColorList> edited = dialog.TakeList();
   delete g_colorList;
@@ -71,7 +71,9 @@ std::optional<uint32_t> RunColorsDialog(uint32_t colour) {
 
 void SetColorsDialogRunner(ColorsDialogRunner runner) { Runner() = std::move(runner); }
 
-void InstallColorsDialog() { SetColorsDialogRunner(RunOverColourList); }
+void InstallColorsDialog(std::function<bool()> threeD) {
+  SetColorsDialogRunner([threeD = std::move(threeD)](uint32_t colour) { return RunOverColourList(colour, threeD()); });
+}
 
 CChooseColorDialog::CChooseColorDialog(uint32_t colour, const CColorList& list, bool ctl3d, QWidget* parent)
     : QDialog(parent),

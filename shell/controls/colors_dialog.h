@@ -26,8 +26,9 @@ using ColorsDialogRunner = std::function<std::optional<uint32_t>(uint32_t colour
 std::optional<uint32_t> RunColorsDialog(uint32_t colour);
 // An empty runner restores "cancelled".
 void SetColorsDialogRunner(ColorsDialogRunner runner);
-// Installs the dialog below as the runner, over g_colorList.
-void InstallColorsDialog();
+// Installs the dialog below as the runner, over g_colorList; threeD
+// tells whether the 3-D controls setting is on when it opens.
+void InstallColorsDialog(std::function<bool()> threeD);
 
 enum class ColorsAction : uint8_t { kNone, kNew, kChange, kDelete };
 

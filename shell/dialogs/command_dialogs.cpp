@@ -106,7 +106,6 @@ void InstallCommandDialogs() {
   RegisterDialogStrings();
   SetCommandPrompts(&prompts);
   SetLineStylePrompt(&prompts);
-  InstallColorsDialog();
 }
 
 }  // namespace penmoor

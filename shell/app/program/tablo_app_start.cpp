@@ -17,6 +17,7 @@
 #include "shell/app/settings_commands.h"
 #include "shell/app/program/tablo_app.h"
 #include "shell/colours/color_file.h"
+#include "shell/controls/colors_dialog.h"
 #include "shell/controls/toolbar_drawing.h"
 #include "shell/dialogs/command_dialogs.h"
 #include "shell/frames/editor_menus.h"
@@ -137,6 +138,7 @@ void CTabloApp::CreateTools() {
   wait_.Install();
   services_ = std::make_unique<EditorServices>(settings_, *currentTool_, wait_);
   InstallCommandDialogs();
+  InstallColorsDialog([this] { return settings_.display.ctl3d != 0; });
   AddToolCommands(MessageMap(), *currentTool_, &CommandColorsDialog());
   AddAboutCommand(MessageMap());
   AddSettingsCommands(MessageMap(), settings_, settingsDialogs_, [this] { return OpenDrawings(); },

@@ -51,7 +51,7 @@ class ColorsDialogTest : public testing::Test {
  protected:
   void SetUp() override {
     g_colorList = ListOf(20).release();
-    InstallColorsDialog();
+    InstallColorsDialog([] { return true; });
   }
   void TearDown() override {
     SetColorsDialogRunner({});
@@ -147,6 +147,23 @@ TEST_F(ColorGridTest, OpeningOnAColourNotInTheListSelectsTheLast) {
   EXPECT_EQ(grid->SelectedIndex(), 19u);
   grid->SelectColor(list->GetDef(5)->Colour() & 0xFFFFFF) ;  // all 32 bits must match
   EXPECT_EQ(grid->SelectedIndex(), 19u);
+}
+
+TEST_F(ColorGridTest, TheBorderFollowsTheThreeDSetting) {
+  list = ListOf(3);
+  const struct {
+    bool threeD;
+    int32_t border;
+    QRgb corner;  // the outer edge's top-left pixel
+  } cases[] = {{true, 5, qRgb(128, 128, 128)}, {false, 2, qRgb(0, 0, 0)}};
+  for (const auto& c : cases) {
+    CColorGrid grid(*list, c.threeD, nullptr);
+    grid.FitInto(QRect(0, 0, 360, 100));
+    EXPECT_EQ(grid.Border(), c.border);
+    EXPECT_EQ(grid.CellRect({0, 0}).topLeft(), QPoint(c.border, c.border));
+    EXPECT_EQ(grid.grab().toImage().pixel(0, 0), c.corner) << c.threeD;
+    EXPECT_LE(grid.width(), 360) << "whole cells within the area";
+  }
 }
 
 TEST_F(ColorGridTest, AFullLastRowLeavesAnEmptyRowBelowForNew) {
