@@ -13,6 +13,7 @@
 #include "editing/toolbox/line_style_prompt.h"
 #include "editing/toolbox/pencil_tool.h"
 #include "editing/tools/tool_ids.h"
+#include "editing/view/keep_text_edit.h"
 #include "editing/view/view_tools.h"
 #include "model/objects/pic_shape.h"
 #include "model/text/pic_text.h"
@@ -38,18 +39,6 @@ constexpr std::array<AlignmentCommand, 4> kAlignmentCommands{{
     {kCmdJustify, kAlignJustify},
 }};
 
-// The text dialogs keep the text edited while they have the focus.
-class KeepTextEdit {
- public:
-  explicit KeepTextEdit(CTabloView& view) : view_(view) { view_.SetKeepTextEdit(true); }
-  KeepTextEdit(const KeepTextEdit&) = delete;
-  KeepTextEdit& operator=(const KeepTextEdit&) = delete;
-  ~KeepTextEdit() { view_.SetKeepTextEdit(false); }
-
- private:
-  CTabloView& view_;
-};
-
 // Bold or italic: toggled where the selection agrees, else set.
 void ToggleStyleFlag(CTabloView& view, uint8_t TextStyle::*flag, TextStyleMask bit) {
   TextStyle style;
@@ -70,7 +59,7 @@ void Paragraph(CTabloView& view) {
   view.GetSelectionTextStyle(style);
   std::optional<ParagraphValues> values;
   {
-    const KeepTextEdit keep(view);
+    const KeepTextEdit keep(&view);
     values = CurrentCommandPrompts().AskParagraph(
         {double(style.lineSpacing), double(style.firstIndent), double(style.leftIndent), double(style.rightIndent)});
   }
@@ -87,7 +76,7 @@ void Font(CTabloView& view) {
   current.mask = view.GetSelectionTextStyle(current.style);
   std::optional<MaskedTextStyle> chosen;
   {
-    const KeepTextEdit keep(view);
+    const KeepTextEdit keep(&view);
     chosen = CurrentCommandPrompts().AskFont(current, FontSampleText(view));
   }
   if (chosen) view.ApplyTextStyle(chosen->style, chosen->mask);

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <utility>
 
-#include "editing/view/tablo_view.h"
+#include "editing/view/keep_text_edit.h"
 #include "editing/view/view_tools.h"
 #include "platform/ui/color_mixer.h"
 #include "shell/colours/color_list.h"
@@ -35,26 +35,9 @@ HlsConversions ColourListScale() {
           }};
 }
 
-// The drawing being edited keeps its text edit open while the dialog
-// runs; with no drawing open there is nothing to keep.
-class KeepActiveTextEdit {
- public:
-  KeepActiveTextEdit() : view_(ActiveView()) {
-    if (view_ != nullptr) view_->SetKeepTextEdit(true);
-  }
-  ~KeepActiveTextEdit() {
-    if (view_ != nullptr) view_->SetKeepTextEdit(false);
-  }
-  KeepActiveTextEdit(const KeepActiveTextEdit&) = delete;
-  KeepActiveTextEdit& operator=(const KeepActiveTextEdit&) = delete;
-
- private:
-  CTabloView* view_;
-};
-
 std::optional<uint32_t> RunOverColourList(uint32_t colour, bool threeD) {
   if (g_colorList == nullptr) return std::nullopt;
-  const KeepActiveTextEdit keep;
+  const KeepTextEdit keep(ActiveView());
   CChooseColorDialog dialog(colour & 0xFFFFFF, *g_colorList, threeD, QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   std::unique_ptr<CColorList> edited = dialog.TakeList();
