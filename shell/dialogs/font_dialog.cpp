@@ -35,7 +35,7 @@ QComboBox* EditableBox(QWidget* parent, const QStringList& items) {
 
 CTextFontDialog::CTextFontDialog(const TextStyle& initial, TextStyleMask initialMask, const std::string& sample,
                                  QWidget* parent)
-    : ExchangeDialog(parent),
+    : PreviewDialog(parent),
       style(initial),
       mask(initialMask),
       faces_(EditableBox(this, {})),
@@ -45,8 +45,7 @@ CTextFontDialog::CTextFontDialog(const TextStyle& initial, TextStyleMask initial
       position_(new QComboBox(this)),
       spacing_(EditableBox(this, {"-2", "-1.5", "-1", "-0.5", "0", "0.5", "1", "1.5", "2"})),
       kerning_(new QCheckBox("&Kerning", this)),
-      sample_(new CFontSampleWnd(sample.empty() ? LoadString(kStrSampleText) : sample, initial, this)),
-      preview_([this] { UpdatePreview(); }) {
+      sample_(new CFontSampleWnd(sample.empty() ? LoadString(kStrSampleText) : sample, initial, this)) {
   setWindowTitle("Font");
   for (const FontFamily& family : ScalableFontFamilies()) faces_->addItem(QString::fromStdString(family.name));
   faces_->lineEdit()->setMaxLength(static_cast<int>(kMaxFaceNameLength));
@@ -82,8 +81,8 @@ void CTextFontDialog::BuildLayout() {
 }
 
 void CTextFontDialog::WatchFields() {
-  auto typing = [this] { preview_.Restart(kTypingPreviewDelay); };
-  auto choice = [this] { preview_.Restart(kChoicePreviewDelay); };
+  auto typing = [this] { AfterTyping(); };
+  auto choice = [this] { AfterChoice(); };
   for (QComboBox* box : {faces_, size_, spacing_}) {
     connect(box->lineEdit(), &QLineEdit::textEdited, this, typing);
     connect(box->lineEdit(), &QLineEdit::editingFinished, this, choice);
@@ -120,7 +119,7 @@ void CTextFontDialog::ExchangePoints(DataExchange& dx, QComboBox& box, int16_t& 
   if (twips && *twips >= min && *twips <= max) {
     value = static_cast<int16_t>(*twips);
     savedMask_ |= bit;
-  } else if (!quiet_) {
+  } else if (!Quiet()) {
     dx.Fail(edit, LoadString(message));
   }
 }
@@ -148,17 +147,8 @@ void CTextFontDialog::DoDataExchange(DataExchange& dx) {
   if (dx.Saving() && dx.Active()) mask = savedMask_;
 }
 
-void CTextFontDialog::UpdatePreview() {
-  quiet_ = true;
-  UpdateData(true);
-  quiet_ = false;
-  if (style.CompareMask(sample_->Style()) == kStyleAll) return;
-  sample_->SetStyle(style);
-}
-
-void CTextFontDialog::done(int result) {
-  preview_.Stop();
-  ExchangeDialog::done(result);
+void CTextFontDialog::ShowPreview() {
+  if (style.CompareMask(sample_->Style()) != kStyleAll) sample_->SetStyle(style);
 }
 
 }  // namespace penmoor

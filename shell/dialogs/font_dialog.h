@@ -8,8 +8,7 @@
 #include <string>
 
 #include "model/text/text_style.h"
-#include "platform/ui/data_exchange.h"
-#include "shell/dialogs/preview_timer.h"
+#include "shell/dialogs/preview_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,7 +22,7 @@ inline constexpr double kMinFontSize = 20;
 inline constexpr double kMaxFontSize = 5100;
 inline constexpr double kMaxLetterSpacing = 400;
 
-class CTextFontDialog : public ExchangeDialog {
+class CTextFontDialog : public PreviewDialog {
  public:
   // The caller fills style, mask and the sample before exec; on OK, mask
   // holds exactly the attributes the dialog sets.
@@ -40,16 +39,14 @@ class CTextFontDialog : public ExchangeDialog {
   QCheckBox& Italic() { return *italic_; }
   QCheckBox& Kerning() { return *kerning_; }
   CFontSampleWnd& Sample() { return *sample_; }
-  PreviewTimer& Preview() { return preview_; }
 
  protected:
   void DoDataExchange(DataExchange& dx) override;
-  void done(int result) override;
+  void ShowPreview() override;
 
  private:
   void BuildLayout();
   void WatchFields();
-  void UpdatePreview();
   void ExchangeCheck(DataExchange& dx, QCheckBox& box, uint8_t& value, TextStyleMask bit);
   void ExchangePoints(DataExchange& dx, QComboBox& box, int16_t& value, TextStyleMask bit, double min, double max,
                       uint32_t message);
@@ -62,9 +59,6 @@ class CTextFontDialog : public ExchangeDialog {
   QComboBox* spacing_;
   QCheckBox* kerning_;
   CFontSampleWnd* sample_;
-  PreviewTimer preview_;
-  // Preview updates read the fields without a word about bad values.
-  bool quiet_ = false;
   TextStyleMask savedMask_ = 0;
 };
 

@@ -63,14 +63,13 @@ QLineEdit* PointsRow(QFormLayout& form, const char* label, QWidget* parent) {
 }  // namespace
 
 CLineStyleDialog::CLineStyleDialog(const LineStyle& initial, QWidget* parent)
-    : ExchangeDialog(parent),
+    : PreviewDialog(parent),
       style(initial),
       kind_(new QComboBox(this)),
       thickness_(new QComboBox(this)),
       breakAtCorners_(new QCheckBox("&Break at Corners", this)),
       zoom_(new QCheckBox("&Zoom 4x", this)),
-      preview_(new CLinePreviewWnd(initial, this)),
-      previewTimer_([this] { UpdatePreview(); }) {
+      preview_(new CLinePreviewWnd(initial, this)) {
   setWindowTitle("Line Style");
   for (std::size_t i = 0; i < KindLists().size(); ++i) listIndexes_[i] = KindLists()[i].initial;
   kind_->addItems({"Solid", "Dashed", "Dotted", "Ragged", "Stipple", "Hatched"});
@@ -124,8 +123,8 @@ QWidget* CLineStyleDialog::BuildGroups() {
 }
 
 void CLineStyleDialog::WatchFields() {
-  auto typing = [this] { previewTimer_.Restart(kTypingPreviewDelay); };
-  auto choice = [this] { previewTimer_.Restart(kChoicePreviewDelay); };
+  auto typing = [this] { AfterTyping(); };
+  auto choice = [this] { AfterChoice(); };
   connect(thickness_->lineEdit(), &QLineEdit::textEdited, this, typing);
   for (QLineEdit* edit : {dash_, gap_, dotSpace_}) connect(edit, &QLineEdit::textEdited, this, typing);
   connect(thickness_, &QComboBox::activated, this, choice);
@@ -194,7 +193,7 @@ void CLineStyleDialog::ExchangeThickness(DataExchange& dx) {
   const std::optional<double> twips = ReadPointsField(edit);
   if (twips && *twips >= 1 && *twips <= kMaxLineThickness) {
     width_ = static_cast<int16_t>(*twips);
-  } else if (!quiet_) {
+  } else if (!Quiet()) {
     dx.Fail(edit, LoadString(kStrLineThicknessRange));
   }
 }
@@ -209,7 +208,7 @@ void CLineStyleDialog::ExchangeSpacing(DataExchange& dx, QLineEdit& edit, int16_
   const double points = read.value_or(-1) / kTwipsPerPoint;
   if (read && points >= minPoints && points <= kMaxDashPoints) {
     twips = static_cast<int16_t>(*read);
-  } else if (quiet_) {
+  } else if (Quiet()) {
     return;
   } else if (!read) {
     dx.Fail(edit, kMsgEnterNumber);
@@ -232,17 +231,9 @@ void CLineStyleDialog::DoDataExchange(DataExchange& dx) {
   ShowKindGroup(style.kind);
 }
 
-void CLineStyleDialog::UpdatePreview() {
-  quiet_ = true;
-  UpdateData(true);
-  quiet_ = false;
+void CLineStyleDialog::ShowPreview() {
   if (LineStylesEqual(style, preview_->Style()) && (zoomed_ != 0) == preview_->Zoomed()) return;
   preview_->SetStyle(style, zoomed_ != 0);
-}
-
-void CLineStyleDialog::done(int result) {
-  previewTimer_.Stop();
-  ExchangeDialog::done(result);
 }
 
 }  // namespace penmoor

@@ -6,8 +6,7 @@
 #include <array>
 
 #include "model/planar/styles.h"
-#include "platform/ui/data_exchange.h"
-#include "shell/dialogs/preview_timer.h"
+#include "shell/dialogs/preview_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,7 +27,7 @@ inline constexpr double kMaxDashPoints = 300;
 // Stipple and Hatched parameters by list index.
 inline constexpr int kKindListCount = 12;
 
-class CLineStyleDialog : public ExchangeDialog {
+class CLineStyleDialog : public PreviewDialog {
  public:
   explicit CLineStyleDialog(const LineStyle& style, QWidget* parent = nullptr);
 
@@ -45,17 +44,15 @@ class CLineStyleDialog : public ExchangeDialog {
   // The group of controls of a kind; null for Solid.
   QGroupBox* Group(uint8_t kind) const { return kind < groups_.size() ? groups_[kind] : nullptr; }
   CLinePreviewWnd& Preview() { return *preview_; }
-  PreviewTimer& PreviewUpdate() { return previewTimer_; }
 
  protected:
   void DoDataExchange(DataExchange& dx) override;
-  void done(int result) override;
+  void ShowPreview() override;
 
  private:
   QWidget* BuildGroups();
   void WatchFields();
   void ShowKindGroup(int32_t kind);
-  void UpdatePreview();
   void ExchangeThickness(DataExchange& dx);
   void ExchangeSpacing(DataExchange& dx, QLineEdit& edit, int16_t& twips, double minPoints);
   void LoadFromStyle();
@@ -72,8 +69,6 @@ class CLineStyleDialog : public ExchangeDialog {
   std::array<QComboBox*, kKindListCount> lists_{};
   std::array<QGroupBox*, kLineHatched + 1> groups_{};
   CLinePreviewWnd* preview_;
-  PreviewTimer previewTimer_;
-  bool quiet_ = false;
 
   int32_t kindIndex_ = 0;
   int32_t zoomed_ = 0;

@@ -148,27 +148,27 @@ TEST_F(FontDialogTest, TheFaceTakesThirtyOneCharactersAndABlankFaceLeavesIt) {
 
 TEST_F(FontDialogTest, PreviewWaitsForTypingAndFollowsChoicesAtOnce) {
   auto dialog = Open(Style(240), kStyleAll);
-  EXPECT_FALSE(dialog->Preview().IsRunning());
+  EXPECT_FALSE(dialog->Timer().IsRunning());
   QTest::keyClicks(dialog->Size().lineEdit(), "0");  // 120 pt
-  EXPECT_TRUE(dialog->Preview().IsRunning());
-  EXPECT_EQ(dialog->Preview().Delay(), 800);
+  EXPECT_TRUE(dialog->Timer().IsRunning());
+  EXPECT_EQ(dialog->Timer().Delay(), 800);
   EXPECT_EQ(dialog->Sample().Style().size, 240) << "nothing changes before the timer fires";
-  dialog->Preview().Fire();
+  dialog->Timer().Fire();
   EXPECT_EQ(dialog->Sample().Style().size, 2400);
-  EXPECT_FALSE(dialog->Preview().IsRunning());
+  EXPECT_FALSE(dialog->Timer().IsRunning());
 
   ClickBox(dialog->Italic());
-  EXPECT_EQ(dialog->Preview().Delay(), 2);
-  dialog->Preview().Fire();
+  EXPECT_EQ(dialog->Timer().Delay(), 2);
+  dialog->Timer().Fire();
   EXPECT_EQ(dialog->Sample().Style().italic, 1);
 
   // A bad size is passed over without a word; OK still refuses it.
   TypeOver(*dialog->Size().lineEdit(), "300");
-  dialog->Preview().Fire();
+  dialog->Timer().Fire();
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_EQ(dialog->Sample().Style().size, 2400);
   dialog->reject();
-  EXPECT_FALSE(dialog->Preview().IsRunning()) << "closing stops the timer";
+  EXPECT_FALSE(dialog->Timer().IsRunning()) << "closing stops the timer";
 }
 
 TEST(FontSampleTest, SampleLineRules) {

@@ -143,13 +143,13 @@ TEST_F(LineStyleDialogTest, DashGapAndDotSpaceHaveTheirRanges) {
 TEST_F(LineStyleDialogTest, PreviewFollowsChoicesAndTypingAndBreaksAtCorners) {
   auto dialog = Open(Line(kLineSolid, 40));
   ClickBox(dialog->BreakAtCorners());
-  EXPECT_EQ(dialog->PreviewUpdate().Delay(), 2);
-  dialog->PreviewUpdate().Fire();
+  EXPECT_EQ(dialog->Timer().Delay(), 2);
+  dialog->Timer().Fire();
   EXPECT_EQ(dialog->Preview().Style().flags, kLineBreakAtCorners);
   QTest::keyClicks(dialog->Thickness().lineEdit(), "0");
-  EXPECT_EQ(dialog->PreviewUpdate().Delay(), 800);
+  EXPECT_EQ(dialog->Timer().Delay(), 800);
   ClickBox(dialog->Zoom());
-  dialog->PreviewUpdate().Fire();
+  dialog->Timer().Fire();
   EXPECT_TRUE(dialog->Preview().Zoomed());
 
   const Rect area{0, 3600, 0, 1200};
@@ -161,7 +161,7 @@ TEST_F(LineStyleDialogTest, PreviewFollowsChoicesAndTypingAndBreaksAtCorners) {
   ASSERT_EQ(apart.size(), 4u);
   EXPECT_EQ(PreviewStrokes(area, broken, true, 15).size(), 1u) << "zoomed: one straight stroke";
   dialog->reject();
-  EXPECT_FALSE(dialog->PreviewUpdate().IsRunning());
+  EXPECT_FALSE(dialog->Timer().IsRunning());
 }
 
 TEST_F(LineStyleDialogTest, PreviewPaintsTheStrokeAndThePictureIsSaved) {

@@ -271,5 +271,16 @@ TEST(QtSettingsDialogs, ReturnWhatTheUserConfirmedAndNothingOnCancel) {
   EXPECT_FALSE(AnswerModal(QDialogButtonBox::Cancel, pickGrid, editAssistant));
 }
 
+TEST(SettingsDialogPictures, AreSavedForAPersonToLookAt) {
+  COptionsDialog options;
+  options.SetValues(OptionsValues{20, 0, 1, 0, 0, 0, 0});
+  options.show();
+  EXPECT_TRUE(options.grab().save(PENMOOR_SCREENSHOT_FOLDER "/options_dialog.png"));
+  CAssistantDialog assistant;
+  assistant.SetValues(AssistantChoices{2, 2, 2, 2, 2, 1});
+  assistant.show();
+  EXPECT_TRUE(assistant.grab().save(PENMOOR_SCREENSHOT_FOLDER "/assistant_dialog.png"));
+}
+
 }  // namespace
 }  // namespace penmoor
