@@ -26,7 +26,7 @@ struct DxfEntity {
   double x = 0, y = 0, x2 = 0, y2 = 0;
   double r40 = 0;       // radius, text height, polyline width
   double r41 = 1;       // text width factor, insert x scale
-  double r42 = 1;       // insert y scale
+  double r42 = 0;       // vertex bulge, insert y scale
   double r44 = 0, r45 = 0;  // insert column and row spacing
   double r50 = 0, r51 = 0;  // angles in degrees
   int16_t colour = 0;   // 62

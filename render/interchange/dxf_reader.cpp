@@ -76,7 +76,10 @@ class DxfGroupReader {
 DxfEntity NewEntity(DxfKind kind) {
   DxfEntity e;
   e.kind = kind;
-  if (kind == DxfKind::kInsert) e.flags = 1;
+  if (kind == DxfKind::kInsert) {
+    e.flags = 1;  // one column
+    e.r42 = 1;
+  }
   return e;
 }
 

@@ -16,9 +16,11 @@ Point TwipsOf(const Point& map) { return {map.x >> kMapFracBits, map.y >> kMapFr
 
 DxfGroups Polyline(const std::vector<std::array<double, 3>>& vertices, int flags = 0, double width = 0) {
   DxfGroups g{{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, std::to_string(flags)}, {40, std::to_string(width)}};
-  for (const auto& [x, y, bulge] : vertices)
-    g = g + DxfGroups{{0, "VERTEX"}, {8, "0"}, {10, std::to_string(x)}, {20, std::to_string(y)},
-                      {42, std::to_string(bulge)}};
+  for (const auto& [x, y, bulge] : vertices) {
+    g = g + DxfGroups{{0, "VERTEX"}, {8, "0"}, {10, std::to_string(x)}, {20, std::to_string(y)}};
+    // Writers leave out the bulges of straight pieces.
+    if (bulge != 0) g.push_back({42, std::to_string(bulge)});
+  }
   return g + DxfGroups{{0, "SEQEND"}};
 }
 
