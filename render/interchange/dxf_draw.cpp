@@ -9,6 +9,7 @@
 #include "model/planar/map_ops.h"
 #include "model/planar/planar_map.h"
 #include "render/interchange/dxf_colors.h"
+#include "render/interchange/dxf_numbers.h"
 #include "render/interchange/dxf_outline.h"
 #include "render/interchange/dxf_text.h"
 #include "render/interchange/polyline_curves.h"
@@ -27,7 +28,10 @@ struct TwipsEntry {
   bool isControl;
 };
 
-int32_t SaturatedTwips(double v) { return static_cast<int32_t>(std::lround(std::clamp(v, -kTwipsRange, kTwipsRange))); }
+// Sums of huge products may come out infinite or NaN.
+int32_t SaturatedTwips(double v) {
+  return static_cast<int32_t>(std::lround(std::isnan(v) ? 0 : ClampedDxfReal(v, -kTwipsRange, kTwipsRange)));
+}
 
 double ScaleOf(const DxfAffine& m, double x, double y) { return std::hypot(m.a * x + m.c * y, m.b * x + m.d * y); }
 
@@ -35,7 +39,7 @@ uint16_t DxfLineStyle(PlanarMap& map, double width, int16_t colour) {
   LineStyle line{};
   line.kind = kLineSolid;
   line.colour = DxfColor(colour);
-  line.width = static_cast<int16_t>(std::clamp<double>(std::trunc(width), 1, kMaxLineWidth));
+  line.width = static_cast<int16_t>(ClampedDxfReal(std::trunc(width), 1, kMaxLineWidth));
   return FindOrAddLineStyle(map, line);
 }
 

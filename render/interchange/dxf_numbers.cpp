@@ -27,6 +27,8 @@ std::optional<Number> ParseWhole(std::string_view line) {
 
 }  // namespace
 
+double ClampedDxfReal(double v, double lo, double hi) { return v >= lo ? (v <= hi ? v : hi) : lo; }
+
 std::string FormatDxfReal3(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
@@ -45,7 +47,7 @@ std::optional<int16_t> ParseDxfInt16(std::string_view line) {
   // Some writers put a real where a whole number belongs.
   const std::optional<double> value = ParseDxfReal(line);
   if (!value) return std::nullopt;
-  return static_cast<int16_t>(std::clamp(std::trunc(*value), static_cast<double>(INT16_MIN), static_cast<double>(INT16_MAX)));
+  return static_cast<int16_t>(ClampedDxfReal(std::trunc(*value), INT16_MIN, INT16_MAX));
 }
 
 }  // namespace penmoor

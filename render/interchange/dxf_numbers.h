@@ -16,6 +16,9 @@ std::string FormatDxfReal3(double value);
 std::optional<int32_t> ParseDxfCode(std::string_view line);
 // A finite real; infinities, NaN and anything else are no number.
 std::optional<double> ParseDxfReal(std::string_view line);
+// v within lo..hi; NaN, which no comparison holds for, gives lo.
+double ClampedDxfReal(double v, double lo, double hi);
+
 // A whole number saturated into int16 (the codes 60 to 79 of the format).
 std::optional<int16_t> ParseDxfInt16(std::string_view line);
 

@@ -7,6 +7,7 @@
 #include "model/geometry/units.h"
 #include "model/text/pic_text.h"
 #include "render/interchange/dxf_colors.h"
+#include "render/interchange/dxf_numbers.h"
 
 namespace penmoor {
 namespace {
@@ -15,6 +16,8 @@ constexpr double kSizePerHeight = 1.4;
 constexpr double kSmallestSize = 1;
 constexpr double kLargestSize = 0x7FFF;
 constexpr double kUnit16 = 0x10000;
+constexpr double kSmallestFactor = 0.01;
+constexpr double kLargestFactor = 100;
 
 // The pitch and family a style's name suggests, and whether it is italic.
 void GuessFamily(const std::string& name, TextStyle& style) {
@@ -42,7 +45,7 @@ void AddDxfText(CPicObj& parent, const DxfEntity& e, const DxfTextPlacement& pla
   style.SetFaceName(styleName.c_str());
   GuessFamily(styleName, style);
   style.colour = DxfColor(e.colour);
-  style.size = static_cast<int16_t>(std::clamp(placement.size * kSizePerHeight, kSmallestSize, kLargestSize));
+  style.size = static_cast<int16_t>(ClampedDxfReal(placement.size * kSizePerHeight, kSmallestSize, kLargestSize));
 
   auto* text = new CPicText();
   parent.InsertChild(text, InsertWhere::kFrontmost);
@@ -55,14 +58,14 @@ void AddDxfText(CPicObj& parent, const DxfEntity& e, const DxfTextPlacement& pla
     text->Delete();
     return;
   }
-  const double factor = std::isfinite(placement.widthFactor) ? std::clamp(placement.widthFactor, 0.01, 100.0) : 1;
+  const double factor = ClampedDxfReal(placement.widthFactor, kSmallestFactor, kLargestFactor);
   if (std::fabs(factor - 1) > 1e-6) {
     Matrix scale;
     Matrix::SetScale(static_cast<int32_t>(std::lround(factor * kUnit16)), static_cast<int32_t>(kUnit16), scale);
     text->Transform(scale);
   }
   const double degrees = std::fmod(placement.angle, 360.0);
-  if (std::fabs(degrees) > 1e-9) {
+  if (std::isfinite(degrees) && std::fabs(degrees) > 1e-9) {
     Matrix rotation;
     Matrix::SetRotation(static_cast<int32_t>(std::lround(degrees * kDegree)), rotation);
     text->Transform(rotation);
