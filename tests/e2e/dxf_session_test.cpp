@@ -15,16 +15,7 @@
 namespace penmoor {
 namespace {
 
-bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
-
-int Count(const QImage& screen, bool (*colour)(QRgb)) {
-  int count = 0;
-  for (int y = 0; y < screen.height(); y += 2)
-    for (int x = 0; x < screen.width(); x += 2) count += colour(screen.pixel(x, y));
-  return count;
-}
-
-bool DrawingShown(const QImage& screen) { return Count(screen, IsRed) > 100 && Count(screen, IsBlue) > 100; }
+bool DrawingShown(const QImage& screen) { return CountSampled(screen, IsRed) > 100 && CountSampled(screen, IsBlue) > 100; }
 
 constexpr const char* kMakeDrawing = R"(
 import sys, ezdxf
