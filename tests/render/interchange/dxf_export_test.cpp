@@ -123,6 +123,26 @@ TEST(DxfExport, LongPolylinesGoOnFromTheirLastVertex) {
   EXPECT_EQ(Values(groups, "41"), Values(groups, "40"));
 }
 
+TEST(DxfExport, CurvesFlattenedPastAPointBuffersSizeAreWrittenWhole) {
+  DxfWriter out;
+  CDxfRenderer renderer(out);
+  // 2,000 deep arches: far more flattened points than one buffer holds.
+  Path path;
+  ASSERT_EQ(Path::AppendPoint(path, {0, 0}), 0);
+  for (int i = 0; i < 2000; ++i) {
+    ASSERT_EQ(Path::AppendEntry(path, {i * 100 + 50, 20000}, true), 0);
+    ASSERT_EQ(Path::AppendEntry(path, {i * 100 + 100, 0}, false), 0);
+  }
+  LineStyle line{};
+  line.width = 1;
+  renderer.DrawPath(path, &line, nullptr);
+  const Groups groups = GroupsOf(out.Text());
+  const std::vector<std::string> xs = Values(groups, "10");
+  EXPECT_GT(xs.size(), 8000u);
+  EXPECT_EQ(xs.front(), "0");
+  EXPECT_EQ(xs.back(), "200000");
+}
+
 TEST(DxfExport, EdgesWithoutALineTakeTheColoursOfTheirFills) {
   // A red and a blue square side by side, no lines.
   const std::unique_ptr<CPicShape> shape(new CPicShape());
