@@ -2,11 +2,10 @@
 // same fills on each side) become one polyline each, walked backward to
 // the chain's start and then forward. An edge without a line takes the
 // colour of the fill beside it, so filled areas keep their outlines.
-#include "model/planar/edges.h"
-#include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
 #include "render/interchange/dxf_renderer.h"
 #include "render/renderer/chain_path.h"
+#include "render/renderer/edge_chain_walk.h"
 #include "render/renderer/shape_parts.h"
 
 namespace penmoor {
@@ -63,27 +62,17 @@ class EdgeChains {
   }
 
   void Write(Edge& start) {
-    HalfEdge* first = &start.half[0];
-    for (;;) {
-      HalfEdge* previous = Twin(PrevHalfEdgeAtVertex(*first));
-      Edge& edge = *EdgeOf(previous);
-      if (!Joins(edge, start)) break;
-      edge.half[0].visit = walkedStamp_;
-      first = previous;
-    }
     LineStyle line;
     const bool visible = ChainLine(start, line);
     ChainPath path(renderer_, line);
-    for (HalfEdge* h = first;;) {
-      Edge& edge = *EdgeOf(h);
-      edge.half[0].visit = writtenStamp_;
-      Curve c;
-      TwipsCurveOf(*h, c);
-      if (visible) path.Add(c);
-      h = NextHalfEdgeOnFace(*h);
-      const Edge& next = *EdgeOf(h);
-      if (next.half[0].visit != walkedStamp_ && !Joins(next, start)) break;
-    }
+    WalkEdgeChain(
+        start, walkedStamp_, [&](const Edge& edge) { return Joins(edge, start); },
+        [&](HalfEdge& h) {
+          EdgeOf(&h)->half[0].visit = writtenStamp_;
+          Curve c;
+          TwipsCurveOf(h, c);
+          if (visible) path.Add(c);
+        });
     if (visible) path.Finish();
   }
 
