@@ -246,11 +246,16 @@ TEST_F(DxfImportTest, BlocksThatInsertWithoutEndStopWithAMessage) {
     const std::string inner = "B" + std::to_string(i - 1);
     exponential = exponential + Block("B" + std::to_string(i), Insert(inner, 0, 0) + Insert(inner, 1, 0));
   }
+  // Deeper than a document nests its objects.
+  DxfGroups deep = Block("D0", DxfLine(0, 0, 1, 1));
+  for (int i = 1; i <= 300; ++i)
+    deep = deep + Block("D" + std::to_string(i), Insert("D" + std::to_string(i - 1), 0, 0));
   const struct {
     const char* name;
     DxfGroups entities, blocks;
     const char* says;
   } cases[] = {
+      {"three hundred levels", Insert("D300", 0, 0) + DxfLine(0, 0, 1, 1), deep, "nested too deep"},
       {"itself", Insert("A", 0, 0), Block("A", DxfLine(0, 0, 5, 5) + Insert("A", 1, 1)), "into itself"},
       {"each other", Insert("A", 0, 0),
        Block("A", DxfLine(0, 0, 5, 5) + Insert("B", 1, 1)) + Block("B", Insert("A", 1, 1)), "into itself"},
