@@ -10,6 +10,7 @@
 #include "model/geometry/fixed.h"
 #include "platform/metafile/enh_metafile.h"
 #include "render/interchange/bitmap_import.h"
+#include "render/interchange/dxf_import_step.h"
 #include "render/interchange/emf_import.h"
 #include "render/interchange/file_extension.h"
 
@@ -90,6 +91,10 @@ bool ImportForeignFile(const std::string& path, int mode, CPicObj* target) {
   }
   // The EPS, Illustrator and DXF readers fill their steps here; until
   // then those files are refused and the next step is tried.
+  if (takes({"dxf"})) {
+    if (mode == kProbe) return true;
+    if (ImportDxfStep(path, *target)) return true;
+  }
   if (takes({"dib", "bmp"})) {
     if (mode == kProbe) return true;
     return ImportBitmapFile(path, target);

@@ -6,6 +6,7 @@
 #include "model/planar/loops.h"
 #include "model/planar/map_ops.h"
 #include "render/renderer/chain_path.h"
+#include "render/renderer/edge_chain_walk.h"
 #include "render/renderer/outline_strokes.h"
 #include "render/renderer/shape_parts.h"
 
@@ -66,25 +67,15 @@ class OutlineChains {
   }
 
   void Stroke(Edge& start) {
-    HalfEdge* first = &start.half[0];
-    for (;;) {
-      HalfEdge* previous = Twin(PrevHalfEdgeAtVertex(*first));
-      Edge& edge = *EdgeOf(previous);
-      if (!Joins(edge, start)) break;
-      edge.half[0].visit = backStamp_;
-      first = previous;
-    }
     ChainPath path(renderer_, OutlineLine(start));
-    for (HalfEdge* h = first;;) {
-      Edge& edge = *EdgeOf(h);
-      edge.half[0].visit = drawnStamp_;
-      Curve c;
-      TwipsCurveOf(*h, c);
-      path.Add(c);
-      h = NextHalfEdgeOnFace(*h);
-      const Edge& next = *EdgeOf(h);
-      if (next.half[0].visit != backStamp_ && !Joins(next, start)) break;
-    }
+    WalkEdgeChain(
+        start, backStamp_, [&](const Edge& edge) { return Joins(edge, start); },
+        [&](HalfEdge& h) {
+          EdgeOf(&h)->half[0].visit = drawnStamp_;
+          Curve c;
+          TwipsCurveOf(h, c);
+          path.Add(c);
+        });
     path.Finish();
   }
 

@@ -57,7 +57,6 @@ const char* UnavailableFormat(int32_t format) {
   switch (format) {
     case kExportAsEps: return "EPS";
     case kExportAsIllustrator: return "Adobe Illustrator 88";
-    case kExportAsDxf: return "AutoCAD DXF";
     default: return nullptr;
   }
 }

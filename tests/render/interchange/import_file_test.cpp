@@ -11,6 +11,7 @@
 
 #include "platform/metafile/metafile_builder.h"
 #include "platform/metafile/wmf_format.h"
+#include "render/interchange/dxf_export.h"
 #include "render/interchange/metafile_writer.h"
 #include "tests/render/interchange/metafile_fixtures.h"
 #include "tests/support/storage_fixtures.h"
@@ -41,9 +42,9 @@ class ImportDispatcher : public testing::Test {
 };
 
 TEST_F(ImportDispatcher, ClaimsByExtensionWithoutOpeningTheFile) {
-  // The EPS, Illustrator and DXF readers have not come yet.
-  for (const char* name : {"a.emf", "a.WMF", "a.bmp", "a.Dib"}) EXPECT_TRUE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
-  for (const char* name : {"a.dxf", "a.eps", "a.ai", "a.txt", "emf"}) EXPECT_FALSE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
+  // The EPS and Illustrator readers have not come yet.
+  for (const char* name : {"a.emf", "a.WMF", "a.bmp", "a.Dib", "a.DXF"}) EXPECT_TRUE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
+  for (const char* name : {"a.eps", "a.ai", "a.txt", "emf"}) EXPECT_FALSE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
 }
 
 TEST_F(ImportDispatcher, ReadsOurMetafilesBackInTheirSizeWhateverTheirNames) {
@@ -68,6 +69,22 @@ TEST_F(ImportDispatcher, ReadsOurMetafilesBackInTheirSizeWhateverTheirNames) {
   }
   CPicShape target;
   EXPECT_FALSE(ImportForeignFile(unnamed.string(), 1, &target));
+}
+
+TEST_F(ImportDispatcher, ReadsOurDxfFilesIntoTheFourInchSquare) {
+  const fs::path dxf = folder / "ours.dxf", unnamed = folder / "ours.dat", notDxf = folder / "words.dxf";
+  ASSERT_TRUE(ExportDxfFile(dxf.string(), *drawing));
+  fs::copy_file(dxf, unnamed);
+  std::ofstream(notDxf) << "not a drawing\n";
+  for (const auto& [file, mode] : {std::pair{dxf, 1}, std::pair{unnamed, 2}}) {
+    CPicShape target;
+    ASSERT_TRUE(ImportForeignFile(file.string(), mode, &target)) << file;
+    EXPECT_EQ(ChildCount(target), 1) << file;
+    const Rect read = BoundsOf(target);
+    EXPECT_NEAR(std::max(read.xmax - read.xmin, read.ymax - read.ymin), 5760, 60) << file;
+  }
+  CPicShape target;
+  EXPECT_FALSE(ImportForeignFile(notDxf.string(), 1, &target));
 }
 
 TEST_F(ImportDispatcher, APlaceableHeaderWithoutUnitsPerInchIsNoPlaceableMetafile) {

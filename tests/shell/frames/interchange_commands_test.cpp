@@ -185,7 +185,7 @@ TEST_F(InterchangeCommands, ExportTellsWhatCouldNotBeWritten) {
       {folder / "missing" / "x.wmf", LoadString(kStrOperationFailed)},
       {folder / "x.eps", "Export as EPS is not available yet."},
       {folder / "x.ai", "Export as Adobe Illustrator 88 is not available yet."},
-      {folder / "x.dxf", "Export as AutoCAD DXF is not available yet."},
+      {folder / "missing" / "x.dxf", LoadString(kStrOperationFailed)},
   };
   for (const Case& c : cases) {
     prompts.messages.clear();
