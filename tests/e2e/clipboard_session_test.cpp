@@ -17,15 +17,6 @@
 namespace penmoor {
 namespace {
 
-bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
-
-int Count(const QImage& screen, bool (*colour)(QRgb)) {
-  int count = 0;
-  for (int y = 0; y < screen.height(); y += 2)
-    for (int x = 0; x < screen.width(); x += 2) count += colour(screen.pixel(x, y));
-  return count;
-}
-
 class ClipboardSession : public EditorFixture {
  protected:
   // xclip reading the clipboard as one target; nothing when it failed.
@@ -77,7 +68,7 @@ TEST_F(ClipboardSession, CopyOffersEveryFormatToOtherPrograms) {
             0);
   QImage converted(QString::fromStdString(folder.File("converted/copy.png")));
   ASSERT_FALSE(converted.isNull());
-  EXPECT_GT(Count(converted, [](QRgb p) { return IsDark(p); }), 10);
+  EXPECT_GT(CountPixels(converted, [](QRgb p) { return IsDark(p); }), 10);
 
   const std::string shot = std::string(PENMOOR_SCREENSHOT_DIR) + "/office_paste.png";
   std::filesystem::remove(shot);
@@ -90,7 +81,7 @@ TEST_F(ClipboardSession, CopyOffersEveryFormatToOtherPrograms) {
   EXPECT_NE(said.str().find("shapes 1"), std::string::npos) << said.str();
   QImage office(QString::fromStdString(shot));
   ASSERT_FALSE(office.isNull());
-  EXPECT_GT(Count(office, [](QRgb p) { return IsDark(p); }), 10);
+  EXPECT_GT(CountPixels(office, [](QRgb p) { return IsDark(p); }), 10);
 }
 
 TEST_F(ClipboardSession, AnEmfOtherProgramsOfferPastesAsShapes) {
@@ -110,7 +101,7 @@ TEST_F(ClipboardSession, AnEmfOtherProgramsOfferPastesAsShapes) {
   Keys("ctrl+v");
   QImage shown;
   EXPECT_TRUE(x.WaitForScreen(
-      [](const QImage& s) { return Count(s, IsRed) > 400 && Count(s, IsBlue) > 200; }, &shown))
+      [](const QImage& s) { return CountPixels(s, IsRed) > 400 && CountPixels(s, IsBlue) > 200; }, &shown))
       << x.EditorOutput();
   shown.save(QString(PENMOOR_SCREENSHOT_DIR) + "/clipboard_paste.png");
   xclip.kill();
