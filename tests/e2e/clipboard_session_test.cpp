@@ -73,7 +73,8 @@ TEST_F(ClipboardSession, CopyOffersEveryFormatToOtherPrograms) {
   const std::string shot = std::string(PENMOOR_SCREENSHOT_DIR) + "/office_paste.png";
   std::filesystem::remove(shot);
   const std::string pasted = folder.File("office.txt");
-  ASSERT_EQ(Run("python3 '" PENMOOR_OFFICE_PASTE "' " + x.Display().toStdString() + " penmoor-paste-" +
+  // The system's interpreter, which has the UNO bridge.
+  ASSERT_EQ(Run("/usr/bin/python3 '" PENMOOR_OFFICE_PASTE "' " + x.Display().toStdString() + " penmoor-paste-" +
                 std::to_string(getpid()) + " " + OfficeProfile() + " '" + shot + "' > '" + pasted + "' 2>&1"),
             0);
   std::stringstream said;
@@ -94,6 +95,7 @@ TEST_F(ClipboardSession, AnEmfOtherProgramsOfferPastesAsShapes) {
             0);
   ASSERT_FALSE(StartOnDrawing().isEmpty());
   QProcess xclip;
+  xclip.setProcessChannelMode(QProcess::MergedChannels);
   xclip.start("xclip", {"-display", x.Display(), "-quiet", "-selection", "clipboard", "-t", "image/emf", "-i",
                         QString::fromStdString(folder.File("shapes.emf"))});
   ASSERT_TRUE(xclip.waitForStarted());
@@ -106,7 +108,6 @@ TEST_F(ClipboardSession, AnEmfOtherProgramsOfferPastesAsShapes) {
   shown.save(QString(PENMOOR_SCREENSHOT_DIR) + "/clipboard_paste.png");
   xclip.kill();
   xclip.waitForFinished();
-  Quit();
 }
 
 }  // namespace
