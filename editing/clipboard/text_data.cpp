@@ -33,14 +33,25 @@ void IntoText(CTabloView& view, const std::function<void(CPicText&)>& insert) {
   text->SetSelected(true);
 }
 
-// One byte a character: what a text cannot hold becomes '?'.
+constexpr char kParagraphMark = '\r';
+
+// One byte a character: what a text cannot hold becomes '?', and every
+// line break (LF, CR LF or CR) a paragraph mark.
 std::string TextBytes(const std::vector<uint8_t>& utf8) {
   const auto end = std::find(utf8.begin(), utf8.end(), uint8_t{0});
   const QString decoded =
       QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()), static_cast<qsizetype>(end - utf8.begin()));
   std::string bytes;
   bytes.reserve(static_cast<size_t>(decoded.size()));
-  for (QChar c : decoded) bytes.push_back(c.unicode() < 0x100 ? static_cast<char>(c.unicode()) : '?');
+  for (qsizetype i = 0; i < decoded.size(); ++i) {
+    const char16_t c = decoded[i].unicode();
+    if (c == '\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n') continue;
+    if (c == '\n') {
+      bytes.push_back(kParagraphMark);
+    } else {
+      bytes.push_back(c < 0x100 ? static_cast<char>(c) : '?');
+    }
+  }
   return bytes;
 }
 
@@ -54,6 +65,8 @@ void AddTextFormats(const CPicText& text, DataObject& data) {
   data.Set(kFormattedTextFormat, stream.Bytes());
   std::string bytes;
   text.GetText(bytes, true);
+  // Other programs break lines with LF.
+  std::replace(bytes.begin(), bytes.end(), kParagraphMark, '\n');
   const QByteArray utf8 = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).toUtf8();
   data.Set(kUtf8TextFormat, std::vector<uint8_t>(utf8.begin(), utf8.end()));
 }

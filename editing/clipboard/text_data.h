@@ -20,7 +20,7 @@ void AddTextFormats(const CPicText& text, DataObject& data);
 // change; damaged runs throw the archive's error.
 void ReadFormattedText(CTabloView& view, const std::vector<uint8_t>& bytes);
 // UTF-8 up to a terminating 0 or the data's end; characters a text
-// cannot hold become '?'.
+// cannot hold become '?', line breaks paragraph marks.
 void ReadPlainText(CTabloView& view, const std::vector<uint8_t>& bytes);
 
 }  // namespace penmoor

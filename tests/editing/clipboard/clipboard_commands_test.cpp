@@ -56,7 +56,7 @@ TEST_F(ClipboardTest, EachSourceOffersItsFormats) {
       {"a text object", [](ClipboardTest& t) { t.AddText("Hello"); }, picture, text},
       {"characters of an edited text",
        [](ClipboardTest& t) {
-         CPicText* edited = t.AddText("Hello");
+         CPicText* edited = t.AddText("He\rllo");
          t.View().BeginTextEdit(edited);
          t.Change([&] { edited->SetSelection(1, 4); });
        },
@@ -74,7 +74,7 @@ TEST_F(ClipboardTest, EachSourceOffersItsFormats) {
     for (const std::string& name : c.absent) EXPECT_FALSE(Holds(held, name)) << name;
   }
   const DataObject copied = Held();
-  EXPECT_EQ(*copied.Get(kUtf8TextFormat), Bytes("ell"));
+  EXPECT_EQ(*copied.Get(kUtf8TextFormat), Bytes("e\nl"));
 }
 
 TEST_F(ClipboardTest, OfferedPicturesDecodeAtTheirSize) {
@@ -231,7 +231,7 @@ TEST_F(ClipboardTest, DuplicatePutsCopiesTenPixelsAway) {
   EXPECT_EQ(Page().undoList->next, newest);  // one step
 }
 
-TEST_F(ClipboardTest, PlainTextEndsAtANulOrTheData) {
+TEST_F(ClipboardTest, PlainTextReadsToANulAndBreaksLinesIntoParagraphs) {
   const struct {
     std::string bytes;
     std::string text;
@@ -240,6 +240,7 @@ TEST_F(ClipboardTest, PlainTextEndsAtANulOrTheData) {
       {std::string("ab\0cd", 5), "ab"},
       {"caf\xc3\xa9", "caf\xe9"},
       {"1 \xe2\x82\xac", "1 ?"},
+      {"one\ntwo\r\nthree\rfour", "one\rtwo\rthree\rfour"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
