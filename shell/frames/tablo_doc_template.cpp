@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "editing/clipboard/clipboard_commands.h"
 #include "editing/commands/editing_commands.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
@@ -20,10 +21,12 @@ MdiChildFrame* NewDrawingFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplat
   return new CTbChildFrame(mainFrame, docTemplate);
 }
 
-// Every drawing view serves the editing commands, Import and Export.
+// Every drawing view serves the editing commands, the clipboard and
+// drops, Import and Export.
 ViewHost* NewDrawingView() {
   auto* view = new CTabloView();
   AddEditingCommands(*view);
+  AddClipboardCommands(*view);
   AddInterchangeCommands(*view);
   return view;
 }
