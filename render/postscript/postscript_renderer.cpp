@@ -277,6 +277,16 @@ void CPostScriptRenderer::WriteIncludeFonts() {
   for (const PostScriptFontEntry* font : BaseFonts()) WriteFormat("%%%%IncludeFont: %s\n", font->postScriptName.c_str());
 }
 
+void CPostScriptRenderer::WriteFontEncodings() {
+  for (const PostScriptFontEntry* font : BaseFonts()) {
+    const char* name = font->postScriptName.c_str();
+    WriteFormat("%%%%BeginEncoding: _%s %s\n[", name, name);
+    if (font->flags & kReencodeFontFlag) Write(IllustratorEncodingVector());
+    WriteFormat("]/_%s/%s 0 Z\n%%%%EndEncoding\n", name, name);
+  }
+  Write("\n");
+}
+
 void CPostScriptRenderer::SyncFromRenderer() {
   const CGdiRenderer& from = *printerRenderer;
   currentMatrix = from.currentMatrix;

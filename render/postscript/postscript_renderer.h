@@ -99,6 +99,9 @@ class CPostScriptRenderer : public CRenderer, public PassthroughSection {
   void WriteFontNames();
   // Each base font as an "%%IncludeFont: " line.
   void WriteIncludeFonts();
+  // Each base font's Illustrator encoding block, newest first, the
+  // Mac OS Roman vector for re-encoded fonts; then an empty line.
+  void WriteFontEncodings();
   void FlushBuffer();
   // Sends bytes through the escape in blocks of at most
   // kMaxPassthroughBytes, each after its 16-bit count. False when the

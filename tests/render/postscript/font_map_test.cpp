@@ -60,6 +60,8 @@ TEST(FontMapLines, WhatALineGivesAndWhatIsIgnored) {
       {"Helvetica=" + longFace + "/", false},
       {"Helvetica=" + std::string(31, 'f') + "/", true, "Helvetica", nullptr, false, false, kMapLinePriority},
       {"H=A/" + std::string(260, 'x'), false},
+      {std::string("Helvetica=Ar\0ial/", 17), false},
+      {"Helvetica=Ar\tial/", false},
   };
   for (const auto& c : cases) {
     FontMapEntry entry{};
