@@ -1,9 +1,8 @@
 #include "platform/fonts/installed_styles.h"
 
 #include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
+
+#include "platform/fonts/loaded_face.h"
 
 namespace penmoor {
 namespace {
@@ -14,14 +13,6 @@ std::string StringOf(FcPattern* font, const char* object) {
   FcChar8* value = nullptr;
   if (FcPatternGetString(font, object, 0, &value) != FcResultMatch) return {};
   return reinterpret_cast<const char*>(value);
-}
-
-std::vector<uint8_t> TableOf(FT_Face face, uint32_t tag) {
-  FT_ULong length = 0;
-  if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) return {};
-  std::vector<uint8_t> bytes(length);
-  if (FT_Load_Sfnt_Table(face, tag, 0, bytes.data(), &length) != 0) return {};
-  return bytes;
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ void ForEachStyleTable(const std::vector<InstalledFontStyle>& styles, uint32_t t
     std::vector<uint8_t> table;
     FT_Face face = nullptr;
     if (ready && FT_New_Face(library, style.file.c_str(), style.index, &face) == 0) {
-      table = TableOf(face, tag);
+      table = LoadSfntTable(face, tag);
       FT_Done_Face(face);
     }
     visit(style, table);

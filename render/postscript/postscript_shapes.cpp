@@ -3,27 +3,13 @@
 
 #include "model/planar/loops.h"
 #include "render/postscript/postscript_renderer.h"
+#include "render/renderer/gdi/gdi_renderer.h"
 #include "render/renderer/path_walker.h"
 #include "render/renderer/shape_ops.h"
 #include "render/renderer/style_kinds.h"
 #include "render/renderer/styled_lines.h"
 
 namespace penmoor {
-namespace {
-
-// Regions whose outline would take more points than this (a curve
-// weighing kRegionCurveWeight) go in bands.
-constexpr int32_t kMaxRegionPoints = 800;
-constexpr int32_t kRegionCurveWeight = 8;
-
-// Twips, as the screen's dotted lines have them.
-constexpr int32_t kMinDotRadius = 5;
-constexpr int32_t kMaxDotRadius = 200;
-constexpr int32_t kMinDotSpacing = 5;
-constexpr int32_t kMaxDotSpacing = 400;
-
-}  // namespace
-
 void CPostScriptRenderer::DrawPath(const Path& path, const LineStyle* line, const FillStyle* fill) {
   if (measuring || path.count < 2) return;
   const bool placed = !Matrix::IsIdentity(lineWidthMatrix);
@@ -51,7 +37,8 @@ void CPostScriptRenderer::FillRegion(Loop* loop, const FillStyle& fill) {
     DrawSpecialFill(nullptr, loop, fill);
     return;
   }
-  if (!fillingBands_ && RegionPointsExceed(*loop, kMaxRegionPoints, kRegionCurveWeight)) {
+  // As large a region as a printer's own paths take at once.
+  if (!fillingBands_ && RegionPointsExceed(*loop, kMaxRegionPathPoints, kRegionCurveWeight)) {
     const bool outer = std::exchange(fillingBands_, true);
     FillRegionInBands(*this, *loop, fill);
     fillingBands_ = outer;
@@ -83,8 +70,7 @@ void CPostScriptRenderer::StrokeStyledPath(const Path& path, const LineStyle& li
 
 // One dot procedure, then one call of it per dot along the path.
 void CPostScriptRenderer::WriteDottedLine(const Path& path, const LineStyle& line) {
-  const int32_t r = Clamp(kMinDotRadius, line.width / 2, kMaxDotRadius);
-  const int32_t spacing = Clamp(kMinDotSpacing, line.params[0] + 2 * r, kMaxDotSpacing);
+  const auto [r, spacing] = DottedLineLayout(line);
   Path dot;
   if (MakeEllipsePath(dot, {-r, r, -r, r}) != 0) return;
   Write("save\n");

@@ -16,6 +16,14 @@ class CRenderer;
 
 void StrokeDashedLine(CRenderer& renderer, const Path& path, const LineStyle& line);
 void StrokeDottedLine(CRenderer& renderer, const Path& path, const LineStyle& line);
+
+// A dotted line's dots: their radius and the distance between their
+// centres along the path, in the line's twips.
+struct DotLayout {
+  int32_t radius;
+  int32_t spacing;
+};
+DotLayout DottedLineLayout(const LineStyle& line);
 void StrokeRaggedLine(CRenderer& renderer, const Path& path, const LineStyle& line);
 void StrokeStippledLine(CRenderer& renderer, const Path& path, const LineStyle& line);
 void StrokeHatchedLine(CRenderer& renderer, const Path& path, const LineStyle& line);
