@@ -320,8 +320,8 @@ void CPostScriptRenderer::BeginPassthrough() {
 }
 
 void CPostScriptRenderer::EndPassthrough() {
-  if (--nesting > 0) return;
-  nesting = 0;
+  // An end without its beginning would close the printer's own state.
+  if (nesting <= 0 || --nesting > 0) return;
   Write("end\ngrestore\n");
   FlushBuffer();
 }
