@@ -127,6 +127,8 @@ class CPostScriptRenderer : public CRenderer, public PassthroughSection {
   void SyncFromRenderer();
   void WriteImageMatrix(const DibImage& image);
   void WriteDottedLine(const Path& path, const LineStyle& line);
+  void WriteStippledLine(const Path& path, const LineStyle& line);
+  void WriteHatchedLine(const Path& path, const LineStyle& line);
   void DrawTextAsOutlines(int count, const Point& origin, const char* chars, const int32_t* advances,
                           const TextStyle& style);
   void DrawTextWithFonts(int count, const Point& origin, const char* chars, const int32_t* advances,

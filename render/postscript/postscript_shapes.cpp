@@ -3,6 +3,7 @@
 
 #include "model/planar/loops.h"
 #include "render/postscript/postscript_renderer.h"
+#include "render/raster/color_record.h"
 #include "render/renderer/gdi/gdi_renderer.h"
 #include "render/renderer/path_walker.h"
 #include "render/renderer/shape_ops.h"
@@ -60,11 +61,16 @@ void CPostScriptRenderer::FillRegion(Loop* loop, const FillStyle& fill) {
 void CPostScriptRenderer::StrokeStyledPath(const Path& path, const LineStyle& line) {
   if (measuring) return;
   // The base places a transformed path and comes back here without an
-  // object matrix.
-  if (line.kind == kLineDotted && !objectMatrixApplied) {
-    WriteDottedLine(path, line);
-  } else {
+  // object matrix; it draws selected patterned lines plain.
+  if (objectMatrixApplied || line.renderMode == kModeSelectedLine) {
     CRenderer::StrokeStyledPath(path, line);
+    return;
+  }
+  switch (line.kind) {
+    case kLineDotted: WriteDottedLine(path, line); break;
+    case kLineStipple: WriteStippledLine(path, line); break;
+    case kLineHatched: WriteHatchedLine(path, line); break;
+    default: CRenderer::StrokeStyledPath(path, line); break;
   }
 }
 
@@ -85,6 +91,52 @@ void CPostScriptRenderer::WriteDottedLine(const Path& path, const LineStyle& lin
     const Point& p = walker.Position();
     if (Rect::ContainsPoint(visible, p)) WriteFormat("%d %d d\n", p.x, p.y);
   }
+  Write("restore\n");
+}
+
+// Four blob procedures, then a scaled call of one per dot. The blobs are
+// made before the first dot is laid out, so they are defined there.
+void CPostScriptRenderer::WriteStippledLine(const Path& path, const LineStyle& line) {
+  Write("save\n");
+  WriteMatrix(lineWidthMatrix);
+  Path blobs[kStippleBlobCount];
+  bool defined = false;
+  LayOutStippledLine(*this, path, line, blobs, [&](const StippleDot& dot) {
+    for (int n = kStippleBlobCount - 1; n >= 0 && !defined; --n) {
+      WriteFormat("/d%d {GS TL dup scale\n", n);
+      WritePath(blobs[n]);
+      SetColor(line.colour);
+      Write("F GR} bd\n");
+    }
+    defined = true;
+    WriteFixed(dot.scale);
+    WriteFormat(" %d %d d%d\n", dot.at.x, dot.at.y, dot.shape);
+  });
+  Write("restore\n");
+}
+
+// One stroke procedure, then each hatch as a path stroked by it.
+void CPostScriptRenderer::WriteHatchedLine(const Path& path, const LineStyle& line) {
+  Write("save\n/s {stroke} bd\n");
+  WriteMatrix(lineWidthMatrix);
+  SetColor(line.colour);
+  WriteFormat("%d setlinewidth\n", HatchedLineWidth(line));
+  LayOutHatchedLine(*this, path, line, [this](const Curve& hatch) {
+    WritePoint(hatch.start);
+    Write("M ");
+    if (hatch.isLine) {
+      WriteDelta(hatch.end, hatch.start);
+      Write("l ");
+    } else {
+      CubicCurve cubic;
+      Curve::ToCubic(hatch, cubic);
+      WriteDelta(cubic.p1, cubic.p0);
+      WriteDelta(cubic.p2, cubic.p0);
+      WriteDelta(cubic.p3, cubic.p0);
+      Write("c ");
+    }
+    Write("s\n");
+  });
   Write("restore\n");
 }
 

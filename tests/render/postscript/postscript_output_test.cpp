@@ -2,7 +2,9 @@
 // matrices and paths in, and the procedure set it defines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 #include <string>
 
 #include "model/geometry/path.h"
@@ -151,6 +153,46 @@ TEST(PostScriptPaths, ObjectMatrixMovesPointsAndLineWidthMatrixBracketsTheDrawin
   out.renderer.measuring = true;
   out.renderer.DrawPath(open, &line, &fill);
   EXPECT_EQ(out.Take(), "");
+}
+
+TEST(PostScriptPaths, PatternedLinesDefineTheirPieceOnceAndPlaceItAlongThePath) {
+  const struct {
+    uint8_t kind;
+    std::vector<int16_t> params;
+    const char* definition;
+    const char* call;
+  } cases[] = {
+      {kLineDotted, {60}, "save\n/d {GS TL\n", " d\n"},
+      {kLineStipple, {2, 1, 1}, "save\n/d3 {GS TL dup scale\n", " d1\n"},
+      {kLineHatched, {2, 1, 1, 1, 1, 1}, "save\n/s {stroke} bd\n0 G\n30 setlinewidth\n", " s\n"},
+  };
+  for (const auto& c : cases) {
+    for (bool transformed : {false, true}) {
+      CapturedPostScript out;
+      if (transformed) {
+        Matrix shift;
+        Matrix::SetTranslation(1000, 0, shift);
+        out.renderer.ConcatObjectMatrix(shift);
+      }
+      Path path;
+      for (const Point& p : {Point{0, 0}, Point{2000, 0}, Point{2000, 1500}}) Path::AppendPoint(path, p);
+      LineStyle line{};
+      line.kind = c.kind;
+      line.colour = 0xFF000000;
+      line.width = 240;
+      for (std::size_t i = 0; i < c.params.size(); ++i) line.params[i] = c.params[i];
+      out.renderer.StrokeStyledPath(path, line);
+      const std::string written = out.Take();
+      EXPECT_EQ(written.rfind(c.definition, 0), 0u) << int(c.kind) << "\n" << written.substr(0, 200);
+      EXPECT_GT(std::count(written.begin(), written.end(), '\n'), 10) << int(c.kind);
+      EXPECT_NE(written.find(c.call), std::string::npos) << int(c.kind);
+      EXPECT_EQ(written.substr(written.size() - 8), "restore\n") << int(c.kind);
+      // Placed by the object matrix: the pieces lie right of x = 900.
+      if (transformed) {
+        EXPECT_EQ(written.find("\n0 0 "), std::string::npos) << int(c.kind);
+      }
+    }
+  }
 }
 
 TEST(PostScriptProcedures, TheProcedureSetAsWritten) {
