@@ -23,7 +23,8 @@ std::vector<InstalledFontStyle> ScalableFontStyles() {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
   FcObjectSet* objects =
-      FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FULLNAME, FC_WEIGHT, FC_SLANT, FC_FILE, FC_INDEX, nullptr);
+      FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FULLNAME, FC_WEIGHT, FC_SLANT, FC_FILE, FC_INDEX, FC_POSTSCRIPT_NAME,
+                       FC_FONTFORMAT, nullptr);
   FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
   FcObjectSetDestroy(objects);
   FcPatternDestroy(pattern);
@@ -44,6 +45,9 @@ std::vector<InstalledFontStyle> ScalableFontStyles() {
     FcPatternGetInteger(font, FC_SLANT, 0, &slant);
     FcPatternGetInteger(font, FC_INDEX, 0, &style.index);
     style.bold = FcWeightToOpenType(weight) > kBoldAbove;
+    style.postScriptName = StringOf(font, FC_POSTSCRIPT_NAME);
+    const std::string format = StringOf(font, FC_FONTFORMAT);
+    style.hasTables = format == "TrueType" || format == "CFF";
     style.italic = slant != FC_SLANT_ROMAN;
     styles.push_back(std::move(style));
   }
@@ -58,7 +62,7 @@ void ForEachStyleTable(const std::vector<InstalledFontStyle>& styles, uint32_t t
   for (const InstalledFontStyle& style : styles) {
     std::vector<uint8_t> table;
     FT_Face face = nullptr;
-    if (ready && FT_New_Face(library, style.file.c_str(), style.index, &face) == 0) {
+    if (ready && style.hasTables && FT_New_Face(library, style.file.c_str(), style.index, &face) == 0) {
       table = LoadSfntTable(face, tag);
       FT_Done_Face(face);
     }

@@ -65,8 +65,14 @@ void FontMap::AddInstalledFonts(const std::vector<InstalledFontStyle>& styles) {
 void FontMap::AddInstalledFont(const InstalledFontStyle& style, const std::vector<uint8_t>& nameTable) {
   // A family a text style cannot hold whole could never be matched.
   if (!IsUsableFaceName(style.family)) return;
-  entries_.push_back({style.family, GetPostScriptFontName(nameTable.data(), nameTable.size(), style.fullName),
-                      style.bold, style.italic, kInstalledPriority});
+  // A font without a usable record in its table (Type 1 fonts have no
+  // table; many others keep only Windows records) is better named by
+  // fontconfig, from the font itself, than by its mangled full name.
+  std::string name = PostScriptNameFromTable(nameTable.data(), nameTable.size());
+  if (name.empty()) {
+    name = IsUsablePostScriptName(style.postScriptName) ? style.postScriptName : MangleFaceName(style.fullName);
+  }
+  entries_.push_back({style.family, std::move(name), style.bold, style.italic, kInstalledPriority});
 }
 
 void FontMap::AddMapText(std::string_view text) {
