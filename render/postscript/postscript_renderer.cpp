@@ -201,21 +201,26 @@ void CPostScriptRenderer::WritePath(const Path& path) {
   Curve c;
   while (PathCurveIterator::Next(it, c)) {
     Curve::Transform(c, objectMatrix, c);
-    if (c.isLine) {
-      WriteDelta(c.end, c.start);
-      Write("l\n");
-      continue;
-    }
-    CubicCurve cubic;
-    Curve::ToCubic(c, cubic);
-    WriteDelta(cubic.p1, cubic.p0);
-    WriteDelta(cubic.p2, cubic.p0);
-    WriteDelta(cubic.p3, cubic.p0);
-    Write("c\n");
+    WriteCurve(c);
+    Write("\n");
   }
   const PathEntry& first = path.entries[0];
   const PathEntry& last = path.entries[path.count - 1];
   if (first.x == last.x && first.y == last.y) Write("CP\n");
+}
+
+void CPostScriptRenderer::WriteCurve(const Curve& c) {
+  if (c.isLine) {
+    WriteDelta(c.end, c.start);
+    Write("l");
+    return;
+  }
+  CubicCurve cubic;
+  Curve::ToCubic(c, cubic);
+  WriteDelta(cubic.p1, cubic.p0);
+  WriteDelta(cubic.p2, cubic.p0);
+  WriteDelta(cubic.p3, cubic.p0);
+  Write("c");
 }
 
 void CPostScriptRenderer::WriteTextRun(const char* chars, int count) {

@@ -23,6 +23,7 @@
 namespace penmoor {
 
 class CGdiRenderer;
+struct Curve;
 
 // The printer escapes that carry raw PostScript.
 inline constexpr uint32_t kPassthroughEscape = 19;
@@ -92,6 +93,8 @@ class CPostScriptRenderer : public CRenderer, public PassthroughSection {
   void SetColor(uint32_t colour);
   // The path through the object matrix.
   void WritePath(const Path& path);
+  // A curve from its start, relative: "dx dy l" or a cubic's "... c".
+  void WriteCurve(const Curve& c);
   void WriteTextRun(const char* chars, int count);
   void WriteHex(const uint8_t* bytes, int count);
   PostScriptFontEntry& FindFont(const TextStyle& style, int32_t sizeKey);

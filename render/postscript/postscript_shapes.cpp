@@ -124,18 +124,8 @@ void CPostScriptRenderer::WriteHatchedLine(const Path& path, const LineStyle& li
   LayOutHatchedLine(*this, path, line, [this](const Curve& hatch) {
     WritePoint(hatch.start);
     Write("M ");
-    if (hatch.isLine) {
-      WriteDelta(hatch.end, hatch.start);
-      Write("l ");
-    } else {
-      CubicCurve cubic;
-      Curve::ToCubic(hatch, cubic);
-      WriteDelta(cubic.p1, cubic.p0);
-      WriteDelta(cubic.p2, cubic.p0);
-      WriteDelta(cubic.p3, cubic.p0);
-      Write("c ");
-    }
-    Write("s\n");
+    WriteCurve(hatch);
+    Write(" s\n");
   });
   Write("restore\n");
 }
