@@ -1,14 +1,17 @@
 #include "render/interchange/import_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "model/document/import_hook.h"
 #include "model/geometry/fixed.h"
 #include "platform/metafile/enh_metafile.h"
+#include "render/interchange/ai_import.h"
 #include "render/interchange/bitmap_import.h"
 #include "render/interchange/emf_import.h"
 #include "render/interchange/file_extension.h"
@@ -64,6 +67,15 @@ bool ImportEnhancedMetaFile(const std::string& path, CPicObj& target) {
   return true;
 }
 
+// An EPS or Illustrator file: accepted when its PostScript section
+// starts as PostScript, then read whole.
+StepResult ImportIllustratorPath(const std::string& path, CPicObj& target) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file || ImportIllustratorFile(file.get(), nullptr, nullptr) != 0) return StepResult::kNotThisFormat;
+  const Point origin{0, 0};
+  return ImportIllustratorFile(file.get(), &target, &origin) == 0 ? StepResult::kImported : StepResult::kFailed;
+}
+
 }  // namespace
 
 bool ImportForeignFile(const std::string& path, int mode, CPicObj* target) {
@@ -88,8 +100,16 @@ bool ImportForeignFile(const std::string& path, int mode, CPicObj* target) {
     if (mode == kProbe) return true;
     if (ImportEnhancedMetaFile(path, *target)) return true;
   }
-  // The EPS, Illustrator and DXF readers fill their steps here; until
-  // then those files are refused and the next step is tried.
+  if (takes({"eps", "ai"})) {
+    if (mode == kProbe) return true;
+    switch (ImportIllustratorPath(path, *target)) {
+      case StepResult::kImported: return true;
+      case StepResult::kFailed: return false;
+      case StepResult::kNotThisFormat: break;
+    }
+  }
+  // The DXF reader fills its step here; until then those files are
+  // refused and the next step is tried.
   if (takes({"dib", "bmp"})) {
     if (mode == kProbe) return true;
     return ImportBitmapFile(path, target);
