@@ -9,10 +9,7 @@
 #include "render/interchange/ai_reader.h"
 #include "render/interchange/emf_import_objects.h"
 #include "render/interchange/mac_roman_text.h"
-#if __has_include("render/postscript/font_map.h")
 #include "render/postscript/font_map.h"
-#define PENMOOR_HAS_FONT_MAP 1
-#endif
 
 namespace penmoor {
 namespace {
@@ -58,23 +55,13 @@ uint32_t AnchorFlags(int32_t alignment) {
   return kAnchorBaseline;
 }
 
-// The font of a PostScript name, on the default style.
-void ApplyPostScriptFont(std::string_view name, TextStyle& style) {
-#ifdef PENMOOR_HAS_FONT_MAP
-  MapPostScriptToFont(name, style);
-#else
-  (void)name;
-  style.SetDefault();
-#endif
-}
-
 }  // namespace
 
 void IllustratorReader::FontOperator(OperandCursor& operands) {
   const std::string_view rest = operands.Rest();
   const size_t nameStart = std::min(rest.find_first_not_of("/_"), rest.size());
   const size_t nameEnd = std::min(rest.find_first_of(" \t", nameStart), rest.size());
-  ApplyPostScriptFont(rest.substr(nameStart, nameEnd - nameStart), textStyle_);
+  MapPostScriptToFont(rest.substr(nameStart, nameEnd - nameStart), textStyle_);
   textStyle_.colour = kBlack;
   operands.Advance(nameEnd);
   textStyle_.size = static_cast<int16_t>(std::clamp<int32_t>(operands.Twips(), kMinTextSize, INT16_MAX));

@@ -9,10 +9,7 @@
 #include "render/interchange/ai_numbers.h"
 #include "render/interchange/ai_renderer.h"
 #include "render/interchange/mac_roman_text.h"
-#if __has_include("render/postscript/font_map.h")
 #include "render/postscript/font_map.h"
-#define PENMOOR_HAS_FONT_MAP 1
-#endif
 
 namespace penmoor {
 namespace {
@@ -31,14 +28,9 @@ std::string Escaped(const std::string& macRoman) {
 }
 
 std::string PostScriptName(const TextStyle& style) {
-#ifdef PENMOOR_HAS_FONT_MAP
   std::string name;
   MapFontToPostScript(style, name, nullptr);
   return name;
-#else
-  (void)style;
-  return "Courier";
-#endif
 }
 
 double Real(int32_t fixed) { return fixed / double{kFixedOne}; }

@@ -4,6 +4,7 @@
 #include "model/document/tablo_doc.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/user_prompts.h"
+#include "render/interchange/ai_export.h"
 #include "render/interchange/metafile_writer.h"
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/export_bitmap_dialog.h"
@@ -16,6 +17,7 @@ bool WriteExportFile(CTabloView& view, const ExportTarget& target, Profile& prof
   switch (target.format) {
     case kExportAsBitmap: return ExportBitmapFile(target.path, group, profile);
     case kExportAsWmf: written = WritePlaceableMetaFile(target.path, group); break;
+    case kExportAsIllustrator: WriteIllustratorFile(target.path, group); return true;
     default: {
       const std::string title = view.TabloDoc() != nullptr ? view.TabloDoc()->GetTitle() : std::string();
       written = WriteEnhMetaFile(target.path, group, EnhMetaFileDescription(LoadString(kStrAppTitle), title));

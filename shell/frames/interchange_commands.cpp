@@ -56,7 +56,6 @@ std::string OverwriteQuestion(const std::string& path) {
 const char* UnavailableFormat(int32_t format) {
   switch (format) {
     case kExportAsEps: return "EPS";
-    case kExportAsIllustrator: return "Adobe Illustrator 88";
     case kExportAsDxf: return "AutoCAD DXF";
     default: return nullptr;
   }
