@@ -8,23 +8,12 @@
 
 #include "model/objects/pic_shape.h"
 #include "model/text/pic_text.h"
-#include "render/interchange/ai_export.h"
+#include "tests/render/interchange/ai_drawings.h"
 #include "render/postscript/font_map.h"
 #include "tests/support/planar_fixtures.h"
 
 namespace penmoor {
 namespace {
-
-std::string Exported(const CPicObj& group) {
-  char* buffer = nullptr;
-  size_t size = 0;
-  std::FILE* stream = open_memstream(&buffer, &size);
-  EXPECT_EQ(ExportIllustratorFile(stream, group), 0);
-  std::fclose(stream);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
-}
 
 // The file's lines, CR LF line ends checked and taken off.
 std::vector<std::string> Lines(const std::string& file) {
