@@ -69,23 +69,38 @@ inline ExportImage Rendered(const CPicObj& group) {
   return image;
 }
 
-// Pixels of two renders of one size that differ by more than a quarter
-// of the range in some channel.
+inline bool SameColour(const ExportImage& a, int ax, int ay, const ExportImage& b, int bx, int by) {
+  for (int c = 0; c < 3; ++c) {
+    const int pa = a.pixels[size_t(ay) * a.stride + size_t(ax) * 3 + c];
+    const int pb = b.pixels[size_t(by) * b.stride + size_t(bx) * 3 + c];
+    if (std::abs(pa - pb) > 64) return false;
+  }
+  return true;
+}
+
+// Pixels of a without a pixel of about its colour in b within one pixel:
+// edges that fall on pixel boundaries may land either side of them.
+inline int UnmatchedPixels(const ExportImage& a, const ExportImage& b) {
+  int unmatched = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const int bx = x + dx, by = y + dy;
+          found = bx >= 0 && by >= 0 && bx < b.width && by < b.height && SameColour(a, x, y, b, bx, by);
+        }
+      unmatched += !found;
+    }
+  return unmatched;
+}
+
+// Pixels of two renders of one size that either lacks near the other.
 inline int DifferentPixels(const ExportImage& a, const ExportImage& b) {
   EXPECT_EQ(a.width, b.width);
   EXPECT_EQ(a.height, b.height);
   if (a.width != b.width || a.height != b.height) return a.width * a.height;
-  int differ = 0;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x)
-      for (int c = 0; c < 3; ++c) {
-        const size_t at = size_t(y) * a.stride + size_t(x) * 3 + c;
-        if (std::abs(int(a.pixels[at]) - int(b.pixels[at])) > 64) {
-          ++differ;
-          break;
-        }
-      }
-  return differ;
+  return UnmatchedPixels(a, b) + UnmatchedPixels(b, a);
 }
 
 // The render as a binary PPM file, for people to look at.
