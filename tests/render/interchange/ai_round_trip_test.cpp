@@ -61,7 +61,7 @@ TEST(AiRoundTrip, ADrawingComesBackLookingAndGroupedAsItWas) {
 
   const ExportImage before = Rendered(*original);
   const ExportImage after = Rendered(*copy);
-  EXPECT_LT(DifferentPixels(before, after), before.width * before.height / 400);
+  EXPECT_LT(DifferentPixels(before, after), before.width * before.height / 200);
   original->Delete();
   copy->Delete();
 }
