@@ -41,9 +41,9 @@ class ImportDispatcher : public testing::Test {
 };
 
 TEST_F(ImportDispatcher, ClaimsByExtensionWithoutOpeningTheFile) {
-  // The EPS, Illustrator and DXF readers have not come yet.
-  for (const char* name : {"a.emf", "a.WMF", "a.bmp", "a.Dib"}) EXPECT_TRUE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
-  for (const char* name : {"a.dxf", "a.eps", "a.ai", "a.txt", "emf"}) EXPECT_FALSE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
+  // The DXF reader has not come yet.
+  for (const char* name : {"a.emf", "a.WMF", "a.bmp", "a.Dib", "a.eps", "a.AI"}) EXPECT_TRUE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
+  for (const char* name : {"a.dxf", "a.txt", "emf"}) EXPECT_FALSE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
 }
 
 TEST_F(ImportDispatcher, ReadsOurMetafilesBackInTheirSizeWhateverTheirNames) {
