@@ -17,7 +17,7 @@ int64_t FileSize(std::FILE* stream) {
 }  // namespace
 
 std::optional<EpsSection> FindEpsSection(const uint8_t* header, int64_t headerSize, int64_t fileSize) {
-  if (headerSize < kDosEpsHeaderSize || ReadLe32(header) != kDosEpsMagic) return EpsSection{0, fileSize};
+  if (headerSize < int64_t(kEpsHeaderSize) || ReadLe32(header) != kEpsMagic) return EpsSection{0, fileSize};
   const int64_t offset = ReadLe32(header + 4);
   const int64_t length = ReadLe32(header + 8);
   if (offset >= fileSize) return std::nullopt;
@@ -27,10 +27,10 @@ std::optional<EpsSection> FindEpsSection(const uint8_t* header, int64_t headerSi
 EpsSectionStream::EpsSectionStream(std::FILE* file) {
   const int64_t size = FileSize(file);
   std::rewind(file);
-  uint8_t header[kDosEpsHeaderSize];
+  uint8_t header[kEpsHeaderSize];
   const size_t read = std::fread(header, 1, sizeof header, file);
   std::rewind(file);
-  if (read < sizeof header || ReadLe32(header) != kDosEpsMagic) {
+  if (read < sizeof header || ReadLe32(header) != kEpsMagic) {
     stream_ = file;
     return;
   }

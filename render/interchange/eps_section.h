@@ -8,10 +8,9 @@
 #include <optional>
 #include <string>
 
-namespace penmoor {
+#include "render/interchange/eps_export.h"
 
-inline constexpr uint32_t kDosEpsMagic = 0xC6D3D0C5;
-inline constexpr int32_t kDosEpsHeaderSize = 30;
+namespace penmoor {
 
 struct EpsSection {
   int64_t offset = 0;
@@ -19,7 +18,7 @@ struct EpsSection {
 };
 
 // From a file of fileSize bytes whose first bytes are header (at least
-// kDosEpsHeaderSize of them, else the file is plain): the section the
+// kEpsHeaderSize of them, else the file is plain): the section the
 // header names, cut at the end of the file; nothing when it starts past
 // the end. A file without the magic is all PostScript.
 std::optional<EpsSection> FindEpsSection(const uint8_t* header, int64_t headerSize, int64_t fileSize);

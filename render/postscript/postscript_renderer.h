@@ -34,6 +34,11 @@ inline constexpr std::size_t kPassthroughBufferSize = 2048;
 // more than this.
 inline constexpr std::size_t kMaxPassthroughBytes = 65535;
 
+// chars as a PostScript string literal "(...)": "(", ")" and "\\" escaped,
+// bytes outside 32..126 in octal (so the text stays clean 7-bit); cut
+// once 250 characters are used.
+std::string PostScriptString(const char* chars, std::size_t count);
+
 // A font the output uses, once per font and size.
 struct PostScriptFontEntry {
   std::string postScriptName;

@@ -1,11 +1,14 @@
 // The dispatcher's EPS and Illustrator step: our own files come back
 // whatever their names, files that are no PostScript go on to the next
-// step, and a file without its setup's end is refused.
+// step, a file without its setup's end is refused, and our EPS files,
+// whose PostScript is no Illustrator art, are read with a warning.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "render/interchange/ai_import.h"
+#include "render/interchange/eps_export.h"
 #include "render/interchange/import_file.h"
 #include "tests/platform/ui/scripted_prompts.h"
 #include "tests/render/interchange/ai_drawings.h"
@@ -62,6 +65,15 @@ TEST_F(AiImportFileTest, OurFilesImportAsOneGroupAndOtherFilesAreRefused) {
     target->Delete();
   }
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(AiImportFileTest, OurEpsFilesAreNoIllustratorFilesAndSaySo) {
+  const EpsFile eps = EpsFileBytes(*drawing, EpsOptions{"drawing.eps", false, 0});
+  auto* target = new CPicShape();
+  ImportForeignFile(Write("drawing.eps", std::string(eps.bytes.begin(), eps.bytes.end())).string(), 1, target);
+  target->Delete();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0], kIllustratorNotUnderstood);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(PostScriptStrings, EscapesAndTheLengthLimit) {
   } cases[] = {
       {"abc", "(abc) "},
       {"(a)\\", "(\\(a\\)\\\\) "},
-      {"\t\x7F\x80\xFF", "(\\011\x7F\\200\\377) "},
+      {"\t\x7F\x80\xFF~", "(\\011\\177\\200\\377~) "},
       {plain, "(" + std::string(250, 'a') + ") "},
       {control, "(" + [] {
          std::string s;
@@ -72,7 +72,9 @@ TEST(PostScriptColours, GreyRgbAndCmyk) {
   } cases[] = {
       {0xFF000000, false, "0 G\n"},
       {0xFFFFFFFF, false, "1 G\n"},
-      {0xFF808080, true, "0.50196 G\n"},
+      {0xFF808080, false, "0.50196 G\n"},
+      {0xFF808080, true, "0 0 0 0.49803 K\n"},
+      {0xFF000000, true, "0 0 0 1 K\n"},
       {0xFF0000FF, false, "1 0 0 R\n"},
       {0xFF0000FF, true, "0 1 1 0 K\n"},
       {0xFFFF0000, false, "0 0 1 R\n"},
