@@ -13,9 +13,9 @@
 #include <string>
 
 #include "model/objects/pic_shape.h"
-#include "platform/ui/user_prompts.h"
 #include "render/interchange/ai_export.h"
 #include "render/interchange/ai_import.h"
+#include "tests/platform/ui/scripted_prompts.h"
 #include "tests/support/illustrator_procset.h"
 
 namespace penmoor {
@@ -41,15 +41,6 @@ const std::string& ManyPaths() {
   return file;
 }
 
-class SilentPrompts : public UserPrompts {
- public:
-  MessageBoxResult ShowMessage(const std::string&, MessageBoxIcon, MessageBoxButtons) override {
-    return MessageBoxResult::kOk;
-  }
-  std::optional<std::string> AskOpenFileName(FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> AskSaveFileName(FileDialogRequest&) override { return std::nullopt; }
-};
-
 CPicShape* Imported() {
   std::string bytes = ManyPaths();
   std::FILE* stream = fmemopen(bytes.data(), bytes.size(), "rb");
@@ -60,8 +51,7 @@ CPicShape* Imported() {
 }
 
 void BM_ImportIllustrator(benchmark::State& state) {
-  SilentPrompts prompts;
-  SetUserPrompts(&prompts);
+  ScriptedPrompts prompts;
   for (auto _ : state) {
     CPicShape* root = Imported();
     benchmark::DoNotOptimize(root->frontmost);
@@ -69,7 +59,6 @@ void BM_ImportIllustrator(benchmark::State& state) {
     root->Delete();
     state.ResumeTiming();
   }
-  SetUserPrompts(nullptr);
   state.SetItemsProcessed(state.iterations() * kPaths);
 }
 BENCHMARK(BM_ImportIllustrator)->Unit(benchmark::kMillisecond);

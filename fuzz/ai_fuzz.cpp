@@ -8,21 +8,11 @@
 
 #include "model/objects/pic_shape.h"
 #include "model/planar/map_check.h"
-#include "platform/ui/user_prompts.h"
 #include "render/interchange/ai_import.h"
+#include "tests/platform/ui/scripted_prompts.h"
 
 namespace penmoor {
 namespace {
-
-// The not-understood message goes nowhere: no dialog under the fuzzer.
-class SilentPrompts : public UserPrompts {
- public:
-  MessageBoxResult ShowMessage(const std::string&, MessageBoxIcon, MessageBoxButtons) override {
-    return MessageBoxResult::kOk;
-  }
-  std::optional<std::string> AskOpenFileName(FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> AskSaveFileName(FileDialogRequest&) override { return std::nullopt; }
-};
 
 void CheckMaps(const CPicObj& object) {
   if (auto* shape = dynamic_cast<const CPicShape*>(&object)) {
@@ -52,8 +42,9 @@ void ImportOnce(const uint8_t* data, std::size_t size, const Point* origin) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace penmoor;
-  static SilentPrompts prompts;
-  SetUserPrompts(&prompts);
+  // The not-understood message is answered here: no dialog under the fuzzer.
+  static ScriptedPrompts prompts;
+  prompts.messages.clear();
   const Point origin{100, 200};
   ImportOnce(data, size, nullptr);
   ImportOnce(data, size, &origin);

@@ -59,6 +59,16 @@ inline QRect PageAround(const QImage& screen, QPoint p) {
 }
 
 inline bool IsBlue(QRgb pixel) { return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) > 200; }
+inline bool IsPureRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
+
+// Pixels of a colour on every other row and column: a quick measure of
+// how much of it an image shows.
+inline int CountSampled(const QImage& image, bool (*colour)(QRgb)) {
+  int count = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) count += colour(image.pixel(x, y));
+  return count;
+}
 
 // Some pixel within three of p is of the line's colour: a line passes there.
 inline bool LineNear(const QImage& screen, QPoint p, bool (*ink)(QRgb) = IsDark) {

@@ -17,16 +17,7 @@
 namespace penmoor {
 namespace {
 
-bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
-
-int Count(const QImage& image, bool (*colour)(QRgb)) {
-  int count = 0;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) count += colour(image.pixel(x, y));
-  return count;
-}
-
-bool PictureShown(const QImage& screen) { return Count(screen, IsRed) > 400 && Count(screen, IsBlue) > 200; }
+bool PictureShown(const QImage& screen) { return CountSampled(screen, IsPureRed) > 400 && CountSampled(screen, IsBlue) > 200; }
 
 using IllustratorSession = EditorFixture;
 
@@ -68,8 +59,8 @@ TEST_F(IllustratorSession, ImportsAConvertedFileAndExportsAnIllustratorFileGhost
                          "' '" + folder.File("procset.ps") + "' '" + ai + "' -c showpage").c_str()),
             0);
   const QImage drawn(QString::fromStdString(png));
-  EXPECT_GT(Count(drawn, IsRed), 20);
-  EXPECT_GT(Count(drawn, IsBlue), 10);
+  EXPECT_GT(CountSampled(drawn, IsPureRed), 20);
+  EXPECT_GT(CountSampled(drawn, IsBlue), 10);
   x.StopEditor();
 }
 
