@@ -13,6 +13,13 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A number whose exponent is negative is out of range by being too small.
+bool Underflows(const char* first, const char* last) {
+  const std::string_view number(first, size_t(last - first));
+  const size_t exponent = number.find_first_of("eE");
+  return exponent != std::string_view::npos && exponent + 1 < number.size() && number[exponent + 1] == '-';
+}
+
 }  // namespace
 
 int32_t OperandCursor::Fixed() {
@@ -26,8 +33,8 @@ int32_t OperandCursor::Fixed() {
   const std::from_chars_result read = std::from_chars(first, last, value, std::chars_format::general);
   if (first == last || read.ptr == first || (plus && *first == '-')) return 0;
   position_ = static_cast<size_t>(read.ptr - text_.data());
-  // Out of double's range: the sign of the text decides.
-  if (read.ec == std::errc::result_out_of_range) value = *first == '-' ? -1e300 : 1e300;
+  // Out of double's range: too small is zero, too large saturates by sign.
+  if (read.ec == std::errc::result_out_of_range) value = Underflows(first, read.ptr) ? 0 : *first == '-' ? -1e300 : 1e300;
   if (std::isnan(value)) return 0;
   const double fixed = std::trunc(value * kFixedOne);
   return static_cast<int32_t>(std::clamp(fixed, double{INT32_MIN}, double{INT32_MAX}));

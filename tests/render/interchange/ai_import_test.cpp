@@ -7,6 +7,7 @@
 #include "model/text/pic_text.h"
 #include "render/interchange/import_range.h"
 #include "tests/render/interchange/ai_import_fixture.h"
+#include "tests/support/decimal_comma_locale.h"
 
 namespace penmoor {
 namespace {
@@ -79,12 +80,23 @@ TEST_F(AiImportTest, CurvesReachTheirEnds) {
 }
 
 TEST_F(AiImportTest, NumbersPastTheirRangeSaturate) {
-  const std::vector<ShapeSummary> shapes = Shapes("-1e12 1e12 m\n1e300 -1e400 L\n1e9 0 L\nS");
+  const std::vector<ShapeSummary> shapes = Shapes("-1e12 1e12 m\n1e300 -1e400 L\n1e9 1e-400 L\nS");
   ASSERT_EQ(shapes.size(), 1u);
   EXPECT_EQ(shapes[0].bounds.xmin, -kImportRange);
   EXPECT_EQ(shapes[0].bounds.xmax, kImportRange);
   EXPECT_EQ(shapes[0].bounds.ymin, -kImportRange);
   EXPECT_EQ(shapes[0].bounds.ymax, kImportRange);
+}
+
+TEST_F(AiImportTest, NumbersReadTheSameInADecimalCommaLocale) {
+  const DecimalCommaScope comma;
+  if (!comma.SkipReason().empty()) GTEST_SKIP() << comma.SkipReason();
+  ASSERT_TRUE(comma.Active());
+  const std::vector<ShapeSummary> shapes = Shapes("0.5 G\n1.5 w\n0 0 m\n10.25 0 L\nS");
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_EQ(shapes[0].lineColours, (std::set<uint32_t>{0xFF808080}));
+  EXPECT_EQ(shapes[0].lineWidths, (std::set<int16_t>{30}));
+  EXPECT_EQ(shapes[0].bounds.xmax, 205);
 }
 
 TEST_F(AiImportTest, DashesTakeTheirTwoLengthsOrFallBackToSolid) {

@@ -12,6 +12,7 @@
 #include "model/text/text_style.h"
 #include "platform/fonts/char_set.h"
 #include "render/interchange/ai_renderer.h"
+#include "tests/support/decimal_comma_locale.h"
 
 namespace penmoor {
 namespace {
@@ -139,6 +140,20 @@ TEST_F(AiRendererTest, EscapesCountTowardTheWrittenLimitAndPairsStayWhole) {
   out = Written();
   EXPECT_NE(out.find("(" + std::string(149, '?') + ")t"), std::string::npos) << out;
   EXPECT_NE(out.find("149.0 0.0]e|(?)t"), std::string::npos) << out;
+}
+
+TEST_F(AiRendererTest, NumbersAreWrittenWithPointsInADecimalCommaLocale) {
+  const DecimalCommaScope comma;
+  if (!comma.SkipReason().empty()) GTEST_SKIP() << comma.SkipReason();
+  ASSERT_TRUE(comma.Active());
+  Path line;
+  Path::AppendPoint(line, {3, 1440});
+  Path::AppendPoint(line, {2001, 1437});
+  LineStyle solid{};
+  solid.colour = 0xFF808080;
+  solid.width = 25;
+  renderer_.DrawPath(line, &solid, nullptr);
+  EXPECT_EQ(Written(), "[]0 d|0.502 G|1 j|1 J|1.25 w|0.2 0.0 m|100.1 0.2 L|S|");
 }
 
 }  // namespace

@@ -183,8 +183,8 @@ TEST_F(InterchangeCommands, ExportTellsWhatCouldNotBeWritten) {
   const Case cases[] = {
       {folder / "missing" / "x.emf", LoadString(kStrOperationFailed)},
       {folder / "missing" / "x.wmf", LoadString(kStrOperationFailed)},
-      {folder / "x.eps", "Export as EPS is not available yet."},
-      {folder / "x.ai", "Export as Adobe Illustrator 88 is not available yet."},
+      {folder / "missing" / "x.eps", LoadString(kStrOperationFailed)},
+      {folder / "missing" / "x.ai", LoadString(kStrOperationFailed)},
       {folder / "x.dxf", "Export as AutoCAD DXF is not available yet."},
   };
   for (const Case& c : cases) {
