@@ -29,9 +29,6 @@ class IllustratorReader {
   // Set by operators of the format family that are not read here.
   bool NotUnderstood() const { return notUnderstood_; }
 
-  // One line's operator with the line's operands (ai_reader_ops.cpp).
-  void Apply(char op, OperandCursor& operands);
-
  private:
   // At most 254 characters of a line are kept.
   static constexpr int32_t kLineCapacity = 255;
@@ -42,6 +39,8 @@ class IllustratorReader {
   bool SkipPastSetup();
   void SkipPastTilde();
   void HandleArtLine();
+  // One line's operator with the line's operands (ai_reader_ops.cpp).
+  void Apply(char op, OperandCursor& operands);
 
   void PathOperator(char op, OperandCursor& operands);
   void ColourOperator(char op, OperandCursor& operands);
