@@ -44,7 +44,7 @@ void ReadEnhMetafile(CTabloView& view, const std::vector<uint8_t>& bytes) {
 
 void ReadWindowsMetafile(CTabloView& view, const std::vector<uint8_t>& bytes) {
   ReadMetafile(view, [&bytes](CPicShape& shape) {
-    return ImportPlaceableMetaFileBytes(bytes, shape) == MetafileImport::kImported;
+    return ImportPlaceableMetaFileBytes(bytes, shape) == ImportStep::kImported;
   });
 }
 

@@ -9,6 +9,7 @@
 #include "model/geometry/path.h"
 #include "platform/gdi/text_bytes.h"
 #include "render/raster/affine.h"
+#include "render/interchange/import_range.h"
 
 namespace penmoor {
 
@@ -24,11 +25,6 @@ Matrix ToMatrix(const Affine& m) {
   return {ClampToInt32(m.a * kFixedOne), ClampToInt32(m.b * kFixedOne), ClampToInt32(m.c * kFixedOne),
           ClampToInt32(m.d * kFixedOne), ClampToInt32(m.tx),          ClampToInt32(m.ty)};
 }
-
-// How far from the origin imported geometry may lie, in twips: about
-// 2.3 m. The planar map's crossing tests multiply map units by slopes up
-// to 32, so coordinates much beyond this would overflow them.
-constexpr double kImportRange = 1 << 17;
 
 constexpr uint32_t kOpaque = 0xFF000000;
 constexpr int16_t kDefaultTextSize = 240;
@@ -61,7 +57,7 @@ bool EmfImportState::ToTwips(const Point& p, Point& out) const {
   const double x = m.a * p.x + m.c * p.y + m.tx;
   const double y = m.b * p.x + m.d * p.y + m.ty;
   // NaN fails too.
-  if (!(std::fabs(x) <= kImportRange && std::fabs(y) <= kImportRange)) return false;
+  if (!(std::fabs(x) <= double{kImportRange} && std::fabs(y) <= double{kImportRange})) return false;
   out = {static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y))};
   return true;
 }

@@ -13,9 +13,7 @@ class CPicObj;
 // Mode 0 only tells whether the extension names a format that can be
 // read (no file is opened); mode 1 imports with the reader the extension
 // names; mode 2 tries every reader in turn whatever the extension. True
-// when the file was recognised (mode 0) or imported under target. The
-// EPS, Illustrator and DXF steps have no reader yet: they refuse, and the
-// next step is tried.
+// when the file was recognised (mode 0) or imported under target.
 bool ImportForeignFile(const std::string& path, int mode, CPicObj* target);
 
 // Installs ImportForeignFile as g_importFile.

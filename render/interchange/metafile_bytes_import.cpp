@@ -36,9 +36,9 @@ bool ImportEnhMetaFileBytes(std::vector<uint8_t> bytes, CPicObj& target) {
   return true;
 }
 
-MetafileImport ImportPlaceableMetaFileBytes(const std::vector<uint8_t>& file, CPicObj& target) {
+ImportStep ImportPlaceableMetaFileBytes(const std::vector<uint8_t>& file, CPicObj& target) {
   const std::optional<PlaceableHeader> header = ReadPlaceableHeader(file);
-  if (!header || header->unitsPerInch == 0) return MetafileImport::kNotThisFormat;
+  if (!header || header->unitsPerInch == 0) return ImportStep::kNotThisFormat;
   const int32_t twipsPerUnit = FixDiv(kTwipsPerInch, header->unitsPerInch, 16);
   const Rect targetRect{0, FixMul(SpanOf(header->left, header->right), twipsPerUnit, 16), 0,
                         FixMul(SpanOf(header->top, header->bottom), twipsPerUnit, 16)};
@@ -46,9 +46,9 @@ MetafileImport ImportPlaceableMetaFileBytes(const std::vector<uint8_t>& file, CP
                                 FixMul(targetRect.ymax, kHimetricPerTwip16, 16)};
   const std::optional<EnhMetaFile> enhanced =
       ConvertWindowsMetaFile(std::span<const uint8_t>(file).subspan(kPlaceableHeaderSize), picture);
-  if (!enhanced) return MetafileImport::kFailed;
+  if (!enhanced) return ImportStep::kFailed;
   ImportEnhMetaFile(*enhanced, target, targetRect, RECT{header->left, header->top, header->right, header->bottom});
-  return MetafileImport::kImported;
+  return ImportStep::kImported;
 }
 
 }  // namespace penmoor

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/interchange/import_step.h"
+
 namespace penmoor {
 
 class CPicObj;
-
-enum class MetafileImport { kImported, kFailed, kNotThisFormat };
 
 // An enhanced metafile: its frame (0.01 mm) becomes the size in twips,
 // saturated when the frame is wider than 32 bits hold. False when the
@@ -18,6 +18,6 @@ bool ImportEnhMetaFileBytes(std::vector<uint8_t> bytes, CPicObj& target);
 
 // A placeable Windows metafile: kNotThisFormat without the placeable key
 // or with 0 units per inch, which names no size.
-MetafileImport ImportPlaceableMetaFileBytes(const std::vector<uint8_t>& file, CPicObj& target);
+ImportStep ImportPlaceableMetaFileBytes(const std::vector<uint8_t>& file, CPicObj& target);
 
 }  // namespace penmoor

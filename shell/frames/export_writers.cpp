@@ -6,6 +6,7 @@
 #include "model/document/tablo_doc.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/user_prompts.h"
+#include "render/interchange/ai_export.h"
 #include "render/interchange/dxf_export.h"
 #include "render/interchange/eps_export.h"
 #include "render/interchange/metafile_writer.h"
@@ -23,6 +24,7 @@ bool WriteExportFile(CTabloView& view, const ExportTarget& target, Profile& prof
     case kExportAsBitmap: return ExportBitmapFile(target.path, group, profile);
     case kExportAsWmf: written = WritePlaceableMetaFile(target.path, group); break;
     case kExportAsDxf: written = ExportDxfFile(target.path, group); break;
+    case kExportAsIllustrator: written = WriteIllustratorFile(target.path, group); break;
     case kExportAsEps: {
       const EpsOptions options{target.path, ReadSetting(profile, kUseCmyk) != 0, std::time(nullptr)};
       const EpsResult result = ExportEpsFile(target.path, group, options);

@@ -52,14 +52,6 @@ std::string OverwriteQuestion(const std::string& path) {
   return std::filesystem::path(path).filename().string() + " already exists.\nDo you want to replace it?";
 }
 
-// The formats whose writers have not come yet.
-const char* UnavailableFormat(int32_t format) {
-  switch (format) {
-    case kExportAsIllustrator: return "Adobe Illustrator 88";
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 void RunImport(CTabloView& view) {
@@ -106,10 +98,6 @@ void RunExport(CTabloView& view) {
           MessageBoxResult::kYes)
     return;
   WriteSetting(profile, kExportFormat, target.format);
-  if (const char* missing = UnavailableFormat(target.format)) {
-    ShowMessageText(std::string("Export as ") + missing + " is not available yet.", MessageBoxIcon::kExclamation);
-    return;
-  }
   CFileProgressDialog note(kDialogExportProgress, view.window());
   const WaitScope wait;
   try {

@@ -42,9 +42,8 @@ class ImportDispatcher : public testing::Test {
 };
 
 TEST_F(ImportDispatcher, ClaimsByExtensionWithoutOpeningTheFile) {
-  // The EPS and Illustrator readers have not come yet.
-  for (const char* name : {"a.emf", "a.WMF", "a.bmp", "a.Dib", "a.DXF"}) EXPECT_TRUE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
-  for (const char* name : {"a.eps", "a.ai", "a.txt", "emf"}) EXPECT_FALSE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
+  for (const char* name : {"a.emf", "a.WMF", "a.bmp", "a.Dib", "a.eps", "a.AI", "a.DXF"}) EXPECT_TRUE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
+  for (const char* name : {"a.txt", "emf"}) EXPECT_FALSE(ImportForeignFile((folder / name).string(), 0, nullptr)) << name;
 }
 
 TEST_F(ImportDispatcher, ReadsOurMetafilesBackInTheirSizeWhateverTheirNames) {

@@ -185,7 +185,7 @@ TEST_F(InterchangeCommands, ExportTellsWhatCouldNotBeWritten) {
       {folder / "missing" / "x.emf", LoadString(kStrOperationFailed)},
       {folder / "missing" / "x.wmf", LoadString(kStrOperationFailed)},
       {folder / "missing" / "x.eps", LoadString(kStrOperationFailed)},
-      {folder / "x.ai", "Export as Adobe Illustrator 88 is not available yet."},
+      {folder / "missing" / "x.ai", LoadString(kStrOperationFailed)},
       {folder / "missing" / "x.dxf", LoadString(kStrOperationFailed)},
   };
   for (const Case& c : cases) {
