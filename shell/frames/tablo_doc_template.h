@@ -16,8 +16,8 @@ class CTabloDocTemplate : public MultiDocTemplate {
  public:
   CTabloDocTemplate();
 
-  // The classes BeginClipArt puts in place. Until clip-art windows exist
-  // they are the drawing window's own.
+  // The classes BeginClipArt puts in place: at first the floating
+  // clip-art window (CClipFrame) and its view (CClipView).
   void SetClipArtClasses(FrameClass frameClass, ViewClass viewClass);
 
   // Saves the frame and view classes and puts the clip-art ones in their

@@ -138,6 +138,8 @@ void CTabloApp::CreateTools() {
   services_ = std::make_unique<EditorServices>(settings_, *currentTool_, wait_);
   AddToolCommands(MessageMap(), *currentTool_);
   InstallCommandDialogs();
+  AddClipArtCommands();
+  AddHelpCommands();
   AddSettingsCommands(MessageMap(), settings_, settingsDialogs_, [this] { return OpenDrawings(); },
                       [] { COffscreenView::ResetOffscreenBuffers(); });
 }
