@@ -68,7 +68,7 @@ TEST(ClipFrameGeometryTest, EdgeDragsFollowThePointerInTheDrawingsProportions) {
       {"right edge off the screen", ClipEdge::kRight, {5000, 0}, QRect(QPoint(100, 100), limits.maximum)},
       {"left edge keeps the right", ClipEdge::kLeft, {266, 0}, QRect(QPoint(266, 100), QSize(74, 56) + kFrame)},
       {"bottom edge keeps the left", ClipEdge::kBottom, {0, 425}, QRect(QPoint(100, 100), QSize(400, 300) + kFrame)},
-      {"top edge keeps the bottom", ClipEdge::kTop, {0, 200}, QRect(QPoint(100, 200), QSize(140, 105) + kFrame)},
+      {"top edge keeps the bottom", ClipEdge::kTop, {0, 200}, QRect(QPoint(100, 200), QSize(107, 80) + kFrame)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
