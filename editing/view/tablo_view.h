@@ -310,6 +310,11 @@ class CTabloView : public COffscreenView, public DrawingView, public TrackedView
   void FreeFeedbackBuffers();
   bool FeedbackActive() const { return (feedbackFlags_ & FeedbackFlags::Active) != 0; }
 
+  // Where a drop over the view would place what is dragged (twips), shown
+  // as a focus rectangle; empty while nothing is dragged over the view.
+  const Rect& DropRect() const { return dropRect_; }
+  void SetDropRect(const Rect& area);
+
   // Grid lines every xSpacing and ySpacing (16.16 twips; 0 or less: none
   // on that axis) from origin (twips), across the renderer's clip.
   void DrawGrid(CRenderer& renderer, int32_t xSpacing, int32_t ySpacing, Point origin, const LineStyle& style);

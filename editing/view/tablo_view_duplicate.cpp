@@ -1,38 +1,13 @@
 // Duplicating the selection: the selected objects go through a flat
 // archive in memory and come back as new objects, as they would through
 // the clipboard, so every kind of object copies the same way.
+#include "editing/view/flat_archive.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/page_edit.h"
-#include "model/document/tablo_cntr_item.h"
-#include "model/document/tablo_doc.h"
 #include "model/objects/pic_shape.h"
-#include "platform/framework/archive.h"
 #include "platform/framework/memory_stream.h"
 
 namespace penmoor {
-
-namespace {
-
-// Embedded items of the stream belong to the page while it is written
-// and read, and to no page afterwards, however the copy ends.
-class FlatArchivePageScope {
- public:
-  explicit FlatArchivePageScope(CDocumentPage* page) { g_flatArchivePage = page; }
-  FlatArchivePageScope(const FlatArchivePageScope&) = delete;
-  FlatArchivePageScope& operator=(const FlatArchivePageScope&) = delete;
-  ~FlatArchivePageScope() { g_flatArchivePage = nullptr; }
-};
-
-// A flat archive of the drawing over the stream.
-class FlatArchive : public Archive {
- public:
-  FlatArchive(ByteStream& stream, Mode mode, CTabloDoc* doc) : Archive(stream, mode) {
-    SetForceFlat(true);
-    SetDocument(doc);
-  }
-};
-
-}  // namespace
 
 void CTabloView::DuplicateSelection() {
   CPicShape* group = EditedShape();

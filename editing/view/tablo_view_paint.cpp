@@ -182,6 +182,13 @@ void CTabloView::DrawPage(DeviceContext& dc) {
   }
 }
 
+void CTabloView::SetDropRect(const Rect& area) {
+  if (area == dropRect_ || (Rect::IsEmpty(area) && Rect::IsEmpty(dropRect_))) return;
+  if (!Rect::IsEmpty(dropRect_)) InvalidateDocRect(dropRect_);
+  dropRect_ = area;
+  if (!Rect::IsEmpty(dropRect_)) InvalidateDocRect(dropRect_);
+}
+
 // The caret and the drag feedback lie over the page's pixels, in the
 // window only.
 void CTabloView::OnPaint(PainterDeviceContext& dc) {

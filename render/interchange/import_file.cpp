@@ -1,67 +1,22 @@
 #include "render/interchange/import_file.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "model/document/import_hook.h"
-#include "model/geometry/fixed.h"
-#include "platform/metafile/enh_metafile.h"
 #include "render/interchange/bitmap_import.h"
-#include "render/interchange/emf_import.h"
 #include "render/interchange/file_extension.h"
+#include "render/interchange/metafile_bytes_import.h"
 
 namespace penmoor {
 namespace {
-
-constexpr int32_t kTwipsPerInch = 1440;
-constexpr int32_t kHimetricPerTwip16 = 115598;  // 16.16
-constexpr int32_t kTwipsPerHimetric16 = 37154;  // 16.16
 
 enum ImportMode { kProbe = 0, kByExtension = 1, kEveryReader = 2 };
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The width of a span of a file's frame, saturated: the ends may lie
-// further apart than 32 bits hold.
-int32_t SpanOf(int32_t lo, int32_t hi) {
-  const int64_t span = std::abs(int64_t{hi} - lo);
-  return static_cast<int32_t>(std::min<int64_t>(span, INT32_MAX));
-}
-
-// A placeable Windows metafile: nothing without the key or with 0 units
-// per inch, which names no size.
-enum class StepResult { kImported, kFailed, kNotThisFormat };
-
-StepResult ImportPlaceableMetaFile(const std::string& path, CPicObj& target) {
-  const std::vector<uint8_t> file = ReadWholeFile(path);
-  const std::optional<PlaceableHeader> header = ReadPlaceableHeader(file);
-  if (!header || header->unitsPerInch == 0) return StepResult::kNotThisFormat;
-  const int32_t twipsPerUnit = FixDiv(kTwipsPerInch, header->unitsPerInch, 16);
-  const Rect targetRect{0, FixMul(SpanOf(header->left, header->right), twipsPerUnit, 16), 0,
-                        FixMul(SpanOf(header->top, header->bottom), twipsPerUnit, 16)};
-  const MetaFilePicture picture{MM_ANISOTROPIC, FixMul(targetRect.xmax, kHimetricPerTwip16, 16),
-                                FixMul(targetRect.ymax, kHimetricPerTwip16, 16)};
-  const std::optional<EnhMetaFile> enhanced =
-      ConvertWindowsMetaFile(std::span<const uint8_t>(file).subspan(kPlaceableHeaderSize), picture);
-  if (!enhanced) return StepResult::kFailed;
-  ImportEnhMetaFile(*enhanced, target, targetRect, RECT{header->left, header->top, header->right, header->bottom});
-  return StepResult::kImported;
-}
-
-bool ImportEnhancedMetaFile(const std::string& path, CPicObj& target) {
-  const std::optional<EnhMetaFile> metafile = EnhMetaFile::Load(path);
-  if (!metafile) return false;
-  const RECTL32& frame = metafile->Header().rclFrame;
-  const Rect targetRect{0, FixMul(SpanOf(frame.left, frame.right), kTwipsPerHimetric16, 16), 0,
-                        FixMul(SpanOf(frame.top, frame.bottom), kTwipsPerHimetric16, 16)};
-  ImportEnhMetaFile(*metafile, target, targetRect, RECT{frame.left, frame.top, frame.right, frame.bottom});
-  return true;
 }
 
 }  // namespace
@@ -78,15 +33,15 @@ bool ImportForeignFile(const std::string& path, int mode, CPicObj* target) {
 
   if (takes({"wmf"})) {
     if (mode == kProbe) return true;
-    switch (ImportPlaceableMetaFile(path, *target)) {
-      case StepResult::kImported: return true;
-      case StepResult::kFailed: return false;
-      case StepResult::kNotThisFormat: break;
+    switch (ImportPlaceableMetaFileBytes(ReadWholeFile(path), *target)) {
+      case MetafileImport::kImported: return true;
+      case MetafileImport::kFailed: return false;
+      case MetafileImport::kNotThisFormat: break;
     }
   }
   if (takes({"emf"})) {
     if (mode == kProbe) return true;
-    if (ImportEnhancedMetaFile(path, *target)) return true;
+    if (ImportEnhMetaFileBytes(ReadWholeFile(path), *target)) return true;
   }
   // The EPS, Illustrator and DXF readers fill their steps here; until
   // then those files are refused and the next step is tried.

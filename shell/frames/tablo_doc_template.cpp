@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "editing/clipboard/clipboard_commands.h"
 #include "editing/commands/editing_commands.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
@@ -29,10 +30,12 @@ DocumentFrame* NewClipFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate) 
 // Clip art is never edited: its view serves no editing command.
 ViewHost* NewClipView() { return new CClipView(); }
 
-// Every drawing view serves the editing commands, Import and Export.
+// Every drawing view serves the editing commands, the clipboard and
+// drops, Import and Export.
 ViewHost* NewDrawingView() {
   auto* view = new CTabloView();
   AddEditingCommands(*view);
+  AddClipboardCommands(*view);
   AddInterchangeCommands(*view);
   return view;
 }

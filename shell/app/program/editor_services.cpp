@@ -1,6 +1,7 @@
 // Installing the application's services for the views and tools.
 #include "shell/app/program/editor_services.h"
 
+#include "editing/clipboard/view_drags.h"
 #include "editing/tools/tool_host.h"
 #include "editing/view/page_name_prompt.h"
 #include "editing/view/view_context_menus.h"
@@ -21,6 +22,7 @@ EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTo
   SetSnapAssistant(this);
   SetPageNamePrompt(&RenamePageDialogPrompt());
   InstallFileImport();
+  InstallClipboardDrags();
 }
 
 EditorServices::~EditorServices() {
@@ -30,6 +32,7 @@ EditorServices::~EditorServices() {
   SetSnapAssistant(nullptr);
   SetPageNamePrompt(nullptr);
   g_importFile = nullptr;
+  UninstallClipboardDrags();
 }
 
 void EditorServices::ShowZoom(int32_t zoom) {

@@ -84,9 +84,9 @@ TEST_F(CommandStatesTest, EachCommandIsOfferedByItsRule) {
   // Situations: nothing, shape, two, parts, floating, caret, selection,
   // locked, in a group, turned.
   const std::vector<Row> rows = {
-      {"&Edit", kCmdEditCopy, "----------"},  // the clipboard commands come later
-      {"&Edit", kCmdEditCut, "----------"},
-      {"&Edit", kCmdEditPaste, "----------"},
+      {"&Edit", kCmdEditCopy, "-++++-+-++"},
+      {"&Edit", kCmdEditCut, "-++++-+-++"},
+      {"&Edit", kCmdEditPaste, "----------"},  // the clipboard holds nothing
       {"&Edit", kCmdEditClear, "-++++-+-++"},
       {"&Edit", kCmdDuplicate, "----------"},
       {"&Edit", kCmdEditSelectAll, "-+++++++++"},
