@@ -121,6 +121,18 @@ TEST_F(ClipArtWindowTest, TheRightEdgeSizesInProportionWithinTheLimits) {
   (void)rightEdge;
 }
 
+TEST_F(ClipArtWindowTest, WithoutAWindowManagerTheCaptionMovesTheWindowItself) {
+  CClipFrame& frame = OpenShapes();
+  const QPoint start = frame.pos();
+  const QSize size = frame.size();
+  const QPoint onCaption(20, kClipFrameBorder + kClipCaptionHeight / 2);
+  QTest::mousePress(&frame, Qt::LeftButton, {}, onCaption);
+  QTest::mouseMove(&frame, onCaption + QPoint(30, 12));
+  QTest::mouseRelease(&frame, Qt::LeftButton, {}, onCaption + QPoint(30, 12));
+  EXPECT_EQ(frame.pos(), start + QPoint(30, 12));
+  EXPECT_EQ(frame.size(), size);
+}
+
 TEST_F(ClipArtWindowTest, RollingUpAndDownRestoresTheSizeExactly) {
   CClipFrame& frame = OpenShapes();
   frame.resize(frame.size() + QSize(31, 23));
