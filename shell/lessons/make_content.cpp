@@ -2,8 +2,6 @@
 // the clip-art sets into BUILD_FOLDER/Motifry, and for the setup one list
 // per section in BUILD_FOLDER/setup-lists/<Section>.txt, each line a file
 // relative to BUILD_FOLDER. Exits non-zero, saying why, on failure.
-#include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -11,6 +9,7 @@
 
 #include "shell/lessons/clip_art_sets.h"
 #include "shell/lessons/drawing_pages.h"
+#include "shell/lessons/generator_main.h"
 #include "shell/lessons/lessons.h"
 
 namespace penmoor {
@@ -46,15 +45,6 @@ void MakeContent(const fs::path& root) {
 }  // namespace penmoor
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_content BUILD_FOLDER\n");
-    return 2;
-  }
-  try {
-    penmoor::MakeContent(argv[1]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "make_content: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return penmoor::RunGenerator(argc, argv, "make_content", "BUILD_FOLDER",
+                               [](const std::string& folder) { penmoor::MakeContent(folder); });
 }

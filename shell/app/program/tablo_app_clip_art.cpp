@@ -31,6 +31,16 @@ void FillMenuDrawings(CommandUI& ui, const MenuDrawingList& list, EditorString e
   ui.Enable(true);
 }
 
+// The file of the drawing chosen from a list; empty when there is none,
+// told to the user when the folder holds none at all.
+std::string ChosenDrawing(const MenuDrawingList& list, size_t index, EditorString missingFolder) {
+  if (list.drawings.empty()) {
+    ShowMessageBox(missingFolder, MessageBoxIcon::kExclamation);
+    return {};
+  }
+  return list.PathOf(index);
+}
+
 // The template in clip-art mode for one opening.
 class ClipArtBracket {
  public:
@@ -61,11 +71,7 @@ void CTabloApp::AddClipArtCommands() {
 }
 
 void CTabloApp::OnMotifry(uint32_t id) {
-  if (motifry_.drawings.empty()) {
-    ShowMessageBox(kStrMotifryFolderMissing, MessageBoxIcon::kExclamation);
-    return;
-  }
-  const std::string path = motifry_.PathOf(id - kCmdMotifryFirst);
+  const std::string path = ChosenDrawing(motifry_, id - kCmdMotifryFirst, kStrMotifryFolderMissing);
   if (path.empty()) return;
   CTabloView* active = ActiveDrawingView(MainFrame());
   if (active != nullptr) active->SetKeepTextEdit(true);
@@ -81,11 +87,7 @@ void CTabloApp::OnMotifry(uint32_t id) {
 }
 
 void CTabloApp::OnLesson(uint32_t id) {
-  if (lessons_.drawings.empty()) {
-    ShowMessageBox(kStrLessonsFolderMissing, MessageBoxIcon::kExclamation);
-    return;
-  }
-  const std::string path = lessons_.PathOf(id - kCmdLessonFirst);
+  const std::string path = ChosenDrawing(lessons_, id - kCmdLessonFirst, kStrLessonsFolderMissing);
   if (path.empty()) return;
   childrenMaximized_ = true;
   GetMainWnd()->showMaximized();
