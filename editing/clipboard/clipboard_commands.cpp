@@ -4,6 +4,7 @@
 #include "editing/clipboard/paste_readers.h"
 #include "editing/clipboard/paste_special.h"
 #include "editing/clipboard/view_drop_target.h"
+#include "editing/commands/editing_command_ids.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/page_edit.h"
 #include "model/text/pic_text.h"
@@ -36,6 +37,18 @@ void CutToClipboard(CTabloView& view) {
   view.DeleteSelection();
 }
 
+void DuplicateBeside(CTabloView& view) {
+  CDocumentPage* page = view.ShownPage();
+  if (page == nullptr) return;
+  RunPageChange(*page, kChangeEdit, [&view] {
+    view.DuplicateSelection();
+    const int32_t step = kDuplicateOffsetPixels * view.UnitsPerPixel();
+    Matrix move;
+    Matrix::SetTranslation(step, step, move);
+    view.TransformSelection(move, false);
+  });
+}
+
 DataObject ReadableClipboard() {
   return ReadClipboard([](std::string_view format) { return KindOf(format) != ClipKind::kOther; });
 }
@@ -58,6 +71,8 @@ void AddClipboardCommands(CTabloView& view) {
   map.On(kCmdEditCut, [&view] { CutToClipboard(view); });
   map.On(kCmdEditPaste, [&view] { PasteData(view, ReadableClipboard()); });
   map.On(kCmdEditPasteSpecial, [&view] { PasteSpecial(view, ReadableClipboard()); });
+  map.On(kCmdDuplicate, [&view] { DuplicateBeside(view); });
+  map.OnUpdate(kCmdDuplicate, [&view](CommandUI& ui) { ui.Enable(view.HasSelection()); });
   for (uint32_t id : {kCmdEditCopy, kCmdEditCut}) {
     map.OnUpdate(id, [&view](CommandUI& ui) { ui.Enable(CanCopy(view)); });
   }

@@ -1,7 +1,9 @@
-// Copy, Cut, Paste and Paste Special of the drawing view, and the view
-// as a drop target. Every paste or drop is one change of the view's
+// Copy, Cut, Paste, Paste Special and Duplicate of the drawing view, and
+// the view as a drop target. Every paste or drop is one change of the view's
 // page: a failure restores the page and tells the user.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/framework/data_object.h"
 
@@ -17,6 +19,10 @@ void CopyToClipboard(CTabloView& view);
 void CutToClipboard(CTabloView& view);
 // False when nothing offered could be read or the change failed.
 bool PasteData(CTabloView& view, const DataObject& data);
+// Copies of the selection in front of it, moved right and down by
+// kDuplicateOffsetPixels; one change.
+inline constexpr int32_t kDuplicateOffsetPixels = 10;
+void DuplicateBeside(CTabloView& view);
 // Every format a reader here takes, from the clipboard.
 DataObject ReadableClipboard();
 

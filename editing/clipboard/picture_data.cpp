@@ -66,7 +66,13 @@ std::unique_ptr<CPicShape> ReadPictureSnapshot(const std::vector<uint8_t>& bytes
   const bool chainWasEmpty = CPicObj::ReadChainEmpty();
   try {
     MemoryStream stream(bytes);
-    ReadObjects(stream, doc, page, [&](CPicObj* object) { group->InsertChild(object, InsertWhere::kFrontmost); });
+    const bool removeColor =
+        ReadObjects(stream, doc, page, [&](CPicObj* object) { group->InsertChild(object, InsertWhere::kFrontmost); });
+    // The pictures show what the receiver will make of the objects.
+    if (removeColor) {
+      for (CPicObj* child = group->backmost; child != nullptr; child = child->front) RemoveColor(*child);
+      group->CommitChanges(nullptr);
+    }
   } catch (const std::exception&) {
     group.reset();
     if (chainWasEmpty) CPicObj::ResetReadObjects(true);

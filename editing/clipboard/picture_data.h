@@ -32,8 +32,8 @@ std::vector<CPicObj*> SelectedChildren(const CPicObj& group);
 void ReadPictureData(CTabloView& view, const std::vector<uint8_t>& bytes);
 
 // The objects of written data in a group of their own, on no page, for
-// the pictures offered beside them; null when the data cannot be read.
-// Outside any change of a page.
+// the pictures offered beside them (black and white when the flag says
+// so); null when the data cannot be read. Outside any change of a page.
 std::unique_ptr<CPicShape> ReadPictureSnapshot(const std::vector<uint8_t>& bytes, CTabloDoc* doc,
                                                CDocumentPage* page);
 

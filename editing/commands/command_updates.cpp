@@ -1,7 +1,7 @@
 // Whether the menus offer the editing commands: each command's rule,
-// asked of the active view before a menu opens and while idle. Commands
-// of the clipboard, the rulers and the page tabs have no handler here
-// yet, so the route disables them.
+// asked of the active view before a menu opens and while idle. The
+// clipboard's commands have theirs in editing/clipboard; the rulers and
+// the page tabs have no handler here yet, so the route disables them.
 #include <array>
 #include <functional>
 

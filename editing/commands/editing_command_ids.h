@@ -6,6 +6,9 @@
 
 namespace penmoor {
 
+// Copies of the selection beside it.
+inline constexpr uint32_t kCmdDuplicate = 32788;
+
 // Transforms.
 inline constexpr uint32_t kCmdFlipVertical = 32777;
 inline constexpr uint32_t kCmdFlipHorizontal = 32778;

@@ -16,16 +16,18 @@ DragKeys KeysOf(const QDropEvent& event) {
   return {held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier)};
 }
 
-// Answers the drag with the handler's effect; an effect the source does
-// not allow refuses it.
+// Answers the drag with the handler's effect, or with a copy or a move
+// when the source does not allow that one.
 void Answer(QDragMoveEvent& event, DropEffect effect) {
-  const auto action = static_cast<Qt::DropAction>(effect);
-  if (effect == kDropNone || !event.possibleActions().testFlag(action)) {
-    event.ignore();
-    return;
+  if (effect != kDropNone) {
+    for (auto action : {static_cast<Qt::DropAction>(effect), Qt::CopyAction, Qt::MoveAction}) {
+      if (!event.possibleActions().testFlag(action)) continue;
+      event.setDropAction(action);
+      event.accept();
+      return;
+    }
   }
-  event.setDropAction(action);
-  event.accept();
+  event.ignore();
 }
 
 class DropFilter : public QObject {

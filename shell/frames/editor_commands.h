@@ -19,8 +19,6 @@ inline constexpr uint32_t kCmdOpenAsMotifry = 32962;
 inline constexpr uint32_t kCmdImport = 32888;
 inline constexpr uint32_t kCmdExport = 32889;
 
-inline constexpr uint32_t kCmdDuplicate = 32788;
-
 inline constexpr uint32_t kCmdToolbars = 32944;
 
 inline constexpr uint32_t kCmdDocument = 32907;

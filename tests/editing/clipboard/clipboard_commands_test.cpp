@@ -10,6 +10,7 @@
 
 #include "editing/clipboard/object_descriptor.h"
 #include "editing/clipboard/paste_special.h"
+#include "editing/commands/editing_command_ids.h"
 #include "model/objects/pic_bitmap.h"
 #include "platform/clipboard/picture_codec.h"
 #include "platform/metafile/enh_metafile.h"
@@ -212,6 +213,22 @@ TEST_F(ClipboardTest, AnEditedTextTakesOnlyText) {
   ASSERT_TRUE(Choose("&Edit", kCmdEditPaste));
   EXPECT_EQ(TextOf(edited), "Hello world");
   EXPECT_EQ(Children().size(), children);
+}
+
+TEST_F(ClipboardTest, DuplicatePutsCopiesTenPixelsAway) {
+  CPicShape* square = AddFilledSquare();
+  const Rect before = BoundsOf(*square);
+  const UndoRecord* newest = Page().undoList;
+  ASSERT_TRUE(Choose("&Edit", kCmdDuplicate));
+  ASSERT_EQ(Children().size(), 2u);
+  EXPECT_EQ(Children().front(), square);
+  EXPECT_FALSE(IsSelected(*square));
+  EXPECT_EQ(BoundsOf(*square), before);
+  const int32_t step = 10 * View().UnitsPerPixel();
+  EXPECT_EQ(BoundsOf(*Children().back()), (Rect{before.xmin + step, before.xmax + step, before.ymin + step,
+                                                 before.ymax + step}));
+  EXPECT_EQ(SelectedObjects(), std::vector<CPicObj*>{Children().back()});
+  EXPECT_EQ(Page().undoList->next, newest);  // one step
 }
 
 TEST_F(ClipboardTest, PlainTextEndsAtANulOrTheData) {

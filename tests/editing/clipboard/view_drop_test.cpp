@@ -1,6 +1,9 @@
 // Drags out of drawing views and drops into them, as Qt's drag events:
 // a move within a view, a copy with Ctrl, a move to another drawing, the
 // feedback rectangle, and data from other programs.
+#include <QImage>
+
+#include "editing/clipboard/copy_data.h"
 #include "editing/clipboard/object_descriptor.h"
 #include "editing/clipboard/view_drop_target.h"
 #include "editing/view/drag_selection.h"
@@ -214,6 +217,12 @@ TEST_F(ViewDropTest, ChosenObjectsDragAloneAndStayWhereTheyAre) {
   }));
   for (bool removeColor : {false, true}) {
     SCOPED_TRACE(removeColor);
+    // The PNG offered beside the objects shows them as they will land.
+    const DataObject offered = ObjectsData({&source, {motif}, removeColor}, nullptr);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(QByteArray(reinterpret_cast<const char*>(offered.Get(kPngFormat)->data()),
+                                            static_cast<qsizetype>(offered.Get(kPngFormat)->size()))));
+    EXPECT_EQ(png.pixel(png.width() / 2, png.height() / 2), removeColor ? qRgb(255, 255, 255) : qRgb(255, 0, 0));
     DragDelivery delivery(target, dropAt);
     ASSERT_TRUE(DoDragObjects({&source, {motif}, removeColor}));
     EXPECT_EQ(ChildCount(source), 2u);

@@ -88,7 +88,7 @@ TEST_F(CommandStatesTest, EachCommandIsOfferedByItsRule) {
       {"&Edit", kCmdEditCut, "-++++-+-++"},
       {"&Edit", kCmdEditPaste, "----------"},  // the clipboard holds nothing
       {"&Edit", kCmdEditClear, "-++++-+-++"},
-      {"&Edit", kCmdDuplicate, "----------"},
+      {"&Edit", kCmdDuplicate, "-++++---++"},
       {"&Edit", kCmdEditSelectAll, "-+++++++++"},
       {"&Edit", kCmdDeselectAll, "-++++---++"},
       {"&Tools", kCmdRotate, "-++++---++"},

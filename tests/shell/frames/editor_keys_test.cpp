@@ -117,8 +117,8 @@ TEST_F(EditorKeysTest, TheRightButtonShowsTheEditorsMenuForTheSelection) {
   for (QAction* action : menu->actions()) {
     if (!action->isSeparator()) items.push_back(action->text().toStdString() + (action->isEnabled() ? "" : " (off)"));
   }
-  // Cut, Copy and Paste have no handler yet.
-  EXPECT_EQ(items, (std::vector<std::string>{"Cu&t (off)", "&Copy (off)", "&Paste (off)", "Select &All",
+  // The clipboard holds nothing to paste.
+  EXPECT_EQ(items, (std::vector<std::string>{"Cu&t", "&Copy", "&Paste (off)", "Select &All",
                                              "D&eselect All", "S&cale", "R&otate", "Break Apart",
                                              "Edit Object"}));
 }
