@@ -42,4 +42,16 @@ class CTabloDocTemplate : public MultiDocTemplate {
   std::optional<ViewClass> savedViewClass_;
 };
 
+// BeginClipArt for its lifetime: one opening as clip art.
+class ClipArtScope {
+ public:
+  explicit ClipArtScope(CTabloDocTemplate& docTemplate) : docTemplate_(docTemplate) { docTemplate.BeginClipArt(); }
+  ~ClipArtScope() { docTemplate_.EndClipArt(); }
+  ClipArtScope(const ClipArtScope&) = delete;
+  ClipArtScope& operator=(const ClipArtScope&) = delete;
+
+ private:
+  CTabloDocTemplate& docTemplate_;
+};
+
 }  // namespace penmoor

@@ -41,18 +41,6 @@ std::string ChosenDrawing(const MenuDrawingList& list, size_t index, EditorStrin
   return list.PathOf(index);
 }
 
-// The template in clip-art mode for one opening.
-class ClipArtBracket {
- public:
-  explicit ClipArtBracket(CTabloDocTemplate& docTemplate) : docTemplate_(docTemplate) { docTemplate.BeginClipArt(); }
-  ~ClipArtBracket() { docTemplate_.EndClipArt(); }
-  ClipArtBracket(const ClipArtBracket&) = delete;
-  ClipArtBracket& operator=(const ClipArtBracket&) = delete;
-
- private:
-  CTabloDocTemplate& docTemplate_;
-};
-
 }  // namespace
 
 void CTabloApp::AddClipArtCommands() {
@@ -76,7 +64,7 @@ void CTabloApp::OnMotifry(uint32_t id) {
   CTabloView* active = ActiveDrawingView(MainFrame());
   if (active != nullptr) active->SetKeepTextEdit(true);
   {
-    ClipArtBracket bracket(DocTemplate());
+    ClipArtScope clipArt(DocTemplate());
     OpenAsClipArt(path);
   }
   if (active != nullptr) {
@@ -96,7 +84,7 @@ void CTabloApp::OnLesson(uint32_t id) {
 
 void CTabloApp::OnOpenAsMotifry() {
   OpeningAsClipArtScope opening;
-  ClipArtBracket bracket(DocTemplate());
+  ClipArtScope clipArt(DocTemplate());
   FileDialogRequest request;
   request.title = LoadString(kStrOpenAsMotifryTitle);
   request.filter = DocTemplate().GetDocString(DocString::kFilterName);
@@ -115,7 +103,7 @@ Document* CTabloApp::OpenAsClipArt(const std::string& path) {
     return open;
   }
   // Open in a drawing window: a clip-art window of its own beside it.
-  ClipArtBracket bracket(DocTemplate());
+  ClipArtScope clipArt(DocTemplate());
   DocumentFrame* frame = DocTemplate().CreateNewFrame(*open);
   if (frame == nullptr) return nullptr;
   DocTemplate().InitialUpdateFrame(*frame);

@@ -71,9 +71,11 @@ void CTabloApp::ProcessCommandLine(CommandArguments arguments, ShowCommand showC
 Document* CTabloApp::OpenRequested(const CommandLineRequest& request, const std::string& path) {
   if (request.lesson) return OpenLesson(path);
   if (!request.clipArt) return OpenDocumentFile(path);
-  DocTemplate().BeginClipArt();
-  Document* document = OpenDocumentFile(path);
-  DocTemplate().EndClipArt();
+  Document* document = nullptr;
+  {
+    ClipArtScope clipArt(DocTemplate());
+    document = OpenDocumentFile(path);
+  }
   if (document == nullptr) return nullptr;
   // The drawing may already be in a clip-art window that is rolled up.
   if (ClipArtFrame* shown = MainFrame().FindClipFrame(*document); shown != nullptr && shown->RolledUp()) {
