@@ -14,7 +14,11 @@
 #include "editing/view/view_tools.h"
 #include "model/document/document_page.h"
 #include "model/document/tablo_doc.h"
+#include "editing/commands/remove_color.h"
 #include "model/objects/pic_shape.h"
+#include "model/planar/planar_map.h"
+#include "model/planar/styles.h"
+#include "tests/support/planar_fixtures.h"
 #include "platform/ui/mdi_frame.h"
 #include "shell/frames/tablo_doc_template.h"
 #include "tests/editing/clipboard/drag_delivery.h"
@@ -222,6 +226,42 @@ TEST_F(ClipArtWindowTest, ADroppedMotifJoinsTheDrawingInOneStep) {
   drawingView.OnEditUndo();
   EXPECT_EQ(ObjectCount(drawingView), before) << "one undo takes it away";
   EXPECT_EQ(ObjectCount(clip), 6) << "the clip art keeps its motifs";
+}
+
+TEST_F(ClipArtWindowTest, InBlackAndWhiteTheDroppedMotifArrivesWithoutColour) {
+  CTabloView& drawingView = View();
+  CClipFrame& frame = OpenShapes();
+  CClipView& clip = ClipViewOf(frame);
+  QTest::mouseClick(&frame, Qt::LeftButton, {}, LayoutClipCaption(frame.width()).monochromeButton.center());
+  {
+    DragDelivery delivery(drawingView, drawingView.rect().center());
+    QTest::mousePress(&clip, Qt::LeftButton, {}, ClientPointOf(clip, kOnRedBall));
+    QTest::mouseRelease(&clip, Qt::LeftButton, {}, ClientPointOf(clip, kOnRedBall));
+  }
+  const auto* dropped = dynamic_cast<const CPicShape*>(drawingView.RootObject()->frontmost);
+  ASSERT_NE(dropped, nullptr);
+  int fills = 0;
+  for (const Edge* edge : MapEdges(dropped->map)) {
+    for (const auto& half : edge->half) {
+      if (!HasStyle(half.fill)) continue;
+      FillStyle style{};
+      GetFillStyle(dropped->map, half.fill, style);
+      EXPECT_TRUE(style.colour == kOpaqueWhite || style.colour == kOpaqueBlack) << std::hex << style.colour;
+      ++fills;
+    }
+  }
+  EXPECT_GT(fills, 0);
+  // The clip art itself keeps its colours.
+  const auto* source = dynamic_cast<const CPicShape*>(clip.RootObject()->backmost);
+  bool coloured = false;
+  for (const Edge* edge : MapEdges(source->map)) {
+    for (const auto& half : edge->half) {
+      FillStyle style{};
+      if (HasStyle(half.fill)) GetFillStyle(source->map, half.fill, style);
+      coloured = coloured || (HasStyle(half.fill) && style.colour != kOpaqueWhite && style.colour != kOpaqueBlack);
+    }
+  }
+  EXPECT_TRUE(coloured);
 }
 
 }  // namespace
