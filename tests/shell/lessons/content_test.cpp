@@ -187,6 +187,29 @@ TEST_F(ContentTest, TheLessonsNameTheClipArtTheyUse) {
   EXPECT_EQ(lists.at("ClipArt4"), "Motifry/Basic Shapes.pmr\n");
 }
 
+TEST_F(ContentTest, EveryLessonPageStaysOnItsPageWithoutTextsRunningIntoEachOther) {
+  FakeApplication app;
+  const auto lists = ReadSetupLists(PENMOOR_PROGRAM_FOLDER);
+  for (int lesson = 1; lesson <= 7; ++lesson) {
+    const std::string line = lists.at("Lesson" + std::to_string(lesson));
+    SCOPED_TRACE(line);
+    CTabloDoc doc;
+    ASSERT_TRUE(doc.OpenDocumentFile(std::string(PENMOOR_PROGRAM_FOLDER) + "/" + line.substr(0, line.size() - 1)));
+    for (CDocumentPage* page = doc.firstPage; page != nullptr; page = page->nextPage) {
+      page->Acquire();
+      const CPicObj& root = *page->root;
+      EXPECT_TRUE(Inside(BoundsOf(root), doc.bounds)) << BoundsOf(root) << " runs off the page";
+      std::vector<Rect> boxes;
+      for (const CPicObj* child = root.backmost; child != nullptr; child = child->front) boxes.push_back(BoundsOf(*child));
+      for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << i << " and " << j;
+      }
+      page->Release();
+    }
+  }
+  EXPECT_TRUE(app.shown.empty()) << "a page failed to load";
+}
+
 TEST_F(ContentTest, TwoRunsMakeTheBuildsBytes) {
   ASSERT_EQ(statuses_, (std::vector<int>{0, 0}));
   for (const auto& [section, line] : ReadSetupLists(PENMOOR_PROGRAM_FOLDER)) {
