@@ -85,6 +85,9 @@ class CTabloDoc : public OleDocument, public PageDocument {
   // the document has been loaded or saved.
   std::optional<Storage> pageStorage;
   int32_t clipArt = 0;  // shown in a clip-art window
+  // The lesson file an untitled lesson was opened from, so choosing it
+  // again finds it; never stored.
+  std::string lessonSource;
   PrintSettings printSettings;
 
  protected:

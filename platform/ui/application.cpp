@@ -15,6 +15,8 @@
 #include "platform/ui/framework_strings.h"
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/mdi_frame.h"
+#include "platform/ui/multi_doc_template.h"
+#include "platform/ui/same_file.h"
 #include "platform/ui/string_table.h"
 #include "platform/ui/user_prompts.h"
 
@@ -51,12 +53,6 @@ class InputWatch : public QObject {
  private:
   Application& app_;
 };
-
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  if (std::filesystem::equivalent(a, b, error)) return true;
-  return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
-}
 
 // Enough passes for every stage of the idle work; a handler that always
 // asks for more must not hold the event loop.
@@ -118,14 +114,21 @@ void Application::AddDocTemplate(std::unique_ptr<MultiDocTemplate> docTemplate) 
 
 void Application::SetMainWnd(std::unique_ptr<MdiFrame> frame) { mainWnd_ = std::move(frame); }
 
-Document* Application::OpenDocumentFile(const std::string& path) {
+Document* Application::FindOpenDocument(const std::string& path) const {
   for (const auto& docTemplate : templates_) {
     for (Document* document : docTemplate->Documents()) {
-      if (document->GetPathName().empty() || !SameFile(document->GetPathName(), path)) continue;
-      const std::vector<MdiChildFrame*> frames = docTemplate->FramesOf(*document);
-      if (!frames.empty()) frames.front()->ActivateFrame();
-      return document;
+      if (!document->GetPathName().empty() && SameFile(document->GetPathName(), path)) return document;
     }
+  }
+  return nullptr;
+}
+
+Document* Application::OpenDocumentFile(const std::string& path) {
+  if (Document* document = FindOpenDocument(path)) {
+    const std::vector<DocumentFrame*> frames =
+        static_cast<MultiDocTemplate*>(document->GetDocTemplate())->FramesOf(*document);
+    if (!frames.empty()) frames.front()->ActivateFrame();
+    return document;
   }
   if (templates_.empty()) return nullptr;
   RequestIdle();

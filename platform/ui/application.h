@@ -61,6 +61,8 @@ class Application : public CommandTarget {
   // The document of that file: the one already open (its window comes
   // to the front), or the file opened in a new window. Null on failure.
   virtual Document* OpenDocumentFile(const std::string& path);
+  // The open document of that file; null when none is.
+  Document* FindOpenDocument(const std::string& path) const;
   // The first template's new untitled document.
   void OnFileNew();
   // Asks for a file and opens it.

@@ -65,8 +65,6 @@ void MdiChildFrame::SetView(ViewHost* view) {
   area->RecalcLayout();
 }
 
-Document* MdiChildFrame::GetActiveDocument() const { return view_ != nullptr ? view_->GetDocument() : nullptr; }
-
 QSize MdiChildFrame::sizeHint() const {
   // Before the main window first shows, its area is not laid out yet;
   // the window's own size stands in for it.
@@ -94,7 +92,7 @@ void MdiChildFrame::ActivateFrame(int nCmdShow) {
 void MdiChildFrame::OnUpdateFrameTitle() {
   Document* document = GetActiveDocument();
   if (document == nullptr) return;
-  const std::vector<MdiChildFrame*> frames = docTemplate_.FramesOf(*document);
+  const std::vector<DocumentFrame*> frames = docTemplate_.FramesOf(*document);
   std::string title = document->GetTitle();
   if (frames.size() > 1) {
     const auto at = std::find(frames.begin(), frames.end(), this) - frames.begin();
@@ -102,6 +100,8 @@ void MdiChildFrame::OnUpdateFrameTitle() {
   }
   setWindowTitle(QString::fromStdString(title));
 }
+
+void MdiChildFrame::UpdateFrameTitles() { mainFrame_.OnUpdateFrameTitle(); }
 
 void MdiChildFrame::DestroyFrame() {
   if (destroying_) return;

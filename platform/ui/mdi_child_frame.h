@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "platform/ui/command_target.h"
+#include "platform/ui/document_frame.h"
 #include "platform/ui/show_command.h"
 
 namespace penmoor {
@@ -15,7 +16,7 @@ class MdiFrame;
 class MultiDocTemplate;
 class ViewHost;
 
-class MdiChildFrame : public QMdiSubWindow, public CommandTarget {
+class MdiChildFrame : public QMdiSubWindow, public CommandTarget, public DocumentFrame {
  public:
   MdiChildFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate);
   ~MdiChildFrame() override;
@@ -23,13 +24,11 @@ class MdiChildFrame : public QMdiSubWindow, public CommandTarget {
   MdiFrame& MainFrame() const { return mainFrame_; }
   MultiDocTemplate& DocTemplate() const { return docTemplate_; }
 
-  // The frame owns the view from now on.
-  void SetView(ViewHost* view);
-  ViewHost* GetActiveView() const { return view_; }
-  Document* GetActiveDocument() const;
+  void SetView(ViewHost* view) override;
+  ViewHost* GetActiveView() const override { return view_; }
 
   // Shows the frame as nCmdShow says and makes it the active child.
-  virtual void ActivateFrame(int nCmdShow = kShowDefault);
+  void ActivateFrame(int nCmdShow = kShowDefault) override;
   bool IsZoomed() const { return isMaximized(); }
   // Not maximised, a document window takes most of the area it sits in,
   // and never less than a size a drawing can be worked in; Qt's own
@@ -39,10 +38,10 @@ class MdiChildFrame : public QMdiSubWindow, public CommandTarget {
   // Titles the window after its document ("Drawing1", or "Drawing1:2"
   // for the second window of it).
   void OnUpdateFrameTitle();
+  // The main frame titles itself and every document window.
+  void UpdateFrameTitles() override;
 
-  // Closes the window without asking anything; the document's close path
-  // uses it. The frame is deleted once control returns to the event loop.
-  void DestroyFrame();
+  void DestroyFrame() override;
 
   bool OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) override;
 

@@ -37,7 +37,7 @@ void MdiFrame::OnWindowNew() {
   MdiChildFrame* active = MDIGetActive();
   Document* document = active != nullptr ? active->GetActiveDocument() : nullptr;
   if (document == nullptr) return;
-  if (MdiChildFrame* frame = active->DocTemplate().CreateNewFrame(*document)) {
+  if (DocumentFrame* frame = active->DocTemplate().CreateNewFrame(*document)) {
     active->DocTemplate().InitialUpdateFrame(*frame);
   }
 }

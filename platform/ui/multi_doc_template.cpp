@@ -35,7 +35,7 @@ MultiDocTemplate::MultiDocTemplate(Resources resources, DocumentClass documentCl
 MultiDocTemplate::~MultiDocTemplate() {
   // Windows still open outlive the template only as empty shells.
   for (OpenDocument& open : documents_) {
-    for (MdiChildFrame* frame : std::exchange(open.frames, {})) frame->DestroyFrame();
+    for (DocumentFrame* frame : std::exchange(open.frames, {})) frame->DestroyFrame();
   }
 }
 
@@ -57,28 +57,28 @@ std::unique_ptr<DocumentCommands> MultiDocTemplate::CreateDocumentCommands(Docum
   return std::make_unique<DocumentCommands>(document, *this);
 }
 
-MdiChildFrame* MultiDocTemplate::CreateNewFrame(Document& document) {
+DocumentFrame* MultiDocTemplate::CreateNewFrame(Document& document) {
   OpenDocument* open = Find(document);
   Application* app = Application::Get();
   if (open == nullptr || app == nullptr || app->GetMainWnd() == nullptr) return nullptr;
-  MdiChildFrame* frame = frameClass_(*app->GetMainWnd(), *this);
+  DocumentFrame* frame = frameClass_(*app->GetMainWnd(), *this);
   ViewHost* view = viewClass_();
   view->AttachDocument(document, open->commands.get());
   frame->SetView(view);
-  app->GetMainWnd()->AddChildFrame(*frame);
+  if (auto* child = dynamic_cast<MdiChildFrame*>(frame)) app->GetMainWnd()->AddChildFrame(*child);
   open->frames.push_back(frame);
   return frame;
 }
 
-void MultiDocTemplate::InitialUpdateFrame(MdiChildFrame& frame, bool makeVisible) {
+void MultiDocTemplate::InitialUpdateFrame(DocumentFrame& frame, bool makeVisible) {
   if (frame.GetActiveView() != nullptr) frame.GetActiveView()->OnInitialUpdate();
   if (makeVisible) frame.ActivateFrame();
-  frame.MainFrame().OnUpdateFrameTitle();
+  frame.UpdateFrameTitles();
 }
 
 Document* MultiDocTemplate::OpenDocumentFile(const std::string* path, bool makeVisible) {
   Document* document = CreateNewDocument();
-  MdiChildFrame* frame = CreateNewFrame(*document);
+  DocumentFrame* frame = CreateNewFrame(*document);
   if (frame == nullptr) {
     DiscardNewDocument(*document, nullptr);
     return nullptr;
@@ -98,7 +98,7 @@ Document* MultiDocTemplate::OpenDocumentFile(const std::string* path, bool makeV
   return document;
 }
 
-void MultiDocTemplate::DiscardNewDocument(Document& document, MdiChildFrame* frame) {
+void MultiDocTemplate::DiscardNewDocument(Document& document, DocumentFrame* frame) {
   if (frame != nullptr) frame->DestroyFrame();
   CloseDocument(document);
 }
@@ -109,9 +109,9 @@ std::vector<Document*> MultiDocTemplate::Documents() const {
   return documents;
 }
 
-std::vector<MdiChildFrame*> MultiDocTemplate::FramesOf(const Document& document) const {
+std::vector<DocumentFrame*> MultiDocTemplate::FramesOf(const Document& document) const {
   const OpenDocument* open = Find(document);
-  return open != nullptr ? open->frames : std::vector<MdiChildFrame*>{};
+  return open != nullptr ? open->frames : std::vector<DocumentFrame*>{};
 }
 
 DocumentCommands* MultiDocTemplate::CommandsOf(const Document& document) const {
@@ -119,14 +119,14 @@ DocumentCommands* MultiDocTemplate::CommandsOf(const Document& document) const {
   return open != nullptr ? open->commands.get() : nullptr;
 }
 
-void MultiDocTemplate::FrameClosing(MdiChildFrame& frame) {
+void MultiDocTemplate::FrameClosing(DocumentFrame& frame) {
   for (OpenDocument& open : documents_) std::erase(open.frames, &frame);
 }
 
 void MultiDocTemplate::CloseDocument(Document& document) {
   OpenDocument* open = Find(document);
   if (open == nullptr) return;
-  for (MdiChildFrame* frame : std::vector<MdiChildFrame*>(open->frames)) frame->DestroyFrame();
+  for (DocumentFrame* frame : std::vector<DocumentFrame*>(open->frames)) frame->DestroyFrame();
   // Out of the list first, so the document's destructor runs with the
   // list already consistent.
   auto it = std::find_if(documents_.begin(), documents_.end(),
@@ -138,7 +138,7 @@ void MultiDocTemplate::CloseDocument(Document& document) {
   retiredCommands_.push_back(std::move(closing.commands));
 }
 
-bool MultiDocTemplate::CanCloseFrame(MdiChildFrame& frame) {
+bool MultiDocTemplate::CanCloseFrame(DocumentFrame& frame) {
   Document* document = frame.GetActiveDocument();
   if (document == nullptr) return true;
   if (FramesOf(*document).size() > 1) return true;

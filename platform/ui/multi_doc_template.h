@@ -16,7 +16,7 @@
 namespace penmoor {
 
 class DocumentCommands;
-class MdiChildFrame;
+class DocumentFrame;
 class MdiFrame;
 class MultiDocTemplate;
 class ViewHost;
@@ -33,7 +33,8 @@ enum class DocString : int {
 };
 
 using DocumentClass = std::function<std::unique_ptr<Document>()>;
-using FrameClass = std::function<MdiChildFrame*(MdiFrame& mainFrame, MultiDocTemplate& docTemplate)>;
+// A drawing window in the main frame, or a window of its own.
+using FrameClass = std::function<DocumentFrame*(MdiFrame& mainFrame, MultiDocTemplate& docTemplate)>;
 using ViewClass = std::function<ViewHost*()>;
 
 // The field of "\n"-separated strings; empty when there are fewer.
@@ -61,21 +62,21 @@ class MultiDocTemplate : public DocumentTemplate {
   // A new document, known to this template, with no window yet.
   virtual Document* CreateNewDocument();
   // A new window with a new view of document.
-  MdiChildFrame* CreateNewFrame(Document& document);
+  DocumentFrame* CreateNewFrame(Document& document);
   // The view's first update, then the frame is shown and titled.
-  void InitialUpdateFrame(MdiChildFrame& frame, bool makeVisible = true);
+  void InitialUpdateFrame(DocumentFrame& frame, bool makeVisible = true);
 
   std::vector<Document*> Documents() const;
-  std::vector<MdiChildFrame*> FramesOf(const Document& document) const;
+  std::vector<DocumentFrame*> FramesOf(const Document& document) const;
   DocumentCommands* CommandsOf(const Document& document) const;
   // Forgets a frame that is being destroyed.
-  void FrameClosing(MdiChildFrame& frame);
+  void FrameClosing(DocumentFrame& frame);
 
   // Closes every window of the document and deletes it, without asking.
   void CloseDocument(Document& document);
   // Closing this frame closes the document: asks to save a modified one.
   // False when the user cancelled.
-  bool CanCloseFrame(MdiChildFrame& frame);
+  bool CanCloseFrame(DocumentFrame& frame);
   // Asks to save every modified document; false when the user cancelled.
   bool SaveAllModified();
   void CloseAllDocuments();
@@ -92,11 +93,11 @@ class MultiDocTemplate : public DocumentTemplate {
   struct OpenDocument {
     std::unique_ptr<Document> document;
     std::unique_ptr<DocumentCommands> commands;
-    std::vector<MdiChildFrame*> frames;
+    std::vector<DocumentFrame*> frames;
   };
   OpenDocument* Find(const Document& document);
   const OpenDocument* Find(const Document& document) const;
-  void DiscardNewDocument(Document& document, MdiChildFrame* frame);
+  void DiscardNewDocument(Document& document, DocumentFrame* frame);
 
   Resources resources_;
   std::vector<OpenDocument> documents_;

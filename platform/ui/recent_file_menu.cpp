@@ -7,15 +7,12 @@
 
 #include "platform/ui/command_ui.h"
 #include "platform/ui/framework_strings.h"
+#include "platform/ui/menu_text.h"
+#include "platform/ui/same_file.h"
 #include "platform/ui/string_table.h"
 
 namespace penmoor {
 namespace {
-
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return a == b || std::filesystem::equivalent(a, b, error);
-}
 
 std::string ShownPath(const std::string& path) {
   const std::string home = QDir::homePath().toStdString();
@@ -24,15 +21,6 @@ std::string ShownPath(const std::string& path) {
     return "~" + path.substr(home.size());
   }
   return path;
-}
-
-std::string DoubledAmpersands(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    out += c;
-    if (c == '&') out += '&';
-  }
-  return out;
 }
 
 }  // namespace

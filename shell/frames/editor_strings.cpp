@@ -41,11 +41,15 @@ constexpr StringEntry kEntries[] = {
     {kStrMotifryFolderMissing,
      "The Motifry files must be placed in a folder named \"Motifry\" that is contained in the same folder as the "
      "Penmoor application."},
+    {kStrLessonsFolderMissing,
+     "The Lesson files must be placed in a folder named \"Lessons\" that is contained in the same folder as the "
+     "Penmoor application."},
     {kStrImportTitle, "Import"},
     {kStrExportTitle, "Export"},
     {kStrLessonsFolder, "Lessons"},
     {kStrMotifryFolder, "Motifry"},
     {kStrNoMotifry, "No Motifry Installed"},
+    {kStrHelpPageMissing, "The help page \"%1\" cannot be found."},
     {kStrDeletePageQuestion, "Permanently delete \"%1\"?"},
 };
 

@@ -26,6 +26,8 @@ enum EditorString : uint32_t {
   kStrPageLoadFailed = 61413,
   kStrOperationFailed = 61416,
   kStrMotifryFolderMissing = 61422,
+  kStrLessonsFolderMissing = 61423,
+  kStrHelpPageMissing = 61428,
   kStrLessonsFolder = 61434,
   kStrMotifryFolder = 61438,
   kStrNoMotifry = 61439,

@@ -8,6 +8,8 @@
 #include "editing/commands/editing_commands.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
+#include "shell/frames/clip_frame.h"
+#include "shell/frames/clip_view.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/interchange_commands.h"
@@ -20,6 +22,13 @@ namespace {
 MdiChildFrame* NewDrawingFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate) {
   return new CTbChildFrame(mainFrame, docTemplate);
 }
+
+DocumentFrame* NewClipFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate) {
+  return new CClipFrame(mainFrame, docTemplate);
+}
+
+// Clip art is never edited: its view serves no editing command.
+ViewHost* NewClipView() { return new CClipView(); }
 
 // Every drawing view serves the editing commands, the clipboard and
 // drops, Import and Export.
@@ -37,8 +46,8 @@ CTabloDocTemplate::CTabloDocTemplate()
     : MultiDocTemplate({EditorStringText(kStrDrawingDocStrings), EditorMenu(kResourceDrawing),
                         EditorAccelerators(kResourceDrawing)},
                        [] { return std::make_unique<CTabloDoc>(); }, NewDrawingFrame, NewDrawingView),
-      clipFrameClass_(NewDrawingFrame),
-      clipViewClass_(NewDrawingView) {}
+      clipFrameClass_(NewClipFrame),
+      clipViewClass_(NewClipView) {}
 
 void CTabloDocTemplate::SetClipArtClasses(FrameClass frameClass, ViewClass viewClass) {
   clipFrameClass_ = std::move(frameClass);

@@ -16,8 +16,8 @@ class CTabloDocTemplate : public MultiDocTemplate {
  public:
   CTabloDocTemplate();
 
-  // The classes BeginClipArt puts in place. Until clip-art windows exist
-  // they are the drawing window's own.
+  // The classes BeginClipArt puts in place: at first the floating
+  // clip-art window (CClipFrame) and its view (CClipView).
   void SetClipArtClasses(FrameClass frameClass, ViewClass viewClass);
 
   // Saves the frame and view classes and puts the clip-art ones in their
@@ -40,6 +40,18 @@ class CTabloDocTemplate : public MultiDocTemplate {
   ViewClass clipViewClass_;
   std::optional<FrameClass> savedFrameClass_;
   std::optional<ViewClass> savedViewClass_;
+};
+
+// BeginClipArt for its lifetime: one opening as clip art.
+class ClipArtScope {
+ public:
+  explicit ClipArtScope(CTabloDocTemplate& docTemplate) : docTemplate_(docTemplate) { docTemplate.BeginClipArt(); }
+  ~ClipArtScope() { docTemplate_.EndClipArt(); }
+  ClipArtScope(const ClipArtScope&) = delete;
+  ClipArtScope& operator=(const ClipArtScope&) = delete;
+
+ private:
+  CTabloDocTemplate& docTemplate_;
 };
 
 }  // namespace penmoor

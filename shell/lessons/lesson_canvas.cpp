@@ -51,6 +51,10 @@ uint16_t LessonCanvas::SolidFill(uint32_t colour) {
 }
 
 void LessonCanvas::Stroke(std::initializer_list<StrokePoint> points, uint16_t line) {
+  Stroke(std::vector<StrokePoint>(points), line);
+}
+
+void LessonCanvas::Stroke(const std::vector<StrokePoint>& points, uint16_t line) {
   Path path;
   for (const StrokePoint& p : points) {
     if (Path::AppendEntry(path, {p.x, p.y}, p.control) != 0) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "model/geometry/point.h"
 #include "model/geometry/rect.h"
@@ -41,6 +42,7 @@ class LessonCanvas {
   // A stroke of the line style (0: an unlined edge, as a brush stroke's
   // outline is); it is closed when it ends where it starts.
   void Stroke(std::initializer_list<StrokePoint> points, uint16_t line);
+  void Stroke(const std::vector<StrokePoint>& points, uint16_t line);
   void Ellipse(const Rect& box, uint16_t line);
   // Fills the region under the page point with the fill style.
   void FillRegionAt(Point at, uint16_t fill);

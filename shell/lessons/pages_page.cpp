@@ -1,4 +1,7 @@
 // Text and pages: the Text tool, and a sketch of a page with its tabs.
+#include <string>
+
+#include "shell/lessons/clip_art_sets.h"
 #include "shell/lessons/lesson_canvas.h"
 #include "shell/lessons/lesson_layout.h"
 #include "shell/lessons/lesson_palette.h"
@@ -40,13 +43,16 @@ void DrawSheetWithTabs(CPicShape& root) {
 }  // namespace
 
 void DrawPagesPage(CPicShape& root) {
+  const std::string motifs = "Ready-made motifs wait on the Motifry menu: open Motifry > " +
+                             ClipArtSetNumber(kQuickStartClipArtSet).name + " and drag one onto a page.";
   PlaceHeadingAndInstructions(root, "Text and pages",
                               {"The Text tool writes on the page: click where the text should start and "
                                "type. Every line of this lesson is text you can change.",
                                "A drawing can hold many pages, each with a tab below the drawing: click a "
                                "tab to turn to its page.",
                                "Add Page on the Format menu or on the page tabs' menu adds a page after this "
-                               "one; Rename Page gives it a name."});
+                               "one; Rename Page gives it a name.",
+                               motifs.c_str()});
   DrawSheetWithTabs(root);
   PlaceCaption(root, "A page and its tabs: the white tab is the page you are on", {kPageCentreX, 11300},
                kColumnWidth);

@@ -27,6 +27,7 @@
 #include "shell/app/wait_state.h"
 #include "shell/controls/color_menu.h"
 #include "shell/dialogs/settings_dialogs.h"
+#include "shell/frames/menu_drawings.h"
 #include "shell/frames/tb_child_frame.h"
 
 class QWidget;
@@ -69,6 +70,18 @@ class CTabloApp : public Application, public ChildMaximizedState, public PageMes
   bool SaveAllModified() override;
   void ProcessWndProcException(const std::exception& exception) override;
 
+  // The drawing in a clip-art window: one already there comes to the top,
+  // one open in a drawing window gets a clip-art window too. Null when
+  // the file could not be opened.
+  Document* OpenAsClipArt(const std::string& path);
+  // The lesson in a drawing window, untitled; one opened before is
+  // activated instead. Null when the file could not be opened.
+  Document* OpenLesson(const std::string& path);
+  // Every drawing closes unless a clip-art window of another frame than
+  // closingFrame shows it.
+  void CloseAllDocuments(const QWidget* closingFrame);
+  void CloseAllDocuments() override;
+
   // Opens what the command line asks for and shows the main window.
   void ProcessCommandLine(CommandArguments arguments, ShowCommand showCommand, int flags);
   void SaveSettings(bool withRecentFiles);
@@ -90,6 +103,13 @@ class CTabloApp : public Application, public ChildMaximizedState, public PageMes
 
  private:
   bool HandOverToRunningEditor();
+  // A file the command line names, opened as it asks.
+  Document* OpenRequested(const CommandLineRequest& request, const std::string& path);
+  void AddClipArtCommands();
+  void OnMotifry(uint32_t id);
+  void OnLesson(uint32_t id);
+  void OnOpenAsMotifry();
+  void AddHelpCommands();
   bool RegisterWithDesktop();
   void CreateTools();
   std::vector<CTabloDoc*> OpenDrawings() const;
@@ -115,6 +135,9 @@ class CTabloApp : public Application, public ChildMaximizedState, public PageMes
   // its saving.
   std::unique_ptr<CColorMenu> colorMenu_;
   CTabloDocTemplate* docTemplate_ = nullptr;
+  // The Motifry menu's and the Lessons submenu's drawings, as last shown.
+  MenuDrawingList motifry_;
+  MenuDrawingList lessons_;
   bool childrenMaximized_ = false;
   bool tabletPresent_ = false;
   int exitCode_ = 0;

@@ -56,26 +56,32 @@ void CTabloApp::ProcessCommandLine(CommandArguments arguments, ShowCommand showC
     showCommand = GetMainWnd()->isMinimized() ? kShowNormal : kShowDefault;
   }
 
-  DrawingView* lessonView = nullptr;
   for (const std::string& path : request.paths) {
-    if (request.clipArt && !request.lesson) DocTemplate().BeginClipArt();
-    Document* document = OpenDocumentFile(Absolute(path));
-    if (request.clipArt && !request.lesson) DocTemplate().EndClipArt();
+    Document* document = OpenRequested(request, Absolute(path));
     if (document == nullptr) continue;
     DrawingView* view = FirstDrawingView(*document);
-    // A lesson is read, not edited in place: saving asks for a new name.
-    if (request.lesson) {
-      if (RecentFileMenu* recent = RecentFiles()) recent->Forget(document->GetPathName());
-      document->SetPathName(nullptr);
-      lessonView = view;
-    }
     auto* drawing = dynamic_cast<CTabloDoc*>(document);
     if (request.pageName.has_value() && drawing != nullptr && view != nullptr) {
       if (CDocumentPage* page = PageNamed(*drawing, *request.pageName)) view->GoToPage(*page);
     }
   }
   ShowMainWindow(showCommand);
-  if (lessonView != nullptr) lessonView->ShowWholePage();
+}
+
+Document* CTabloApp::OpenRequested(const CommandLineRequest& request, const std::string& path) {
+  if (request.lesson) return OpenLesson(path);
+  if (!request.clipArt) return OpenDocumentFile(path);
+  Document* document = nullptr;
+  {
+    ClipArtScope clipArt(DocTemplate());
+    document = OpenDocumentFile(path);
+  }
+  if (document == nullptr) return nullptr;
+  // The drawing may already be in a clip-art window that is rolled up.
+  if (ClipArtFrame* shown = MainFrame().FindClipFrame(*document); shown != nullptr && shown->RolledUp()) {
+    shown->RollUp(false);
+  }
+  return document;
 }
 
 void CTabloApp::RestorePlacement() {

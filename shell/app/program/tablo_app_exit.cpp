@@ -1,5 +1,5 @@
 // The editor's end: the window state and the documents when the main
-// window closes, the settings and the colour list when the program ends.
+// window closes (clip art of another frame stays open), the settings and the colour list when the program ends.
 #include <QRect>
 
 #include "editing/tools/tablet_binding.h"
@@ -7,7 +7,10 @@
 #include "shell/app/settings_keys.h"
 #include "shell/colours/color_file.h"
 #include "shell/controls/toolbar_drawing.h"
+#include "model/document/tablo_doc.h"
+#include "shell/frames/clip_frame.h"
 #include "shell/frames/main_frame.h"
+#include "shell/frames/tablo_doc_template.h"
 
 namespace penmoor {
 
@@ -21,6 +24,20 @@ bool CTabloApp::SaveAllModified() {
                               {normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1});
   }
   return Application::SaveAllModified();
+}
+
+void CTabloApp::CloseAllDocuments() { CloseAllDocuments(GetMainWnd()); }
+
+void CTabloApp::CloseAllDocuments(const QWidget* closingFrame) {
+  for (const auto& docTemplate : DocTemplates()) {
+    for (Document* document : docTemplate->Documents()) {
+      if (auto* drawing = dynamic_cast<CTabloDoc*>(document)) {
+        CloseUnlessClipArt(*drawing, closingFrame);
+      } else {
+        docTemplate->CloseDocument(*document);
+      }
+    }
+  }
 }
 
 int CTabloApp::ExitInstance() {

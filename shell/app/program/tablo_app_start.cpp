@@ -143,6 +143,8 @@ void CTabloApp::CreateTools() {
   InstallColorsDialog([this] { return settings_.display.ctl3d != 0; });
   AddToolCommands(MessageMap(), *currentTool_, &CommandColorsDialog());
   AddAboutCommand(MessageMap());
+  AddClipArtCommands();
+  AddHelpCommands();
   AddSettingsCommands(MessageMap(), settings_, settingsDialogs_, [this] { return OpenDrawings(); },
                       [] { COffscreenView::ResetOffscreenBuffers(); });
 }

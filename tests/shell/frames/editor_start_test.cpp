@@ -147,12 +147,12 @@ TEST_F(EditorStartTest, ThePageSwitchIgnoresCaseAndAnUnknownPageChangesNothing) 
   SeedProfile("[Penmoor]\nFirst%20time=0\n");
   auto app = Start({"Quick Start.pmr", "-Lesson", "/Page=COVER"});
   EXPECT_EQ(ShownPageName(*app), "Cover");
-  // A lesson has no file name of its own, so each opening is a new copy.
+  // A lesson opened again comes back in its window, at the page named.
   app->ProcessCommandLine({"Quick Start.pmr", "/Lesson", "/Page=\"selecting\""}, kShowNormal, 0);
   EXPECT_EQ(ShownPageName(*app), "Selecting");
   app->ProcessCommandLine({"Quick Start.pmr", "/Lesson", "/Page=\"No such page\""}, kShowNormal, 0);
-  EXPECT_EQ(ShownPageName(*app), "Cover");
-  EXPECT_EQ(Windows(*app).size(), 3u);
+  EXPECT_EQ(ShownPageName(*app), "Selecting");
+  EXPECT_EQ(Windows(*app).size(), 1u);
   Exit(*app);
 }
 

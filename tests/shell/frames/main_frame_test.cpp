@@ -54,6 +54,9 @@ class ShownClipArt : public ClipArtFrame {
   explicit ShownClipArt(Document* document) : document_(document) {}
   Document* ActiveDocument() const override { return document_; }
   void DestroyWindow() override { destroyed = true; }
+  void BringToTop() override {}
+  void RollUp(bool) override {}
+  bool RolledUp() const override { return false; }
   bool destroyed = false;
 
  private:

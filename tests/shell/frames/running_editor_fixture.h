@@ -24,7 +24,7 @@ class RunningEditorTest : public ProfileTest {
     ProfileTest::SetUp();
     SeedProfile("[Penmoor]\nFirst%20time=0\n");
     StartOptions options;
-    options.programFolder = PENMOOR_PROGRAM_FOLDER;
+    options.programFolder = ProgramFolder();
     app = std::make_unique<CTabloApp>(std::move(options));
     ASSERT_TRUE(app->InitApplication() && app->InitInstance());
     ASSERT_EQ(app->MainFrame().ChildFrames().size(), 1u);
@@ -37,6 +37,9 @@ class RunningEditorTest : public ProfileTest {
     DeliverDeferredDeletes();
     app->ExitInstance();
   }
+
+  // Where the editor finds its Lessons and Motifry folders.
+  virtual std::string ProgramFolder() const { return PENMOOR_PROGRAM_FOLDER; }
 
   CTabloView& View() { return dynamic_cast<CTabloView&>(*app->MainFrame().ChildFrames().front()->GetActiveView()); }
 

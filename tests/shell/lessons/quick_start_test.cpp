@@ -21,59 +21,12 @@
 #include "tests/support/page_fakes.h"
 #include "tests/support/planar_fixtures.h"
 #include "tests/support/storage_fixtures.h"
+#include "tests/shell/lessons/drawing_checks.h"
 
 namespace penmoor {
 namespace {
 
 const std::vector<std::string> kPageNames = {"Cover", "Drawing", "Shapes", "Selecting", "Pages"};
-
-std::vector<const CPicText*> TextsOf(const CPicObj& root) {
-  std::vector<const CPicText*> texts;
-  for (const CPicObj* c = root.backmost; c != nullptr; c = c->front) {
-    if (const auto* text = dynamic_cast<const CPicText*>(c)) texts.push_back(text);
-  }
-  return texts;
-}
-
-std::string AllText(const CPicObj& root) {
-  std::string all;
-  for (const CPicText* text : TextsOf(root)) {
-    std::string s;
-    text->GetText(s, false);
-    all += s + "\n";
-  }
-  return all;
-}
-
-bool HasFilledRegion(const PlanarMap& map) {
-  for (const Edge* e : MapEdges(map)) {
-    if (HasStyle(e->half[0].fill) || HasStyle(e->half[1].fill)) return true;
-  }
-  return false;
-}
-
-bool HasCurvedStroke(const PlanarMap& map) {
-  for (const Edge* e : MapEdges(map)) {
-    if (HasStyle(e->line) && !e->curve.isLine) return true;
-  }
-  return false;
-}
-
-Rect BoundsOf(const CPicObj& object) {
-  Rect r;
-  Rect::SetEmpty(r);
-  object.GetBounds(r, false);
-  return r;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.xmin >= outer.xmin && inner.xmax <= outer.xmax && inner.ymin >= outer.ymin &&
-         inner.ymax <= outer.ymax;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.xmin < b.xmax && b.xmin < a.xmax && a.ymin < b.ymax && b.ymin < a.ymax;
-}
 
 std::string FileText(const std::string& path) {
   const Bytes bytes = FileBytes(path);
