@@ -1,0 +1,75 @@
+#include "platform/print/cups_job.h"
+
+#include <cups/cups.h>
+
+namespace penmoor {
+
+struct CupsJob::Destination {
+  cups_dest_t* dest = nullptr;
+  cups_dinfo_t* info = nullptr;
+  ~Destination() {
+    cupsFreeDestInfo(info);
+    cupsFreeDests(1, dest);
+  }
+};
+
+CupsJob::~CupsJob() {
+  Cancel();
+  delete destination_;
+}
+
+bool CupsJob::Fail() {
+  error_ = cupsLastErrorString();
+  if (error_.empty()) error_ = "The print server refused the job.";
+  Cancel();
+  return false;
+}
+
+bool CupsJob::Start(const std::string& queue, const std::string& title, int copies) {
+  destination_ = new Destination;
+  destination_->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
+  if (destination_->dest == nullptr) return Fail();
+  destination_->info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination_->dest);
+  if (destination_->info == nullptr) return Fail();
+  cups_option_t* options = nullptr;
+  int count = cupsAddIntegerOption(CUPS_COPIES, copies, 0, &options);
+  const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info, &id_,
+                                                 title.c_str(), count, options);
+  if (created > IPP_STATUS_OK_CONFLICTING || id_ == 0) {
+    cupsFreeOptions(count, options);
+    return Fail();
+  }
+  const http_status_t started = cupsStartDestDocument(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info,
+                                                      id_, title.c_str(), CUPS_FORMAT_POSTSCRIPT, count, options, 1);
+  cupsFreeOptions(count, options);
+  if (started != HTTP_STATUS_CONTINUE) return Fail();
+  writing_ = true;
+  return true;
+}
+
+bool CupsJob::Write(std::string_view bytes) {
+  if (!writing_) return false;
+  if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) return Fail();
+  return true;
+}
+
+bool CupsJob::Finish() {
+  if (!writing_) return false;
+  writing_ = false;
+  if (cupsFinishDestDocument(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info) > IPP_STATUS_OK_CONFLICTING)
+    return Fail();
+  id_ = 0;  // the server owns it now
+  return true;
+}
+
+void CupsJob::Cancel() {
+  if (id_ == 0 || destination_ == nullptr || destination_->dest == nullptr) return;
+  if (writing_) {
+    writing_ = false;
+    cupsFinishDestDocument(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info);
+  }
+  cupsCancelDestJob(CUPS_HTTP_DEFAULT, destination_->dest, id_);
+  id_ = 0;
+}
+
+}  // namespace penmoor

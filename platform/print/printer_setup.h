@@ -1,0 +1,29 @@
+// A document's printer choice on a QPrinter and back. A queue that is not
+// there (or none named) prints on the default queue.
+#pragma once
+
+#include "platform/print/printer_blocks.h"
+
+class QPrinter;
+class QPageSize;
+
+namespace penmoor {
+
+struct PrintSettings;
+
+// The queue a choice prints on: its own when the system has it, else
+// the default queue (empty when there is none).
+std::string ResolveQueue(const PrinterChoice& choice);
+void ApplyChoice(const PrinterChoice& choice, QPrinter& printer);
+PrinterChoice ChoiceOf(const QPrinter& printer);
+
+QPageSize PageSizeOf(const PrinterChoice& choice);
+// Paper number, size and name of a page size.
+void SetPaper(PrinterChoice& choice, const QPageSize& size);
+
+// The document's blocks read as a choice (an empty choice when they are
+// missing or unreadable), and a choice written into them.
+PrinterChoice DocumentPrinter(const PrintSettings& settings);
+void SetDocumentPrinter(PrintSettings& settings, const PrinterChoice& choice);
+
+}  // namespace penmoor
