@@ -26,12 +26,12 @@ int32_t Points(int32_t pixels) {
 PostScriptJobContext::PostScriptJobContext(int32_t width, int32_t height, const std::string& title, Sink sink)
     : BlankDeviceContext(width, height, kPostScriptJobResolution), width_(width), height_(height),
       sink_(std::move(sink)) {
-  Send(QString("%!PS-Adobe-3.0\n%%Creator: Penmoor\n%%Title: %1\n%%Pages: (atend)\n%%BoundingBox: 0 0 %2 %3\n"
+  header_ = QString("%!PS-Adobe-3.0\n%%Creator: Penmoor\n%%Title: %1\n%%Pages: (atend)\n%%BoundingBox: 0 0 %2 %3\n"
                "%%DocumentData: Clean7Bit\n%%EndComments\n")
            .arg(QString::fromStdString(CleanText(title)))
            .arg(Points(width_))
            .arg(Points(height_))
-           .toStdString());
+                .toStdString();
 }
 
 int PostScriptJobContext::Escape(int32_t code, const uint8_t* input, int32_t inputSize) {
@@ -71,6 +71,11 @@ bool PostScriptJobContext::EndJob() {
 }
 
 void PostScriptJobContext::Send(std::string_view bytes) {
+  if (!header_.empty()) {
+    const std::string header = std::move(header_);
+    header_.clear();
+    Send(header);
+  }
   if (!failed_ && !bytes.empty() && !sink_(bytes)) failed_ = true;
 }
 

@@ -2,7 +2,7 @@
 // draws nothing itself: the PostScript renderer's pass-through escapes
 // carry the drawing, and the context wraps them sheet by sheet in a
 // document-structured job (save, device transform, clip, showpage) that
-// goes to its sink as it grows.
+// goes to its sink as it grows, from the first sheet on.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,7 @@ class PostScriptJobContext : public BlankDeviceContext {
   int32_t width_;
   int32_t height_;
   Sink sink_;
+  std::string header_;  // goes out before the first bytes
   int32_t sheets_ = 0;
   bool failed_ = false;
 };
