@@ -61,6 +61,15 @@ void SetPaper(PrinterChoice& choice, const QPageSize& size) {
   choice.paperName = size.key().toStdString();
 }
 
+PrinterChoice CompleteChoice(PrinterChoice choice) {
+  choice.queue = ResolveQueue(choice);
+  if (choice.paper == kPaperUser && (choice.paperWidth <= 0 || choice.paperLength <= 0)) {
+    const QPageSize size = QPrinterInfo::printerInfo(QString::fromStdString(choice.queue)).defaultPageSize();
+    SetPaper(choice, size.isValid() ? size : QPageSize(QPageSize::Letter));
+  }
+  return choice;
+}
+
 void ApplyChoice(const PrinterChoice& choice, QPrinter& printer) {
   const std::string queue = ResolveQueue(choice);
   if (!queue.empty()) printer.setPrinterName(QString::fromStdString(queue));

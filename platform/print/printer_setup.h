@@ -14,6 +14,9 @@ struct PrintSettings;
 // The queue a choice prints on: its own when the system has it, else
 // the default queue (empty when there is none).
 std::string ResolveQueue(const PrinterChoice& choice);
+// The choice on the queue it resolves to, with that queue's default
+// paper when it names none.
+PrinterChoice CompleteChoice(PrinterChoice choice);
 void ApplyChoice(const PrinterChoice& choice, QPrinter& printer);
 PrinterChoice ChoiceOf(const QPrinter& printer);
 
