@@ -8,13 +8,11 @@
 namespace penmoor {
 
 PrintOutcome RunPrintLoop(PrintSurface& surface, int32_t from, int32_t to, const SheetClip& clip,
-                          const SheetPainter& paint, const std::string& title, QWidget* parent,
-                          std::string& error) {
+                          const SheetPainter& paint, PrintingNote* note, std::string& error) {
   g_printAborted = false;
-  PrintingNote note(title, parent);
-  note.show();
+  if (note != nullptr) note->show();
   for (int32_t sheet = from; sheet <= to && !g_printAborted; ++sheet) {
-    note.ShowSheet(sheet);
+    if (note != nullptr) note->ShowSheet(sheet);
     QCoreApplication::processEvents();
     if (g_printAborted) break;
     surface.BeginSheet(clip(sheet));

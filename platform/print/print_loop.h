@@ -1,5 +1,5 @@
-// The print loop: sheets from..to drawn one by one on a surface while a
-// Printing note offers Cancel. Cancel sets the program's print-abort
+// The print loop: sheets from..to drawn one by one on a surface, the
+// Printing note (when given) showing each. Its Cancel sets the program's print-abort
 // flag, which stops the drawing between objects and the loop between
 // sheets; a cancelled job is dropped whole.
 #pragma once
@@ -9,9 +9,9 @@
 
 #include "platform/print/print_surface.h"
 
-class QWidget;
-
 namespace penmoor {
+
+class PrintingNote;
 
 enum class PrintOutcome { kPrinted, kCancelled, kFailed };
 
@@ -21,7 +21,6 @@ using SheetPainter = std::function<void(int32_t sheet, DeviceContext& dc)>;
 using SheetClip = std::function<RECT(int32_t sheet)>;
 
 PrintOutcome RunPrintLoop(PrintSurface& surface, int32_t from, int32_t to, const SheetClip& clip,
-                          const SheetPainter& paint, const std::string& title, QWidget* parent,
-                          std::string& error);
+                          const SheetPainter& paint, PrintingNote* note, std::string& error);
 
 }  // namespace penmoor

@@ -70,6 +70,16 @@ PrinterChoice CompleteChoice(PrinterChoice choice) {
   return choice;
 }
 
+std::optional<PaperTwips> PrinterPaperTwips(const PrinterChoice& choice) {
+  const PrinterChoice complete = CompleteChoice(choice);
+  if (complete.queue.empty()) return std::nullopt;
+  const QPageLayout::Orientation turn =
+      complete.orientation == kOrientLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  const QRectF points = QPageLayout(PageSizeOf(complete), turn, QMarginsF()).fullRect(QPageLayout::Point);
+  constexpr double kTwipsPerPoint = 20;
+  return PaperTwips{points.width() * kTwipsPerPoint, points.height() * kTwipsPerPoint};
+}
+
 void ApplyChoice(const PrinterChoice& choice, QPrinter& printer) {
   const std::string queue = ResolveQueue(choice);
   if (!queue.empty()) printer.setPrinterName(QString::fromStdString(queue));

@@ -2,6 +2,8 @@
 // there (or none named) prints on the default queue.
 #pragma once
 
+#include <optional>
+
 #include "platform/print/printer_blocks.h"
 
 class QPrinter;
@@ -21,6 +23,14 @@ void ApplyChoice(const PrinterChoice& choice, QPrinter& printer);
 PrinterChoice ChoiceOf(const QPrinter& printer);
 
 QPageSize PageSizeOf(const PrinterChoice& choice);
+
+struct PaperTwips {
+  double width;
+  double height;
+};
+// The sheet the choice prints on, turned as it prints; nothing when the
+// system has no printer for it.
+std::optional<PaperTwips> PrinterPaperTwips(const PrinterChoice& choice);
 // Paper number, size and name of a page size.
 void SetPaper(PrinterChoice& choice, const QPageSize& size);
 

@@ -29,9 +29,9 @@ DrawingPrintJob::~DrawingPrintJob() {
   if (page_ != nullptr) page_->Release();
 }
 
-int32_t DrawingPrintJob::PageCount() const {
+int32_t CountDocumentPages(const CTabloDoc& doc) {
   int32_t count = 0;
-  for (const CDocumentPage* page = doc_->firstPage; page != nullptr; page = page->nextPage) ++count;
+  for (const CDocumentPage* page = doc.firstPage; page != nullptr; page = page->nextPage) ++count;
   return count;
 }
 

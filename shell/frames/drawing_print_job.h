@@ -14,6 +14,8 @@ class CDocumentPage;
 class CTabloDoc;
 class DeviceContext;
 
+int32_t CountDocumentPages(const CTabloDoc& doc);
+
 class DrawingPrintJob {
  public:
   // Nothing when the margins leave no room on the paper.
@@ -23,7 +25,6 @@ class DrawingPrintJob {
   ~DrawingPrintJob();
 
   const PrintLayout& Layout() const { return layout_; }
-  int32_t PageCount() const;
   // The clip of a sheet on the device.
   RECT SheetClip(int32_t sheet) const { return PlaceSheet(layout_, sheet).clip; }
   // Draws a sheet (1-based) on dc; postScript: as the program's own
