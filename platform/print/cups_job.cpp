@@ -2,6 +2,8 @@
 
 #include <cups/cups.h>
 
+#include <cstdlib>
+
 namespace penmoor {
 
 struct CupsJob::Destination {
@@ -29,6 +31,12 @@ bool CupsJob::Start(const std::string& queue, const std::string& title, int copi
   destination_ = new Destination;
   destination_->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
   if (destination_->dest == nullptr) return Fail();
+  // A stopped queue would hold the job without a word.
+  const char* state = cupsGetOption("printer-state", destination_->dest->num_options, destination_->dest->options);
+  if (state != nullptr && std::atoi(state) == IPP_PSTATE_STOPPED) {
+    error_ = "The printer \"" + queue + "\" is stopped.";
+    return false;
+  }
   destination_->info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination_->dest);
   if (destination_->info == nullptr) return Fail();
   cups_option_t* options = nullptr;

@@ -27,10 +27,12 @@ PostScriptJobContext::PostScriptJobContext(int32_t width, int32_t height, const 
     : BlankDeviceContext(width, height, kPostScriptJobResolution), width_(width), height_(height),
       sink_(std::move(sink)) {
   header_ = QString("%!PS-Adobe-3.0\n%%Creator: Penmoor\n%%Title: %1\n%%Pages: (atend)\n%%BoundingBox: 0 0 %2 %3\n"
-               "%%DocumentData: Clean7Bit\n%%EndComments\n")
-           .arg(QString::fromStdString(CleanText(title)))
-           .arg(Points(width_))
-           .arg(Points(height_))
+               "%%DocumentData: Clean7Bit\n%%EndComments\n%%BeginSetup\n"
+               "[{\n%%BeginFeature: *PageSize\n<< /PageSize [%2 %3] >> setpagedevice\n%%EndFeature\n"
+               "} stopped cleartomark\n%%EndSetup\n")
+                .arg(QString::fromStdString(CleanText(title)))
+                .arg(Points(width_))
+                .arg(Points(height_))
                 .toStdString();
 }
 
