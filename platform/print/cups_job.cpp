@@ -43,39 +43,33 @@ bool CupsJob::Start(const std::string& queue, const std::string& title, int copi
   int count = cupsAddIntegerOption(CUPS_COPIES, copies, 0, &options);
   const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info, &id_,
                                                  title.c_str(), count, options);
-  if (created > IPP_STATUS_OK_CONFLICTING || id_ == 0) {
-    cupsFreeOptions(count, options);
-    return Fail();
-  }
-  const http_status_t started = cupsStartDestDocument(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info,
-                                                      id_, title.c_str(), CUPS_FORMAT_POSTSCRIPT, count, options, 1);
   cupsFreeOptions(count, options);
-  if (started != HTTP_STATUS_CONTINUE) return Fail();
-  writing_ = true;
+  if (created > IPP_STATUS_OK_CONFLICTING || id_ == 0) return Fail();
   return true;
 }
 
 bool CupsJob::Write(std::string_view bytes) {
-  if (!writing_) return false;
-  if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) return Fail();
+  if (id_ == 0) return false;
+  document_.append(bytes);
   return true;
 }
 
 bool CupsJob::Finish() {
-  if (!writing_) return false;
-  writing_ = false;
-  if (cupsFinishDestDocument(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info) > IPP_STATUS_OK_CONFLICTING)
-    return Fail();
+  if (id_ == 0) return false;
+  const http_status_t started = cupsStartDestDocument(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info,
+                                                      id_, nullptr, CUPS_FORMAT_POSTSCRIPT, 0, nullptr, 1);
+  if (started != HTTP_STATUS_CONTINUE) return Fail();
+  const http_status_t written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, document_.data(), document_.size());
+  const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info);
+  if (written != HTTP_STATUS_CONTINUE || finished > IPP_STATUS_OK_CONFLICTING) return Fail();
   id_ = 0;  // the server owns it now
+  document_.clear();
   return true;
 }
 
 void CupsJob::Cancel() {
+  document_.clear();
   if (id_ == 0 || destination_ == nullptr || destination_->dest == nullptr) return;
-  if (writing_) {
-    writing_ = false;
-    cupsFinishDestDocument(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info);
-  }
   cupsCancelDestJob(CUPS_HTTP_DEFAULT, destination_->dest, id_);
   id_ = 0;
 }

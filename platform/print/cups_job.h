@@ -1,6 +1,7 @@
-// CupsJob: one job on a print queue, its document streamed to the print
-// server as PostScript. A job neither finished nor kept is cancelled
-// when it goes, so a cancelled print leaves no job behind.
+// CupsJob: one job on a print queue whose PostScript document is sent
+// whole when it is finished. The job is made first, so a queue that is
+// stopped or refuses jobs is told before anything is drawn; a job not
+// finished is cancelled before it has a document, so nothing prints.
 #pragma once
 
 #include <string>
@@ -17,6 +18,7 @@ class CupsJob {
 
   // false, with Error() saying why, when the queue is missing or refuses.
   bool Start(const std::string& queue, const std::string& title, int copies);
+  // Adds to the document; false once the job has failed or ended.
   bool Write(std::string_view bytes);
   // Hands the whole document over; false when the server refused it.
   bool Finish();
@@ -31,7 +33,7 @@ class CupsJob {
   struct Destination;
   Destination* destination_ = nullptr;
   int id_ = 0;
-  bool writing_ = false;
+  std::string document_;
   std::string error_;
 };
 

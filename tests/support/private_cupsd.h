@@ -30,7 +30,7 @@ inline constexpr const char* kPdfKeeperPpd =
     "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
     "*LanguageEncoding: ISOLatin1\n*PCFileName: \"KEEPER.PPD\"\n*Manufacturer: \"Tests\"\n"
     "*Product: \"(PDF Keeper)\"\n*ModelName: \"PDF Keeper\"\n*ShortNickName: \"PDF Keeper\"\n"
-    "*NickName: \"PDF Keeper\"\n*cupsFilter2: \"application/pdf application/pdf 0 gziptoany\"\n"
+    "*NickName: \"PDF Keeper\"\n*ColorDevice: True\n*DefaultColorSpace: RGB\n*cupsFilter2: \"application/pdf application/pdf 0 gziptoany\"\n"
     "*OpenUI *PageSize/Media Size: PickOne\n*DefaultPageSize: Letter\n*PageSize Letter/Letter: \"\"\n"
     "*PageSize A4/A4: \"\"\n*CloseUI: *PageSize\n*OpenUI *InputSlot/Source: PickOne\n*DefaultInputSlot: Upper\n"
     "*InputSlot Upper/Upper Tray: \"\"\n*InputSlot Manual/Manual Feed: \"\"\n*CloseUI: *InputSlot\n"
@@ -95,6 +95,15 @@ class PrivateCupsd {
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.c_str(), 0, which);
     cupsFreeJobs(count, jobs);
     return count;
+  }
+  // Jobs the queue printed to the end.
+  int Printed(const std::string& name) const {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    int printed = 0;
+    for (int i = 0; i < count; ++i) printed += jobs[i].state == IPP_JSTATE_COMPLETED ? 1 : 0;
+    cupsFreeJobs(count, jobs);
+    return printed;
   }
   // Waits (up to 20 s) until the queue has finished its jobs.
   bool Drain(const std::string& name) const {

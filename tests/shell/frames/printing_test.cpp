@@ -1,0 +1,200 @@
+// Printing a drawing in the running editor on a print server of the
+// test's own: Qt's PDF on the driver path, the program's PostScript on a
+// PostScript queue, the switches that keep to the driver, Cancel, a
+// stopped queue and margins too large for the paper.
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <fstream>
+#include <memory>
+
+#include "model/document/tablo_doc.h"
+#include "model/objects/pic_shape.h"
+#include "platform/print/postscript_job_context.h"
+#include "platform/ui/string_table.h"
+#include "render/renderer/gdi/gdi_renderer.h"
+#include "shell/frames/postscript_binding.h"
+#include "shell/frames/print_commands.h"
+#include "tests/render/interchange/square_drawings.h"
+#include "tests/shell/frames/running_editor_fixture.h"
+#include "tests/support/private_cupsd.h"
+#include "tests/support/rendered_pages.h"
+#include "tests/support/storage_fixtures.h"
+
+namespace penmoor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPostScriptQueue = "postscript";
+constexpr const char* kPdfQueue = "pdfkeeper";
+
+// Stands in for the PostScript renderer: each sheet gets a red inch at
+// its top-left margin, in the device's pixels, through the pass-through.
+std::unique_ptr<CRenderer> RedInchThroughEscapes(CGdiRenderer& printing, bool) {
+  const std::string ps = "1 0 0 setrgbcolor 150 150 600 600 rectfill\n";
+  std::vector<uint8_t> block{static_cast<uint8_t>(ps.size()), static_cast<uint8_t>(ps.size() >> 8)};
+  block.insert(block.end(), ps.begin(), ps.end());
+  printing.Device().Escape(kEscapePostScriptPassthrough, block.data(), static_cast<int32_t>(block.size()));
+  return nullptr;
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class PrintingTest : public RunningEditorTest {
+ protected:
+  static void SetUpTestSuite() {
+    cupsd_ = new PrivateCupsd;
+    ASSERT_TRUE(cupsd_->Running());
+    ASSERT_TRUE(cupsd_->AddQueue(kPostScriptQueue, kPostScriptPpd));
+    ASSERT_TRUE(cupsd_->AddPdfKeeper(kPdfQueue));
+    ASSERT_TRUE(cupsd_->SetDefault(kPdfQueue));
+  }
+  static void TearDownTestSuite() { delete cupsd_; }
+
+  void SetUp() override {
+    RunningEditorTest::SetUp();
+    SetPostScriptBinding(RedInchThroughEscapes);
+    // A red inch square an inch from the page's corner; the sheet's
+    // quarter-inch margins put it 1.25 inches from the paper's.
+    View().ShownPage()->root->InsertChild(SquaresShape({{1440, 1440, 1440, kStyleRed}}), InsertWhere::kFrontmost);
+    Doc().printSettings.centerHorizontally = Doc().printSettings.centerVertically = 0;
+  }
+  void TearDown() override {
+    SetPostScriptBinding(nullptr);
+    RunningEditorTest::TearDown();
+  }
+
+  CTabloDoc& Doc() { return *View().TabloDoc(); }
+  bool PrintOn(QPrinter& printer) { return PrintDrawing(Doc(), printer, 1, 1, false, nullptr); }
+  static void OnQueue(QPrinter& printer, const char* queue) {
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(queue);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+  }
+
+  TestFolder files{"printing-"};
+  static PrivateCupsd* cupsd_;
+};
+
+PrivateCupsd* PrintingTest::cupsd_ = nullptr;
+
+// Pixels of a letter page at 72 dpi, the square's middle at 1.75 inches.
+void ExpectRedSquareAtOneAndAQuarterInch(const std::vector<RgbPicture>& pages) {
+  ASSERT_EQ(pages.size(), 1u);
+  const RgbPicture& page = pages[0];
+  ASSERT_EQ(page.width, 612);
+  EXPECT_EQ(page.At(126, 126), 0xFF0000u);
+  EXPECT_EQ(page.At(60, 60), 0xFFFFFFu);
+  EXPECT_EQ(page.At(200, 200), 0xFFFFFFu);
+}
+
+TEST_F(PrintingTest, TheDriverPathWritesQtsPdf) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(files.File("plan.pdf")));
+  printer.setPageSize(QPageSize(QPageSize::Letter));
+  ASSERT_TRUE(PrintOn(printer));
+  ExpectRedSquareAtOneAndAQuarterInch(RenderPdfPages(files.File("plan.pdf"), files.Path(), 72));
+}
+
+TEST_F(PrintingTest, AQueueWithItsOwnFilterGetsQtsPdf) {
+  QPrinter printer(QPrinter::HighResolution);
+  OnQueue(printer, kPdfQueue);
+  const int before = cupsd_->Printed(kPdfQueue);
+  ASSERT_TRUE(PrintOn(printer));
+  ASSERT_TRUE(cupsd_->Drain(kPdfQueue));
+  EXPECT_EQ(cupsd_->Printed(kPdfQueue), before + 1);
+  const fs::path output = cupsd_->Output(kPdfQueue);
+  EXPECT_EQ(FileText(output).rfind("%PDF", 0), 0u);
+  fs::copy_file(output, files.File("queue.pdf"));
+  ExpectRedSquareAtOneAndAQuarterInch(RenderPdfPages(files.File("queue.pdf"), files.Path(), 72));
+}
+
+TEST_F(PrintingTest, APostScriptQueueGetsTheProgramsPostScript) {
+  QPrinter printer(QPrinter::HighResolution);
+  OnQueue(printer, kPostScriptQueue);
+  ASSERT_EQ(ChoosePrintPath(Doc(), printer, false), PrintPath::kPostScript);
+  const int before = cupsd_->Printed(kPostScriptQueue);
+  ASSERT_TRUE(PrintOn(printer));
+  ASSERT_TRUE(cupsd_->Drain(kPostScriptQueue));
+  EXPECT_EQ(cupsd_->Printed(kPostScriptQueue), before + 1);
+  const std::string job = FileText(cupsd_->Output(kPostScriptQueue));
+  EXPECT_NE(job.find("150 150 600 600 rectfill"), std::string::npos);
+  fs::copy_file(cupsd_->Output(kPostScriptQueue), files.File("job.ps"));
+  const std::vector<RgbPicture> pages = RenderPostScriptPages(files.File("job.ps"), files.Path(), 72);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].At(30, 30), 0xFF0000u);  // 150 pixels at 600 dpi: a quarter inch
+  EXPECT_EQ(pages[0].At(10, 10), 0xFFFFFFu);
+}
+
+TEST_F(PrintingTest, SwitchesAndPreviewKeepToTheDriver) {
+  QPrinter postScript(QPrinter::HighResolution);
+  OnQueue(postScript, kPostScriptQueue);
+  QPrinter pdf(QPrinter::HighResolution);
+  OnQueue(pdf, kPdfQueue);
+  QPrinter file(QPrinter::HighResolution);
+  file.setOutputFormat(QPrinter::PdfFormat);
+
+  EXPECT_EQ(ChoosePrintPath(Doc(), postScript, false), PrintPath::kPostScript);
+  EXPECT_EQ(ChoosePrintPath(Doc(), postScript, true), PrintPath::kDriver);
+  EXPECT_EQ(ChoosePrintPath(Doc(), pdf, false), PrintPath::kDriver);
+  EXPECT_EQ(ChoosePrintPath(Doc(), file, false), PrintPath::kDriver);
+
+  Doc().printSettings.noPostScript = 1;
+  EXPECT_EQ(ChoosePrintPath(Doc(), postScript, false), PrintPath::kDriver);
+  Doc().printSettings.noPostScript = 0;
+
+  SeedProfile("[Penmoor]\nFirst%20time=0\nDisable%20Postscript=1\n");
+  EXPECT_EQ(ChoosePrintPath(Doc(), postScript, false), PrintPath::kDriver);
+  SeedProfile("[Penmoor]\nFirst%20time=0\n");
+
+  SetPostScriptBinding(nullptr);  // no renderer to make the PostScript
+  EXPECT_EQ(ChoosePrintPath(Doc(), postScript, false), PrintPath::kDriver);
+}
+
+TEST_F(PrintingTest, CancelLeavesNoJob) {
+  SetPostScriptBinding([](CGdiRenderer& printing, bool cmyk) {
+    g_printAborted = true;  // as Cancel on the note does while a sheet draws
+    return RedInchThroughEscapes(printing, cmyk);
+  });
+  QPrinter printer(QPrinter::HighResolution);
+  OnQueue(printer, kPostScriptQueue);
+  const int before = cupsd_->Printed(kPostScriptQueue);
+  EXPECT_FALSE(PrintOn(printer));
+  EXPECT_TRUE(prompts.messages.empty());
+  ASSERT_TRUE(cupsd_->Drain(kPostScriptQueue));
+  EXPECT_EQ(cupsd_->Jobs(kPostScriptQueue, CUPS_WHICHJOBS_ACTIVE), 0);
+  EXPECT_EQ(cupsd_->Printed(kPostScriptQueue), before);
+}
+
+TEST_F(PrintingTest, AStoppedQueueIsReported) {
+  ASSERT_TRUE(cupsd_->Stop(kPostScriptQueue));
+  QPrinter printer(QPrinter::HighResolution);
+  OnQueue(printer, kPostScriptQueue);
+  EXPECT_FALSE(PrintOn(printer));
+  ASSERT_TRUE(cupsd_->Start(kPostScriptQueue));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_NE(prompts.messages[0].find("\"postscript\" is stopped"), std::string::npos) << prompts.messages[0];
+  EXPECT_EQ(cupsd_->Jobs(kPostScriptQueue, CUPS_WHICHJOBS_ACTIVE), 0);
+}
+
+TEST_F(PrintingTest, MarginsWiderThanThePaperAreReportedAndNothingPrints) {
+  Doc().printSettings.marginLeft = Doc().printSettings.marginRight = 6 * 1440;
+  for (const char* queue : {kPostScriptQueue, kPdfQueue}) {
+    QPrinter printer(QPrinter::HighResolution);
+    OnQueue(printer, queue);
+    const int before = cupsd_->Printed(queue);
+    EXPECT_FALSE(PrintOn(printer)) << queue;
+    ASSERT_TRUE(cupsd_->Drain(queue));
+    EXPECT_EQ(cupsd_->Printed(queue), before) << queue;
+  }
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0], LoadString(kStrMarginsTooLarge));
+}
+
+}  // namespace
+}  // namespace penmoor
