@@ -9,6 +9,7 @@
 #include "render/raster/scan_converter.h"
 #include "render/renderer/gdi/gdi_conversions.h"
 #include "render/renderer/gdi/gdi_renderer.h"
+#include "render/renderer/passthrough_section.h"
 
 namespace penmoor {
 namespace {
@@ -52,6 +53,7 @@ void CGdiRenderer::DrawBitmap(const DibImage& image) {
     return;
   }
   if (redirect) {
+    const PassthroughScope section(redirect);
     redirect->DrawBitmap(image);
     return;
   }

@@ -1,5 +1,6 @@
 // Paths, regions and colours of CGdiRenderer; text is in gdi_text.cpp.
 #include "render/renderer/gdi/gdi_renderer.h"
+#include "render/renderer/passthrough_section.h"
 
 #include <utility>
 
@@ -127,6 +128,7 @@ void CGdiRenderer::DrawPath(const Path& path, const LineStyle* line, const FillS
     return;
   }
   if (redirect) {
+    const PassthroughScope section(redirect);
     redirect->DrawPath(path, line, fill);
     return;
   }
@@ -198,6 +200,7 @@ void CGdiRenderer::FillRegion(Loop* region, const FillStyle& fill) {
     return;
   }
   if (redirect) {
+    const PassthroughScope section(redirect);
     redirect->FillRegion(region, fill);
     return;
   }

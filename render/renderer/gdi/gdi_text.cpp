@@ -10,6 +10,7 @@
 #include "model/text/text_style.h"
 #include "render/renderer/gdi/gdi_conversions.h"
 #include "render/renderer/gdi/gdi_renderer.h"
+#include "render/renderer/passthrough_section.h"
 #include "render/renderer/point_list.h"
 
 namespace penmoor {
@@ -115,7 +116,10 @@ bool CGdiRenderer::DrawText(int count, const Point& origin, const char* bytes,
       DrawTextTransformed(count, origin, bytes, advances, drawn)) {
     return true;
   }
-  if (redirect && redirect->DrawText(count, origin, bytes, advances, drawn)) return true;
+  if (redirect) {
+    const PassthroughScope section(redirect);
+    if (redirect->DrawText(count, origin, bytes, advances, drawn)) return true;
+  }
   if (IsTrueType(drawn) && DrawTextGlyphBitmaps(count, origin, bytes, advances, drawn)) return true;
   return DrawTextOutlines(count, origin, bytes, advances, drawn);
 }

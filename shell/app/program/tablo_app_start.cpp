@@ -11,6 +11,7 @@
 #include "editing/view/view_tracking.h"
 #include "platform/input/input_source.h"
 #include "platform/ui/string_table.h"
+#include "render/postscript/font_map.h"
 #include "model/document/tablo_doc.h"
 #include "shell/app/current_tool_commands.h"
 #include "shell/app/desktop_registration.h"
@@ -87,6 +88,7 @@ bool CTabloApp::InitInstance() {
   g_undoLevelsSetting = &settings_;
   // Before the tools, which start from the list's first colour.
   LoadColorList();
+  SetFontMapFile(options_.programFolder + "/psfont.txt");
   colorMenu_ = std::make_unique<CColorMenu>();
   SetSharedColorPalette(colorMenu_.get());
   CreateSharedGdiObjects(QGuiApplication::palette());
