@@ -2,11 +2,20 @@
 
 #include <utility>
 
+#include "render/postscript/postscript_renderer.h"
+
 namespace penmoor {
 namespace {
 
+std::unique_ptr<CRenderer> BindPostScriptRenderer(CGdiRenderer& printing, bool cmyk) {
+  auto renderer = std::make_unique<CPostScriptRenderer>();
+  renderer->cmyk = cmyk;
+  renderer->AttachToPrinter(printing, kPostScriptPassthroughEscape);
+  return renderer;
+}
+
 PostScriptBinding& Slot() {
-  static PostScriptBinding binding;
+  static PostScriptBinding binding = BindPostScriptRenderer;
   return binding;
 }
 

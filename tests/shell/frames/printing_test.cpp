@@ -57,6 +57,7 @@ class PrintingTest : public RunningEditorTest {
 
   void SetUp() override {
     RunningEditorTest::SetUp();
+    programsBinding_ = CurrentPostScriptBinding();
     SetPostScriptBinding(RedInchThroughEscapes);
     // A red inch square an inch from the page's corner; the sheet's
     // quarter-inch margins put it 1.25 inches from the paper's.
@@ -64,7 +65,7 @@ class PrintingTest : public RunningEditorTest {
     Doc().printSettings.centerHorizontally = Doc().printSettings.centerVertically = 0;
   }
   void TearDown() override {
-    SetPostScriptBinding(nullptr);
+    SetPostScriptBinding(programsBinding_);
     RunningEditorTest::TearDown();
   }
 
@@ -77,6 +78,7 @@ class PrintingTest : public RunningEditorTest {
   }
 
   TestFolder files{"printing-"};
+  PostScriptBinding programsBinding_;
   static PrivateCupsd* cupsd_;
 };
 
@@ -129,6 +131,39 @@ TEST_F(PrintingTest, APostScriptQueueGetsTheProgramsPostScript) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].At(30, 30), 0xFF0000u);  // 150 pixels at 600 dpi: a quarter inch
   EXPECT_EQ(pages[0].At(10, 10), 0xFFFFFFu);
+}
+
+// The program's PostScript renderer on the PostScript queue: Ghostscript
+// draws the job as Qt draws the driver path's PDF. (CMYK colours would
+// go through Ghostscript's colour conversion, so RGB is compared.)
+TEST_F(PrintingTest, ThePostScriptJobPrintsLikeTheDriversPdf) {
+  SeedProfile("[Penmoor]\nFirst%20time=0\nUse%20CMYK=0\n");
+  SetPostScriptBinding(programsBinding_);
+  View().ShownPage()->root->InsertChild(SquaresShape({{4320, 2160, 2880, kStyleBlue}}), InsertWhere::kFrontmost);
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(QString::fromStdString(files.File("driver.pdf")));
+  pdf.setPageSize(QPageSize(QPageSize::Letter));
+  ASSERT_TRUE(PrintOn(pdf));
+  QPrinter queue(QPrinter::HighResolution);
+  OnQueue(queue, kPostScriptQueue);
+  ASSERT_TRUE(PrintOn(queue));
+  ASSERT_TRUE(cupsd_->Drain(kPostScriptQueue));
+  fs::copy_file(cupsd_->Output(kPostScriptQueue), files.File("renderer.ps"));
+  EXPECT_NE(FileText(files.File("renderer.ps")).find("LkPenmoorDict"), std::string::npos);
+
+  const std::vector<RgbPicture> driver = RenderPdfPages(files.File("driver.pdf"), files.Path(), 72);
+  const std::vector<RgbPicture> job = RenderPostScriptPages(files.File("renderer.ps"), files.Path(), 72);
+  ASSERT_EQ(driver.size(), 1u);
+  ASSERT_EQ(job.size(), 1u);
+  ASSERT_EQ(job[0].width, driver[0].width);
+  ASSERT_EQ(job[0].height, driver[0].height);
+  EXPECT_EQ(job[0].At(126, 126), 0xFF0000u);
+  EXPECT_EQ(job[0].At(18 + 324, 18 + 216), 0x0000FFu);
+  // Edges may fall a pixel apart; nothing more.
+  int differing = 0;
+  for (size_t i = 0; i < job[0].pixels.size(); ++i) differing += job[0].pixels[i] != driver[0].pixels[i] ? 1 : 0;
+  EXPECT_LT(differing, 600) << "of " << job[0].pixels.size();
 }
 
 TEST_F(PrintingTest, SwitchesAndPreviewKeepToTheDriver) {
