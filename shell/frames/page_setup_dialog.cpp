@@ -18,6 +18,7 @@
 #include "model/document/tablo_doc.h"
 #include "platform/print/ppd_facts.h"
 #include "platform/print/printer_setup.h"
+#include "shell/frames/print_option_fields.h"
 
 namespace penmoor {
 namespace {
@@ -28,12 +29,6 @@ constexpr double kMaxMarginInches = 40;
 // The papers offered when the queue names none of its own.
 constexpr QPageSize::PageSizeId kCommonPapers[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::A4,
                                                    QPageSize::A3, QPageSize::A5, QPageSize::Executive};
-
-QLineEdit* Field(QWidget* parent, const char* name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  return edit;
-}
 
 }  // namespace
 
@@ -54,16 +49,11 @@ CDocPageSetupDialog::CDocPageSetupDialog(CTabloDoc& doc, QWidget* parent)
   paperForm->addRow("&Source:", source_);
   grid->addWidget(paper, 0, 0, 1, 2);
 
-  auto* scaling = new QGroupBox("Scaling", this);
-  auto* scalingGrid = new QGridLayout(scaling);
-  scaleChoice_ = new QRadioButton("S&cale", scaling);
-  fitChoice_ = new QRadioButton("Fit on &one page", scaling);
-  scale_ = Field(scaling, "scale");
-  scalingGrid->addWidget(scaleChoice_, 0, 0);
-  scalingGrid->addWidget(scale_, 0, 1);
-  scalingGrid->addWidget(new QLabel("%", scaling), 0, 2);
-  scalingGrid->addWidget(fitChoice_, 1, 0, 1, 3);
-  grid->addWidget(scaling, 1, 0);
+  const ScalingFields scaling = MakeScalingFields(this);
+  scaleChoice_ = scaling.scale;
+  fitChoice_ = scaling.fit;
+  scale_ = scaling.percent;
+  grid->addWidget(scaling.group, 1, 0);
 
   auto* orientation = new QGroupBox("Orientation", this);
   auto* orientationBox = new QVBoxLayout(orientation);
@@ -73,26 +63,14 @@ CDocPageSetupDialog::CDocPageSetupDialog(CTabloDoc& doc, QWidget* parent)
   orientationBox->addWidget(landscape_);
   grid->addWidget(orientation, 1, 1);
 
-  auto* margins = new QGroupBox("Margins", this);
-  auto* marginGrid = new QGridLayout(margins);
-  margins_[kMarginLeft] = Field(margins, "marginLeft");
-  margins_[kMarginRight] = Field(margins, "marginRight");
-  margins_[kMarginTop] = Field(margins, "marginTop");
-  margins_[kMarginBottom] = Field(margins, "marginBottom");
-  marginGrid->addWidget(new QLabel("&Left:", margins), 0, 0);
-  marginGrid->addWidget(margins_[kMarginLeft], 0, 1);
-  marginGrid->addWidget(new QLabel("&Right:", margins), 0, 2);
-  marginGrid->addWidget(margins_[kMarginRight], 0, 3);
-  marginGrid->addWidget(new QLabel("&Top:", margins), 1, 0);
-  marginGrid->addWidget(margins_[kMarginTop], 1, 1);
-  marginGrid->addWidget(new QLabel("&Bottom:", margins), 1, 2);
-  marginGrid->addWidget(margins_[kMarginBottom], 1, 3);
-  centerHorizontally_ = new QCheckBox("Le&ft/Right", margins);
-  centerVertically_ = new QCheckBox("Top/Botto&m", margins);
-  marginGrid->addWidget(new QLabel("Center:", margins), 2, 0);
-  marginGrid->addWidget(centerHorizontally_, 2, 1);
-  marginGrid->addWidget(centerVertically_, 2, 2, 1, 2);
-  grid->addWidget(margins, 2, 0, 1, 2);
+  const MarginFields margins = MakeMarginFields(this);
+  margins_[kMarginLeft] = margins.left;
+  margins_[kMarginRight] = margins.right;
+  margins_[kMarginTop] = margins.top;
+  margins_[kMarginBottom] = margins.bottom;
+  centerHorizontally_ = margins.centerHorizontally;
+  centerVertically_ = margins.centerVertically;
+  grid->addWidget(margins.group, 2, 0, 1, 2);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   QPushButton* printerButton = buttons->addButton("&Printer...", QDialogButtonBox::ActionRole);

@@ -13,17 +13,12 @@
 #include "shell/dialogs/measurement_exchange.h"
 #include "shell/frames/drawing_print_job.h"
 #include "shell/frames/page_setup_values.h"
+#include "shell/frames/print_option_fields.h"
 
 namespace penmoor {
 namespace {
 
 constexpr double kPercentPerScale = 100.0 / kPrintScaleOne;
-
-QLineEdit* Field(QWidget* parent, const char* name) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  return edit;
-}
 
 }  // namespace
 
@@ -39,36 +34,19 @@ CPrintOptionsDialog::CPrintOptionsDialog(CTabloDoc& doc, QPrinter& printer, QWid
   tab_->setObjectName("printMarginsTab");
   tab_->setWindowTitle("Print Margins");
   auto* grid = new QGridLayout(tab_);
-  auto* margins = new QGroupBox("Margins", tab_);
-  auto* marginGrid = new QGridLayout(margins);
-  left_ = Field(margins, "marginLeft");
-  right_ = Field(margins, "marginRight");
-  top_ = Field(margins, "marginTop");
-  bottom_ = Field(margins, "marginBottom");
-  marginGrid->addWidget(new QLabel("&Left:", margins), 0, 0);
-  marginGrid->addWidget(left_, 0, 1);
-  marginGrid->addWidget(new QLabel("&Right:", margins), 0, 2);
-  marginGrid->addWidget(right_, 0, 3);
-  marginGrid->addWidget(new QLabel("&Top:", margins), 1, 0);
-  marginGrid->addWidget(top_, 1, 1);
-  marginGrid->addWidget(new QLabel("&Bottom:", margins), 1, 2);
-  marginGrid->addWidget(bottom_, 1, 3);
-  centerHorizontally_ = new QCheckBox("Center &horizontally", margins);
-  centerVertically_ = new QCheckBox("Center &vertically", margins);
-  marginGrid->addWidget(centerHorizontally_, 2, 0, 1, 2);
-  marginGrid->addWidget(centerVertically_, 2, 2, 1, 2);
-  grid->addWidget(margins, 0, 0);
-
-  auto* scaling = new QGroupBox("Scaling", tab_);
-  auto* scalingGrid = new QGridLayout(scaling);
-  scaleChoice_ = new QRadioButton("&Scale", scaling);
-  fitChoice_ = new QRadioButton("&Fit on one page", scaling);
-  scale_ = Field(scaling, "scale");
-  scalingGrid->addWidget(scaleChoice_, 0, 0);
-  scalingGrid->addWidget(scale_, 0, 1);
-  scalingGrid->addWidget(new QLabel("%", scaling), 0, 2);
-  scalingGrid->addWidget(fitChoice_, 1, 0, 1, 3);
-  grid->addWidget(scaling, 1, 0);
+  const MarginFields margins = MakeMarginFields(tab_);
+  left_ = margins.left;
+  right_ = margins.right;
+  top_ = margins.top;
+  bottom_ = margins.bottom;
+  centerHorizontally_ = margins.centerHorizontally;
+  centerVertically_ = margins.centerVertically;
+  grid->addWidget(margins.group, 0, 0);
+  const ScalingFields scaling = MakeScalingFields(tab_);
+  scaleChoice_ = scaling.scale;
+  fitChoice_ = scaling.fit;
+  scale_ = scaling.percent;
+  grid->addWidget(scaling.group, 1, 0);
   noPostScript_ = new QCheckBox("&Disable PostScript", tab_);
   noPostScript_->setObjectName("noPostScript");
   grid->addWidget(noPostScript_, 2, 0);
