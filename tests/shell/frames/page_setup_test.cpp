@@ -176,9 +176,6 @@ TEST_F(PageSetupTest, PapersAndSourcesAreTheQueuesAndTheChoiceIsStored) {
   again.ChoosePrinter(kPostScript);
   EXPECT_EQ(again.Printer().queue, kPostScript);
   EXPECT_EQ(Items(*again.findChild<QComboBox*>("paperSource")), (QStringList{"Automatically Select"}));
-#ifdef PENMOOR_SCREENSHOT_DIR
-  again.grab().save(PENMOOR_SCREENSHOT_DIR "/page_setup.png");
-#endif
 }
 
 TEST_F(PageSetupTest, ThePrintMarginsTabEditsACopyCheckedOnOk) {
@@ -216,7 +213,7 @@ TEST_F(PageSetupTest, ThePrintMarginsTabEditsACopyCheckedOnOk) {
     if (button->text().startsWith("&Options")) button->click();
   }
   for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) tabs->setCurrentWidget(&tab);
-  dialog.grab().save(PENMOOR_SCREENSHOT_DIR "/print_dialog.png");
+  dialog.grab().save(PENMOOR_SCREENSHOT_DIR "/print_margins_tab.png");
 #endif
 }
 
