@@ -11,14 +11,19 @@ PrintOutcome RunPrintLoop(PrintSurface& surface, int32_t from, int32_t to, const
                           const SheetPainter& paint, PrintingNote* note, std::string& error) {
   g_printAborted = false;
   if (note != nullptr) note->show();
+  // The note's Cancel is heard between sheets; without a note nothing
+  // else runs while the sheets are drawn.
+  auto listen = [note] {
+    if (note != nullptr) QCoreApplication::processEvents();
+  };
   for (int32_t sheet = from; sheet <= to && !g_printAborted; ++sheet) {
     if (note != nullptr) note->ShowSheet(sheet);
-    QCoreApplication::processEvents();
+    listen();
     if (g_printAborted) break;
     surface.BeginSheet(clip(sheet));
     paint(sheet, surface.Context());
     surface.EndSheet();
-    QCoreApplication::processEvents();
+    listen();
   }
   const bool aborted = g_printAborted;
   g_printAborted = false;

@@ -4,13 +4,18 @@
 // stopped queue and margins too large for the paper.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
 #include <fstream>
 #include <memory>
 
 #include "model/document/tablo_doc.h"
 #include "model/objects/pic_shape.h"
 #include "platform/print/postscript_job_context.h"
+#include "platform/ui/command_ids.h"
 #include "platform/ui/string_table.h"
 #include "render/renderer/gdi/gdi_renderer.h"
 #include "shell/frames/postscript_binding.h"
@@ -189,6 +194,30 @@ TEST_F(PrintingTest, SwitchesAndPreviewKeepToTheDriver) {
 
   SetPostScriptBinding(nullptr);  // no renderer to make the PostScript
   EXPECT_EQ(ChoosePrintPath(Doc(), postScript, false), PrintPath::kDriver);
+}
+
+TEST_F(PrintingTest, PreviewShowsTheSheetsWithoutTheDrawingBar) {
+  auto* bar = dynamic_cast<QWidget*>(app->MainFrame().Toolbars().DrawingPanel());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  bool previewed = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (preview == nullptr) return;
+    watch.stop();
+    EXPECT_FALSE(bar->isVisible());
+    auto* pages = preview->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->pageCount(), 1);
+    previewed = true;
+    preview->reject();
+  });
+  watch.start(0);
+  EXPECT_TRUE(View().OnCmdMsg(kCmdFilePrintPreview, CommandCode::kCommand, nullptr));
+  EXPECT_TRUE(previewed);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(PrintingTest, CancelLeavesNoJob) {
