@@ -93,7 +93,8 @@ std::optional<PrinterChoice> DecodePrinterBlocks(const std::vector<uint8_t>& dev
   choice.paperWidth = field(kPaperWidth);
   choice.copies = std::max<int16_t>(1, field(kCopies));
   choice.source = field(kDefaultSource);
-  choice.paperName = GetText(devMode, kFormName, kFormName + kFormNameSize);
+  // The field's last byte is its terminator, whatever a damaged block holds there.
+  choice.paperName = GetText(devMode, kFormName, kFormName + kFormNameSize - 1);
   return choice;
 }
 

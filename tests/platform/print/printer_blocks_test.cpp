@@ -68,6 +68,15 @@ TEST(PrinterBlocksTest, DamagedBlocksReadAsNoPrinter) {
   for (const Case& c : cases) EXPECT_FALSE(DecodePrinterBlocks(c.mode, c.names)) << c.name;
 }
 
+TEST(PrinterBlocksTest, AFormNameFillingItsFieldReadsAsTheThirtyOneBytesKept) {
+  const PrinterChoice choice = Choice("office", kOrientPortrait, kPaperUser, 1, 0);
+  std::vector<uint8_t> mode = EncodeDevMode(choice);
+  std::fill(mode.begin() + 70, mode.begin() + 102, 'f');  // no terminator
+  const auto back = DecodePrinterBlocks(mode, EncodeDevNames(choice));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->paperName, std::string(31, 'f'));
+}
+
 TEST(PrinterBlocksTest, AnUnterminatedNameStopsAtTheBlocksEnd) {
   std::vector<uint8_t> names = EncodeDevNames(Choice("office", kOrientPortrait, 9, 1, 0));
   names.pop_back();  // the port's terminator
