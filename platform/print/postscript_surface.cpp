@@ -49,10 +49,7 @@ class PostScriptSurface : public PrintSurface {
 
 // The sheet in job pixels, turned for landscape.
 QSize SheetPixels(const PrinterChoice& choice) {
-  const QPageLayout::Orientation turn =
-      choice.orientation == kOrientLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-  const QPageLayout layout(PageSizeOf(choice), turn, QMarginsF());
-  return layout.fullRectPixels(kPostScriptJobResolution).size();
+  return SheetLayoutOf(choice).fullRectPixels(kPostScriptJobResolution).size();
 }
 
 }  // namespace

@@ -70,12 +70,16 @@ PrinterChoice CompleteChoice(PrinterChoice choice) {
   return choice;
 }
 
+QPageLayout SheetLayoutOf(const PrinterChoice& choice) {
+  const QPageLayout::Orientation turn =
+      choice.orientation == kOrientLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  return QPageLayout(PageSizeOf(choice), turn, QMarginsF());
+}
+
 std::optional<PaperTwips> PrinterPaperTwips(const PrinterChoice& choice) {
   const PrinterChoice complete = CompleteChoice(choice);
   if (complete.queue.empty()) return std::nullopt;
-  const QPageLayout::Orientation turn =
-      complete.orientation == kOrientLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-  const QRectF points = QPageLayout(PageSizeOf(complete), turn, QMarginsF()).fullRect(QPageLayout::Point);
+  const QRectF points = SheetLayoutOf(complete).fullRect(QPageLayout::Point);
   constexpr double kTwipsPerPoint = 20;
   return PaperTwips{points.width() * kTwipsPerPoint, points.height() * kTwipsPerPoint};
 }

@@ -7,6 +7,7 @@
 #include "platform/print/printer_blocks.h"
 
 class QPrinter;
+class QPageLayout;
 class QPageSize;
 
 namespace penmoor {
@@ -23,6 +24,8 @@ void ApplyChoice(const PrinterChoice& choice, QPrinter& printer);
 PrinterChoice ChoiceOf(const QPrinter& printer);
 
 QPageSize PageSizeOf(const PrinterChoice& choice);
+// The whole sheet, turned as the choice prints it.
+QPageLayout SheetLayoutOf(const PrinterChoice& choice);
 
 struct PaperTwips {
   double width;
