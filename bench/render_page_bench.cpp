@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "bench/bench_maps.h"
+#include "bench/cairo_outline.h"
 #include "bench/device_capture.h"
 #include "bench/heap_peak.h"
 #include "model/geometry/fixed.h"
@@ -46,6 +47,8 @@ namespace penmoor {
 namespace {
 
 using bench::Affine;
+using bench::CairoAppend;
+using bench::Channel;
 using bench::CaptureRenderer;
 using bench::DeviceDraw;
 using bench::DeviceGradient;
@@ -222,25 +225,6 @@ void RendererDraw(benchmark::State& state) {
   }
   state.counters["paths"] = double(scene.device.size());
   state.counters["peak_MB"] = double(bench::HeapPeak::Since()) / (1 << 20);
-}
-
-double Channel(uint32_t colour, int shift) { return (colour >> shift & 0xFF) / 255.0; }
-
-void CairoAppend(cairo_t* cr, const DeviceOutline& o) {
-  cairo_move_to(cr, o.start.x, o.start.y);
-  DevicePoint at = o.start;
-  for (const DevicePiece& p : o.pieces) {
-    if (p.curve) {
-      // The quadratic as a cubic: controls two thirds of the way to its control.
-      cairo_curve_to(cr, at.x + 2.0 / 3 * (p.control.x - at.x), at.y + 2.0 / 3 * (p.control.y - at.y),
-                     p.end.x + 2.0 / 3 * (p.control.x - p.end.x), p.end.y + 2.0 / 3 * (p.control.y - p.end.y),
-                     p.end.x, p.end.y);
-    } else {
-      cairo_line_to(cr, p.end.x, p.end.y);
-    }
-    at = p.end;
-  }
-  if (o.closed) cairo_close_path(cr);
 }
 
 cairo_pattern_t* CairoGradient(const DeviceGradient& g) {

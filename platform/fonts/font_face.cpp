@@ -36,18 +36,10 @@ std::vector<uint16_t> CharSetCodes(uint8_t charSet) {
   return codes;
 }
 
-std::vector<uint8_t> LoadTable(FT_Face face, uint32_t tag) {
-  FT_ULong length = 0;
-  if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) return {};
-  std::vector<uint8_t> bytes(length);
-  if (FT_Load_Sfnt_Table(face, tag, 0, bytes.data(), &length) != 0) return {};
-  return bytes;
-}
-
 // The face's kern table pairs translated into codes of one character set,
 // in font units. Called with the face's lock held.
 std::vector<UnitKerningPair> BuildKerningPairs(LoadedFace& loaded, uint8_t charSet) {
-  const std::vector<uint8_t> table = LoadTable(loaded.face, FontTag("kern"));
+  const std::vector<uint8_t> table = LoadSfntTable(loaded.face, FontTag("kern"));
   const std::vector<GlyphKerning> glyphPairs = ReadKernTable(table.data(), table.size());
   if (glyphPairs.empty()) return {};
   std::multimap<FT_UInt, uint16_t> codesOfGlyph;
@@ -150,9 +142,17 @@ int32_t FontFace::Kerning(uint16_t first, uint16_t second) const {
                                                                                    : 0;
 }
 
+std::vector<uint8_t> LoadSfntTable(FT_Face face, uint32_t tag) {
+  FT_ULong length = 0;
+  if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) return {};
+  std::vector<uint8_t> bytes(length);
+  if (FT_Load_Sfnt_Table(face, tag, 0, bytes.data(), &length) != 0) return {};
+  return bytes;
+}
+
 std::vector<uint8_t> FontFace::TableData(uint32_t tag) const {
   std::lock_guard<std::mutex> lock(face_->lock);
-  return LoadTable(face_->face, tag);
+  return LoadSfntTable(face_->face, tag);
 }
 
 std::vector<uint8_t> FontFace::NameTable() const { return TableData(FontTag("name")); }

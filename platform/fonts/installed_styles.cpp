@@ -1,9 +1,8 @@
 #include "platform/fonts/installed_styles.h"
 
 #include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
+
+#include "platform/fonts/loaded_face.h"
 
 namespace penmoor {
 namespace {
@@ -16,14 +15,6 @@ std::string StringOf(FcPattern* font, const char* object) {
   return reinterpret_cast<const char*>(value);
 }
 
-std::vector<uint8_t> TableOf(FT_Face face, uint32_t tag) {
-  FT_ULong length = 0;
-  if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0) return {};
-  std::vector<uint8_t> bytes(length);
-  if (FT_Load_Sfnt_Table(face, tag, 0, bytes.data(), &length) != 0) return {};
-  return bytes;
-}
-
 }  // namespace
 
 std::vector<InstalledFontStyle> ScalableFontStyles() {
@@ -32,7 +23,8 @@ std::vector<InstalledFontStyle> ScalableFontStyles() {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
   FcObjectSet* objects =
-      FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FULLNAME, FC_WEIGHT, FC_SLANT, FC_FILE, FC_INDEX, nullptr);
+      FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FULLNAME, FC_WEIGHT, FC_SLANT, FC_FILE, FC_INDEX, FC_POSTSCRIPT_NAME,
+                       FC_FONTFORMAT, nullptr);
   FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
   FcObjectSetDestroy(objects);
   FcPatternDestroy(pattern);
@@ -53,6 +45,9 @@ std::vector<InstalledFontStyle> ScalableFontStyles() {
     FcPatternGetInteger(font, FC_SLANT, 0, &slant);
     FcPatternGetInteger(font, FC_INDEX, 0, &style.index);
     style.bold = FcWeightToOpenType(weight) > kBoldAbove;
+    style.postScriptName = StringOf(font, FC_POSTSCRIPT_NAME);
+    const std::string format = StringOf(font, FC_FONTFORMAT);
+    style.hasTables = format == "TrueType" || format == "CFF";
     style.italic = slant != FC_SLANT_ROMAN;
     styles.push_back(std::move(style));
   }
@@ -67,8 +62,8 @@ void ForEachStyleTable(const std::vector<InstalledFontStyle>& styles, uint32_t t
   for (const InstalledFontStyle& style : styles) {
     std::vector<uint8_t> table;
     FT_Face face = nullptr;
-    if (ready && FT_New_Face(library, style.file.c_str(), style.index, &face) == 0) {
-      table = TableOf(face, tag);
+    if (ready && style.hasTables && FT_New_Face(library, style.file.c_str(), style.index, &face) == 0) {
+      table = LoadSfntTable(face, tag);
       FT_Done_Face(face);
     }
     visit(style, table);

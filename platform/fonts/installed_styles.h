@@ -16,13 +16,17 @@ struct InstalledFontStyle {
   bool italic;           // italic or oblique
   std::string file;
   int index;             // the face within its file
+  // The PostScript name fontconfig read from the font, empty when none.
+  std::string postScriptName = {};
+  // TrueType and OpenType files hold tables; Type 1 files have none.
+  bool hasTables = true;
 };
 
 // Every scalable style fontconfig knows, in its order.
 std::vector<InstalledFontStyle> ScalableFontStyles();
 
 // Visits each style with the bytes of one of its tables (empty when the
-// face has none or cannot be opened).
+// face has none or cannot be opened); faces without tables are not opened.
 void ForEachStyleTable(const std::vector<InstalledFontStyle>& styles, uint32_t tag,
                        const std::function<void(const InstalledFontStyle&, const std::vector<uint8_t>&)>& visit);
 

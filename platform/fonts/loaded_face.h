@@ -45,6 +45,10 @@ struct LoadedFace {
   FT_UInt GlyphOf(uint8_t charSet, uint16_t code);
 };
 
+// The bytes of one of a face's tables, empty when it has none. FreeType
+// calls on the face must not run at the same time.
+std::vector<uint8_t> LoadSfntTable(FT_Face face, uint32_t tag);
+
 // The face fontconfig matches for a request (its name, weight, slant,
 // character set and family), opened once and cached; null when nothing
 // can be opened.

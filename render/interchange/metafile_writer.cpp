@@ -21,14 +21,6 @@ constexpr int32_t kEnhancedMarginTwips = 20;
 constexpr int32_t kHimetricPerTwip16 = 115598;  // 0.01 mm per twip, 16.16
 constexpr int32_t kMaxPlaceableUnits = 32767;
 
-// The group's bounds with styles, or one inch at the origin.
-Rect DrawingBounds(const CPicObj& group) {
-  Rect bounds;
-  Rect::SetEmpty(bounds);
-  group.GetBounds(bounds, false);
-  return Rect::IsEmpty(bounds) ? kEmptyDrawingBounds : bounds;
-}
-
 void DrawForMetafile(const CPicObj& group, RecordingDeviceContext& dc, const Matrix& toLogical, const Rect& clip,
                      bool devicePaths) {
   CGdiRenderer renderer(&dc, nullptr);
@@ -56,6 +48,13 @@ int32_t PlaceableDivisor(int64_t width, int64_t height) {
 }
 
 }  // namespace
+
+Rect DrawingBounds(const CPicObj& group) {
+  Rect bounds;
+  Rect::SetEmpty(bounds);
+  group.GetBounds(bounds, false);
+  return Rect::IsEmpty(bounds) ? kEmptyDrawingBounds : bounds;
+}
 
 ReferenceDevice ScreenReferenceDevice() {
   ReferenceDevice device;
@@ -105,31 +104,40 @@ bool WriteEnhMetaFile(const std::string& path, const CPicObj& group, const std::
   return WriteFileBeside(path, EnhMetaFileBytes(group, description, ScreenReferenceDevice()));
 }
 
-std::vector<uint8_t> PlaceableMetaFileBytes(const CPicObj& group) {
+WindowsMetaFile WindowsMetaFileRecords(const CPicObj& group) {
   const Rect bounds = DrawingBounds(group);
   const int64_t width = int64_t{bounds.xmax} - bounds.xmin;
   const int64_t height = int64_t{bounds.ymax} - bounds.ymin;
-  const int32_t divisor = PlaceableDivisor(width, height);
-  if (divisor == 0) return {};
+  WindowsMetaFile file;
+  file.divisor = PlaceableDivisor(width, height);
+  if (file.divisor == 0) return file;
+  const int32_t divisor = file.divisor;
   const auto units = [divisor](int64_t twips) { return static_cast<int16_t>((twips + divisor - 1) / divisor); };
+  file.width = units(width);
+  file.height = units(height);
   RecordingDeviceContext dc(MetafileKind::kWindows, ScreenReferenceDevice());
   dc.SetMapMode(MM_ANISOTROPIC);
   dc.SetWindowOrg(0, 0);
-  dc.SetWindowExt(units(width), units(height));
+  dc.SetWindowExt(file.width, file.height);
   Matrix toOrigin, toUnits, toLogical;
   Matrix::SetTranslation(-bounds.xmin, -bounds.ymin, toOrigin);
   Matrix::SetScale(FixDiv(1, divisor, 16), FixDiv(1, divisor, 16), toUnits);
   Matrix::Concat(toOrigin, toUnits, toLogical);
   DrawForMetafile(group, dc, toLogical, bounds, false);
+  file.records = dc.Finish(RECT{0, 0, file.width, file.height}, {});
+  return file;
+}
 
+std::vector<uint8_t> PlaceableMetaFileBytes(const CPicObj& group) {
+  const WindowsMetaFile records = WindowsMetaFileRecords(group);
+  if (records.records.empty()) return {};
   PlaceableHeader header;
-  header.right = units(width);
-  header.bottom = units(height);
-  header.unitsPerInch = static_cast<uint16_t>(kTwipsPerInch / divisor);
+  header.right = records.width;
+  header.bottom = records.height;
+  header.unitsPerInch = static_cast<uint16_t>(kTwipsPerInch / records.divisor);
   std::vector<uint8_t> file;
   PutPlaceableHeader(file, header);
-  const std::vector<uint8_t> records = dc.Finish(RECT{0, 0, header.right, header.bottom}, {});
-  file.insert(file.end(), records.begin(), records.end());
+  file.insert(file.end(), records.records.begin(), records.records.end());
   return file;
 }
 

@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "model/geometry/rect.h"
 #include "platform/metafile/recording_device_context.h"
 
 namespace penmoor {
 
 class CPicObj;
+
+// The group's bounds with styles, or one inch at the origin when it has
+// nothing to draw.
+Rect DrawingBounds(const CPicObj& group);
 
 // The screen as reference device; fixed values when there is no screen.
 ReferenceDevice ScreenReferenceDevice();
@@ -32,6 +37,15 @@ bool WriteEnhMetaFile(const std::string& path, const CPicObj& group, const std::
 // keeps both sides within the header's 16 bits (1 up to 32767 twips);
 // the header's units per inch are 1440 over it. Empty when even an inch
 // a unit is too fine.
+struct WindowsMetaFile {
+  std::vector<uint8_t> records;  // empty when no divisor fits
+  int32_t divisor = 0;           // twips per logical unit
+  int16_t width = 0;             // logical units
+  int16_t height = 0;
+};
+// The group's Windows metafile records without placeable header, its
+// window at the origin of the bounds.
+WindowsMetaFile WindowsMetaFileRecords(const CPicObj& group);
 std::vector<uint8_t> PlaceableMetaFileBytes(const CPicObj& group);
 bool WritePlaceableMetaFile(const std::string& path, const CPicObj& group);
 

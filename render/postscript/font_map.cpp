@@ -1,5 +1,6 @@
 #include "render/postscript/font_map.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,13 @@ namespace {
 
 constexpr int kScoreItalic = 5;
 constexpr int kScoreBold = 2;
+
+// A face name a text style can hold whole: 1 to 31 bytes, no control
+// characters (a NUL would end it early).
+bool IsUsableFaceName(std::string_view face) {
+  if (face.empty() || face.size() > kMaxMapFaceName) return false;
+  return std::none_of(face.begin(), face.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
+}
 
 char Folded(char c) { return c == '_' || c == '-' ? ' ' : c; }
 
@@ -38,7 +46,7 @@ bool ParseFontMapLine(std::string_view line, FontMapEntry& out) {
   if (slash == std::string_view::npos) return false;
   const std::string_view postScriptName = line.substr(0, equals);
   const std::string_view face = line.substr(equals + 1, slash - equals - 1);
-  if (!IsUsablePostScriptName(postScriptName) || face.empty() || face.size() > kMaxMapFaceName) return false;
+  if (!IsUsablePostScriptName(postScriptName) || !IsUsableFaceName(face)) return false;
   const std::string_view flags = line.substr(slash + 1);
   out.postScriptName = postScriptName;
   out.faceName = face;
@@ -55,11 +63,16 @@ void FontMap::AddInstalledFonts(const std::vector<InstalledFontStyle>& styles) {
 }
 
 void FontMap::AddInstalledFont(const InstalledFontStyle& style, const std::vector<uint8_t>& nameTable) {
-  // A text style holds at most this much of a face name, so a longer
-  // family could never be matched whole.
-  if (style.family.size() > kMaxMapFaceName) return;
-  entries_.push_back({style.family, GetPostScriptFontName(nameTable.data(), nameTable.size(), style.fullName),
-                      style.bold, style.italic, kInstalledPriority});
+  // A family a text style cannot hold whole could never be matched.
+  if (!IsUsableFaceName(style.family)) return;
+  // A font without a usable record in its table (Type 1 fonts have no
+  // table; many others keep only Windows records) is better named by
+  // fontconfig, from the font itself, than by its mangled full name.
+  std::string name = PostScriptNameFromTable(nameTable.data(), nameTable.size());
+  if (name.empty()) {
+    name = IsUsablePostScriptName(style.postScriptName) ? style.postScriptName : MangleFaceName(style.fullName);
+  }
+  entries_.push_back({style.family, std::move(name), style.bold, style.italic, kInstalledPriority});
 }
 
 void FontMap::AddMapText(std::string_view text) {

@@ -1,11 +1,17 @@
 #include "render/postscript/postscript_procset.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "render/postscript/mac_roman.h"
 
 namespace penmoor {
 namespace {
 
 constexpr int kGlyphNamesPerLine = 8;
+// Codes the Illustrator vector leaves undefined.
+constexpr int kIllustratorUndefined[] = {161, 173, 176, 177, 178, 179, 181, 182, 183, 184,
+                                         185, 186, 189, 195, 197, 198, 202, 214, 215, 240};
 
 }  // namespace
 
@@ -51,6 +57,18 @@ std::string EncodingBlock() {
       "/MFD {makefont def} bd\n"
       "/MFS {makefont setfont} bd\n";
   return block;
+}
+
+std::string IllustratorEncodingVector() {
+  std::string vector = "39/quotesingle 96/grave 128";
+  for (int i = 0; i < 128; ++i) {
+    const bool undefined = std::find(std::begin(kIllustratorUndefined), std::end(kIllustratorUndefined), 128 + i) !=
+                           std::end(kIllustratorUndefined);
+    vector += '/';
+    vector += undefined ? ".notdef" : kMacRomanGlyphNames[i];
+    if ((i + 1) % kGlyphNamesPerLine == 0 && i + 1 < 128) vector += '\n';
+  }
+  return vector;
 }
 
 const char kTextBlock[] =

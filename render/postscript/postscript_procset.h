@@ -14,6 +14,9 @@ extern const char kProcedureSet[];
 // the font procedures that use it.
 std::string EncodingBlock();
 extern const char kTextBlock[];
+// The same upper half as an Illustrator encoding vector, the codes it
+// leaves out as .notdef.
+std::string IllustratorEncodingVector();
 // Images with 3 or 4 components where colorimage exists; elsewhere the
 // grey copy that comes first.
 extern const char kColorImageBlock[];

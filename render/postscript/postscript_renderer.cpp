@@ -35,6 +35,29 @@ void CopyBits(uint8_t& to, uint8_t from, uint8_t bits) {
 
 }  // namespace
 
+std::string PostScriptString(const char* chars, std::size_t count) {
+  std::string text = "(";
+  int used = 0;
+  for (std::size_t i = 0; i < count && used < kStringLimit; ++i) {
+    const auto c = static_cast<uint8_t>(chars[i]);
+    if (c == '(' || c == ')' || c == '\\') {
+      text.push_back('\\');
+      text.push_back(static_cast<char>(c));
+      used += 2;
+    } else if (c < 32 || c > 126) {
+      char octal[5];
+      std::snprintf(octal, sizeof octal, "\\%03o", c);
+      text += octal;
+      used += 4;
+    } else {
+      text.push_back(static_cast<char>(c));
+      ++used;
+    }
+  }
+  text.push_back(')');
+  return text;
+}
+
 CPostScriptRenderer::CPostScriptRenderer() : CRenderer(nullptr, nullptr) {}
 
 CPostScriptRenderer::~CPostScriptRenderer() {
@@ -115,26 +138,7 @@ void CPostScriptRenderer::WriteFormat(const char* format, ...) {
 }
 
 void CPostScriptRenderer::WriteString(const char* chars, int count) {
-  std::string text = "(";
-  int used = 0;
-  for (int i = 0; i < count && used < kStringLimit; ++i) {
-    const auto c = static_cast<uint8_t>(chars[i]);
-    if (c == '(' || c == ')' || c == '\\') {
-      text.push_back('\\');
-      text.push_back(static_cast<char>(c));
-      used += 2;
-    } else if (c < 32 || c > 127) {
-      char octal[5];
-      std::snprintf(octal, sizeof octal, "\\%03o", c);
-      text += octal;
-      used += 4;
-    } else {
-      text.push_back(static_cast<char>(c));
-      ++used;
-    }
-  }
-  text += ") ";
-  Write(text);
+  Write(PostScriptString(chars, static_cast<std::size_t>(std::max(count, 0))) + " ");
 }
 
 void CPostScriptRenderer::WritePoint(const Point& p) {
@@ -164,7 +168,8 @@ void CPostScriptRenderer::SetColor(uint32_t colour) {
   const int32_t g = (colour >> 8) & 0xFF;
   const int32_t b = (colour >> 16) & 0xFF;
   auto fraction = [this](int32_t v) { WriteFixed(FixDiv(v, 255, 16)); };
-  if (r == g && g == b) {
+  // With CMYK greys go as black ink too, so that every colour is CMYK.
+  if (r == g && g == b && !cmyk) {
     fraction(r);
     Write(" G\n");
   } else if (!cmyk) {
@@ -196,21 +201,26 @@ void CPostScriptRenderer::WritePath(const Path& path) {
   Curve c;
   while (PathCurveIterator::Next(it, c)) {
     Curve::Transform(c, objectMatrix, c);
-    if (c.isLine) {
-      WriteDelta(c.end, c.start);
-      Write("l\n");
-      continue;
-    }
-    CubicCurve cubic;
-    Curve::ToCubic(c, cubic);
-    WriteDelta(cubic.p1, cubic.p0);
-    WriteDelta(cubic.p2, cubic.p0);
-    WriteDelta(cubic.p3, cubic.p0);
-    Write("c\n");
+    WriteCurve(c);
+    Write("\n");
   }
   const PathEntry& first = path.entries[0];
   const PathEntry& last = path.entries[path.count - 1];
   if (first.x == last.x && first.y == last.y) Write("CP\n");
+}
+
+void CPostScriptRenderer::WriteCurve(const Curve& c) {
+  if (c.isLine) {
+    WriteDelta(c.end, c.start);
+    Write("l");
+    return;
+  }
+  CubicCurve cubic;
+  Curve::ToCubic(c, cubic);
+  WriteDelta(cubic.p1, cubic.p0);
+  WriteDelta(cubic.p2, cubic.p0);
+  WriteDelta(cubic.p3, cubic.p0);
+  Write("c");
 }
 
 void CPostScriptRenderer::WriteTextRun(const char* chars, int count) {
@@ -272,6 +282,16 @@ void CPostScriptRenderer::WriteIncludeFonts() {
   for (const PostScriptFontEntry* font : BaseFonts()) WriteFormat("%%%%IncludeFont: %s\n", font->postScriptName.c_str());
 }
 
+void CPostScriptRenderer::WriteFontEncodings() {
+  for (const PostScriptFontEntry* font : BaseFonts()) {
+    const char* name = font->postScriptName.c_str();
+    WriteFormat("%%%%BeginEncoding: _%s %s\n[", name, name);
+    if (font->flags & kReencodeFontFlag) Write(IllustratorEncodingVector());
+    WriteFormat("]/_%s/%s 0 Z\n%%%%EndEncoding\n", name, name);
+  }
+  Write("\n");
+}
+
 void CPostScriptRenderer::SyncFromRenderer() {
   const CGdiRenderer& from = *printerRenderer;
   currentMatrix = from.currentMatrix;
@@ -305,8 +325,8 @@ void CPostScriptRenderer::BeginPassthrough() {
 }
 
 void CPostScriptRenderer::EndPassthrough() {
-  if (--nesting > 0) return;
-  nesting = 0;
+  // An end without its beginning would close the printer's own state.
+  if (nesting <= 0 || --nesting > 0) return;
   Write("end\ngrestore\n");
   FlushBuffer();
 }

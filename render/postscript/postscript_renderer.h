@@ -23,6 +23,7 @@
 namespace penmoor {
 
 class CGdiRenderer;
+struct Curve;
 
 // The printer escapes that carry raw PostScript.
 inline constexpr uint32_t kPassthroughEscape = 19;
@@ -33,6 +34,11 @@ inline constexpr std::size_t kPassthroughBufferSize = 2048;
 // An escape's block starts with a 16-bit byte count, so no escape carries
 // more than this.
 inline constexpr std::size_t kMaxPassthroughBytes = 65535;
+
+// chars as a PostScript string literal "(...)": "(", ")" and "\\" escaped,
+// bytes outside 32..126 in octal (so the text stays clean 7-bit); cut
+// once 250 characters are used.
+std::string PostScriptString(const char* chars, std::size_t count);
 
 // A font the output uses, once per font and size.
 struct PostScriptFontEntry {
@@ -87,6 +93,8 @@ class CPostScriptRenderer : public CRenderer, public PassthroughSection {
   void SetColor(uint32_t colour);
   // The path through the object matrix.
   void WritePath(const Path& path);
+  // A curve from its start, relative: "dx dy l" or a cubic's "... c".
+  void WriteCurve(const Curve& c);
   void WriteTextRun(const char* chars, int count);
   void WriteHex(const uint8_t* bytes, int count);
   PostScriptFontEntry& FindFont(const TextStyle& style, int32_t sizeKey);
@@ -94,6 +102,9 @@ class CPostScriptRenderer : public CRenderer, public PassthroughSection {
   void WriteFontNames();
   // Each base font as an "%%IncludeFont: " line.
   void WriteIncludeFonts();
+  // Each base font's Illustrator encoding block, newest first, the
+  // Mac OS Roman vector for re-encoded fonts; then an empty line.
+  void WriteFontEncodings();
   void FlushBuffer();
   // Sends bytes through the escape in blocks of at most
   // kMaxPassthroughBytes, each after its 16-bit count. False when the
@@ -119,6 +130,8 @@ class CPostScriptRenderer : public CRenderer, public PassthroughSection {
   void SyncFromRenderer();
   void WriteImageMatrix(const DibImage& image);
   void WriteDottedLine(const Path& path, const LineStyle& line);
+  void WriteStippledLine(const Path& path, const LineStyle& line);
+  void WriteHatchedLine(const Path& path, const LineStyle& line);
   void DrawTextAsOutlines(int count, const Point& origin, const char* chars, const int32_t* advances,
                           const TextStyle& style);
   void DrawTextWithFonts(int count, const Point& origin, const char* chars, const int32_t* advances,

@@ -3,27 +3,14 @@
 
 #include "model/planar/loops.h"
 #include "render/postscript/postscript_renderer.h"
+#include "render/raster/color_record.h"
+#include "render/renderer/gdi/gdi_renderer.h"
 #include "render/renderer/path_walker.h"
 #include "render/renderer/shape_ops.h"
 #include "render/renderer/style_kinds.h"
 #include "render/renderer/styled_lines.h"
 
 namespace penmoor {
-namespace {
-
-// Regions whose outline would take more points than this (a curve
-// weighing kRegionCurveWeight) go in bands.
-constexpr int32_t kMaxRegionPoints = 800;
-constexpr int32_t kRegionCurveWeight = 8;
-
-// Twips, as the screen's dotted lines have them.
-constexpr int32_t kMinDotRadius = 5;
-constexpr int32_t kMaxDotRadius = 200;
-constexpr int32_t kMinDotSpacing = 5;
-constexpr int32_t kMaxDotSpacing = 400;
-
-}  // namespace
-
 void CPostScriptRenderer::DrawPath(const Path& path, const LineStyle* line, const FillStyle* fill) {
   if (measuring || path.count < 2) return;
   const bool placed = !Matrix::IsIdentity(lineWidthMatrix);
@@ -51,7 +38,8 @@ void CPostScriptRenderer::FillRegion(Loop* loop, const FillStyle& fill) {
     DrawSpecialFill(nullptr, loop, fill);
     return;
   }
-  if (!fillingBands_ && RegionPointsExceed(*loop, kMaxRegionPoints, kRegionCurveWeight)) {
+  // As large a region as a printer's own paths take at once.
+  if (!fillingBands_ && RegionPointsExceed(*loop, kMaxRegionPathPoints, kRegionCurveWeight)) {
     const bool outer = std::exchange(fillingBands_, true);
     FillRegionInBands(*this, *loop, fill);
     fillingBands_ = outer;
@@ -73,18 +61,22 @@ void CPostScriptRenderer::FillRegion(Loop* loop, const FillStyle& fill) {
 void CPostScriptRenderer::StrokeStyledPath(const Path& path, const LineStyle& line) {
   if (measuring) return;
   // The base places a transformed path and comes back here without an
-  // object matrix.
-  if (line.kind == kLineDotted && !objectMatrixApplied) {
-    WriteDottedLine(path, line);
-  } else {
+  // object matrix; it draws selected patterned lines plain.
+  if (objectMatrixApplied || line.renderMode == kModeSelectedLine) {
     CRenderer::StrokeStyledPath(path, line);
+    return;
+  }
+  switch (line.kind) {
+    case kLineDotted: WriteDottedLine(path, line); break;
+    case kLineStipple: WriteStippledLine(path, line); break;
+    case kLineHatched: WriteHatchedLine(path, line); break;
+    default: CRenderer::StrokeStyledPath(path, line); break;
   }
 }
 
 // One dot procedure, then one call of it per dot along the path.
 void CPostScriptRenderer::WriteDottedLine(const Path& path, const LineStyle& line) {
-  const int32_t r = Clamp(kMinDotRadius, line.width / 2, kMaxDotRadius);
-  const int32_t spacing = Clamp(kMinDotSpacing, line.params[0] + 2 * r, kMaxDotSpacing);
+  const auto [r, spacing] = DottedLineLayout(line);
   Path dot;
   if (MakeEllipsePath(dot, {-r, r, -r, r}) != 0) return;
   Write("save\n");
@@ -99,6 +91,42 @@ void CPostScriptRenderer::WriteDottedLine(const Path& path, const LineStyle& lin
     const Point& p = walker.Position();
     if (Rect::ContainsPoint(visible, p)) WriteFormat("%d %d d\n", p.x, p.y);
   }
+  Write("restore\n");
+}
+
+// Four blob procedures, then a scaled call of one per dot. The blobs are
+// made before the first dot is laid out, so they are defined there.
+void CPostScriptRenderer::WriteStippledLine(const Path& path, const LineStyle& line) {
+  Write("save\n");
+  WriteMatrix(lineWidthMatrix);
+  Path blobs[kStippleBlobCount];
+  bool defined = false;
+  LayOutStippledLine(*this, path, line, blobs, [&](const StippleDot& dot) {
+    for (int n = kStippleBlobCount - 1; n >= 0 && !defined; --n) {
+      WriteFormat("/d%d {GS TL dup scale\n", n);
+      WritePath(blobs[n]);
+      SetColor(line.colour);
+      Write("F GR} bd\n");
+    }
+    defined = true;
+    WriteFixed(dot.scale);
+    WriteFormat(" %d %d d%d\n", dot.at.x, dot.at.y, dot.shape);
+  });
+  Write("restore\n");
+}
+
+// One stroke procedure, then each hatch as a path stroked by it.
+void CPostScriptRenderer::WriteHatchedLine(const Path& path, const LineStyle& line) {
+  Write("save\n/s {stroke} bd\n");
+  WriteMatrix(lineWidthMatrix);
+  SetColor(line.colour);
+  WriteFormat("%d setlinewidth\n", HatchedLineWidth(line));
+  LayOutHatchedLine(*this, path, line, [this](const Curve& hatch) {
+    WritePoint(hatch.start);
+    Write("M ");
+    WriteCurve(hatch);
+    Write(" s\n");
+  });
   Write("restore\n");
 }
 

@@ -24,17 +24,8 @@ class GlyphPathWriter : public GlyphCurveSink {
     out_.Write("M\n");
   }
   void AddCurve(const Curve& c) override {
-    if (c.isLine) {
-      out_.WriteDelta(c.end, c.start);
-      out_.Write("l\n");
-      return;
-    }
-    CubicCurve cubic;
-    Curve::ToCubic(c, cubic);
-    out_.WriteDelta(cubic.p1, cubic.p0);
-    out_.WriteDelta(cubic.p2, cubic.p0);
-    out_.WriteDelta(cubic.p3, cubic.p0);
-    out_.Write("c\n");
+    out_.WriteCurve(c);
+    out_.Write("\n");
   }
   void EndContour() override { out_.Write("CP\n"); }
 

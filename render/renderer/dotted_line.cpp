@@ -22,9 +22,13 @@ inline constexpr int32_t kDotScalePerTwip = kFixedOne / kDotModelRadius;
 
 }  // namespace
 
-void StrokeDottedLine(CRenderer& renderer, const Path& path, const LineStyle& line) {
+DotLayout DottedLineLayout(const LineStyle& line) {
   const int32_t r = Clamp(kMinDotRadius, line.width / 2, kMaxDotRadius);
-  const int32_t spacing = Clamp(kMinDotSpacing, line.params[0] + 2 * r, kMaxDotSpacing);
+  return {r, Clamp(kMinDotSpacing, line.params[0] + 2 * r, kMaxDotSpacing)};
+}
+
+void StrokeDottedLine(CRenderer& renderer, const Path& path, const LineStyle& line) {
+  const auto [r, spacing] = DottedLineLayout(line);
   Path dot;
   if (MakeEllipsePath(
           dot, {-kDotModelRadius, kDotModelRadius, -kDotModelRadius, kDotModelRadius}) != 0) {

@@ -30,22 +30,27 @@ int32_t PathDirection(const PathWalker& walker) {
   return Curve::TangentAngle(walker.current, 0);
 }
 
+int32_t HalfLength(const LineStyle& line) { return Clamp(kMinHalfLength, line.width / 2, kMaxHalfLength); }
+
 }  // namespace
 
-void StrokeHatchedLine(CRenderer& renderer, const Path& path, const LineStyle& line) {
+int16_t HatchedLineWidth(const LineStyle& line) {
+  return static_cast<int16_t>(Clamp(1, line.params[0] * HalfLength(line) / 8, kMaxHatchWidth));
+}
+
+void LayOutHatchedLine(const CRenderer& renderer, const Path& path, const LineStyle& line,
+                       const std::function<void(const Curve&)>& visit) {
   PathWalker walker;
   walker.Init(path);
   Random16 rng;
   Random16::SeedFromPoint(rng, walker.Position());
-  const int32_t r = Clamp(kMinHalfLength, line.width / 2, kMaxHalfLength);
-  SegmentStroker stroker(renderer, line);
-  stroker.SetWidth(static_cast<int16_t>(Clamp(1, line.params[0] * r / 8, kMaxHatchWidth)));
+  const int32_t r = HalfLength(line);
   const int32_t space = kHatchSpaces[Clamp(0, line.params[1], 3)];
   const int32_t rotation = kHatchRotationDegrees[Clamp(0, line.params[2], 3)] * kDegree;
   const int32_t jiggle = Clamp(0, line.params[3] * r / 5, r);
   const int32_t bend = Clamp(0, line.params[4] * r / 3, r);
   const int32_t lengthVariation = Clamp(0, line.params[5] * r / 3, r);
-  const Rect visible = VisibleArea(renderer, 2 * r + stroker.Width());
+  const Rect visible = VisibleArea(renderer, 2 * r + HatchedLineWidth(line));
 
   for (; !walker.atEnd; walker.Advance(space)) {
     const int32_t direction = PathDirection(walker);
@@ -61,10 +66,17 @@ void StrokeHatchedLine(CRenderer& renderer, const Path& path, const LineStyle& l
       Random16::JitterPoint(rng, control, bend);
       Curve::Set(hatch.start, control, hatch.end, hatch);
     }
-    if (!Rect::ContainsPoint(visible, centre)) continue;
+    if (Rect::ContainsPoint(visible, centre)) visit(hatch);
+  }
+}
+
+void StrokeHatchedLine(CRenderer& renderer, const Path& path, const LineStyle& line) {
+  SegmentStroker stroker(renderer, line);
+  stroker.SetWidth(HatchedLineWidth(line));
+  LayOutHatchedLine(renderer, path, line, [&](const Curve& hatch) {
     stroker.AddCurve(hatch);
     stroker.Finish();
-  }
+  });
 }
 
 }  // namespace penmoor

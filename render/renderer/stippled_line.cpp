@@ -1,6 +1,7 @@
 // Stippled lines: blobs of varying size scattered along the path, one
-// every spacing, stamped as one fill.
+// every spacing, stamped as one fill (or placed by a back end's own).
 #include "model/geometry/random16.h"
+#include "model/geometry/units.h"
 #include "render/renderer/blob_path.h"
 #include "render/renderer/path_walker.h"
 #include "render/renderer/renderer.h"
@@ -10,11 +11,8 @@
 namespace penmoor {
 namespace {
 
-// Blob shapes: radius 1024 so that a 16.16 scale of s x 64 makes the
-// radius s twips; four shapes are used in turn.
-inline constexpr int kBlobCount = 4;
-inline constexpr int32_t kBlobRadius = 1024;
-inline constexpr int32_t kBlobScalePerTwip = 64;
+// A 16.16 scale of s x 64 makes a blob's radius s twips.
+inline constexpr int32_t kBlobScalePerTwip = kFixedOne / kStippleBlobRadius;
 inline constexpr int kBlobPoints = 4;
 inline constexpr int32_t kBlobJitter = 256;
 // Twips. Dots below this radius would vanish on most devices.
@@ -30,7 +28,8 @@ inline constexpr int32_t kMaxSpacing = 80;
 
 }  // namespace
 
-void StrokeStippledLine(CRenderer& renderer, const Path& path, const LineStyle& line) {
+void LayOutStippledLine(const CRenderer& renderer, const Path& path, const LineStyle& line,
+                        Path (&blobs)[kStippleBlobCount], const std::function<void(const StippleDot&)>& visit) {
   PathWalker walker;
   walker.Init(path);
   const int32_t r = Clamp(kMinRadius, line.width / 2, kMaxRadius);
@@ -44,27 +43,33 @@ void StrokeStippledLine(CRenderer& renderer, const Path& path, const LineStyle& 
 
   Random16 rng;
   Random16::SeedFromPoint(rng, walker.Position());
-  Path blobs[kBlobCount];
-  for (int k = kBlobCount - 1; k >= 0; --k) {
-    MakeBlobPath(blobs[k], rng, kBlobRadius, kBlobPoints, kBlobJitter);
+  for (int k = kStippleBlobCount - 1; k >= 0; --k) {
+    MakeBlobPath(blobs[k], rng, kStippleBlobRadius, kBlobPoints, kBlobJitter);
   }
   const Rect visible = VisibleArea(renderer, size);
-  FillStyle fill{};
-  fill.colour = line.colour;
-  fill.renderMode = line.renderMode;
-  Stamper stamper(renderer, fill);
   for (int i = 0; !walker.atEnd; ++i, walker.Advance(spacing)) {
     const int32_t s = size + Random16::NextSquared(rng, variation);
     if (s <= kMinVisibleDot) continue;
     Point p = walker.Position();
     Random16::JitterPoint(rng, p, scatter);
     if (!Rect::ContainsPoint(visible, p)) continue;
-    Matrix at;
-    Matrix::SetScale(s * kBlobScalePerTwip, s * kBlobScalePerTwip, at);
-    at.tx = p.x;
-    at.ty = p.y;
-    stamper.Stamp(blobs[i % kBlobCount], at);
+    visit({i % kStippleBlobCount, s * kBlobScalePerTwip, p});
   }
+}
+
+void StrokeStippledLine(CRenderer& renderer, const Path& path, const LineStyle& line) {
+  FillStyle fill{};
+  fill.colour = line.colour;
+  fill.renderMode = line.renderMode;
+  Stamper stamper(renderer, fill);
+  Path blobs[kStippleBlobCount];
+  LayOutStippledLine(renderer, path, line, blobs, [&](const StippleDot& dot) {
+    Matrix at;
+    Matrix::SetScale(dot.scale, dot.scale, at);
+    at.tx = dot.at.x;
+    at.ty = dot.at.y;
+    stamper.Stamp(blobs[dot.shape], at);
+  });
   stamper.End();
 }
 

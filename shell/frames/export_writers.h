@@ -11,7 +11,8 @@ class Profile;
 // Writes the view's edited group as target says (bitmaps through the
 // Export Bitmap dialog). True when written; a metafile that could not be
 // written is reported here (message 61416), the bitmap export reports its
-// own failures. Formats without a writer yet are the caller's to refuse.
+// own failures; an EPS file written without its preview is reported too.
+// Formats without a writer yet are the caller's to refuse.
 bool WriteExportFile(CTabloView& view, const ExportTarget& target, Profile& profile);
 
 }  // namespace penmoor

@@ -55,7 +55,6 @@ std::string OverwriteQuestion(const std::string& path) {
 // The formats whose writers have not come yet.
 const char* UnavailableFormat(int32_t format) {
   switch (format) {
-    case kExportAsEps: return "EPS";
     case kExportAsIllustrator: return "Adobe Illustrator 88";
     case kExportAsDxf: return "AutoCAD DXF";
     default: return nullptr;

@@ -28,13 +28,21 @@ inline void WritePpm(const std::string& path, const RgbPicture& picture) {
   for (uint32_t p : picture.pixels) out.put(char(p >> 16)).put(char(p >> 8)).put(char(p));
 }
 
-// A binary PPM (P6, maxval 255); empty on anything else.
+// A binary PPM (P6, maxval 255, comments allowed); empty on anything else.
 inline RgbPicture ReadPpm(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::string magic;
   int32_t maxval = 0;
   RgbPicture picture;
-  in >> magic >> picture.width >> picture.height >> maxval;
+  // Comment lines may stand between the header's numbers.
+  auto next = [&in](auto& value) {
+    while (in >> std::ws && in.peek() == '#') in.ignore(1 << 20, '\n');
+    in >> value;
+  };
+  next(magic);
+  next(picture.width);
+  next(picture.height);
+  next(maxval);
   in.get();
   if (magic != "P6" || maxval != 255 || !in) return {};
   picture.pixels.resize(static_cast<std::size_t>(picture.width * picture.height));

@@ -60,6 +60,8 @@ TEST(FontMapLines, WhatALineGivesAndWhatIsIgnored) {
       {"Helvetica=" + longFace + "/", false},
       {"Helvetica=" + std::string(31, 'f') + "/", true, "Helvetica", nullptr, false, false, kMapLinePriority},
       {"H=A/" + std::string(260, 'x'), false},
+      {std::string("Helvetica=Ar\0ial/", 17), false},
+      {"Helvetica=Ar\tial/", false},
   };
   for (const auto& c : cases) {
     FontMapEntry entry{};
@@ -192,6 +194,23 @@ TEST_F(FontMapLookup, ImportPrefersExactNamesThenPriority) {
   }
 }
 
+TEST(FontMapInstalled, FontsWithoutATableRecordTakeFontconfigsNameBeforeTheMangledOne) {
+  FontMap map;
+  InstalledFontStyle type1 = Installed("Nimbus Sans", true, false);
+  type1.postScriptName = "NimbusSans-Bold";
+  map.AddInstalledFont(type1, {});
+  InstalledFontStyle odd = Installed("Odd Face", false, false);
+  odd.postScriptName = "Has Blank";
+  map.AddInstalledFont(odd, {});
+  InstalledFontStyle tabled = Installed("Tabled", false, false);
+  tabled.postScriptName = "FromFontconfig";
+  map.AddInstalledFont(tabled, BuildNameTable({{1, 0, 0, 6, "FromTable"}}));
+  ASSERT_EQ(map.Entries().size(), 3u);
+  EXPECT_EQ(map.Entries()[0].postScriptName, "NimbusSans-Bold");
+  EXPECT_EQ(map.Entries()[1].postScriptName, "Odd_Face");
+  EXPECT_EQ(map.Entries()[2].postScriptName, "FromTable");
+}
+
 TEST(FontMapInstalled, LongFamiliesAreLeftOut) {
   FontMap map;
   map.AddInstalledFont(Installed(std::string(32, 'F'), false, false), {});
@@ -207,6 +226,10 @@ TEST(FontMapInstalled, TheSystemsFontsAreNamedFromTheirTables) {
   std::string name;
   ASSERT_TRUE(map.MapFontToPostScript(StyleOf("Liberation Sans", true, false), name, nullptr));
   EXPECT_EQ(name, "LiberationSans-Bold");
+  // Type 1 faces have no tables; fontconfig names them.
+  if (map.MapFontToPostScript(StyleOf("Nimbus Sans", true, false), name, nullptr)) {
+    EXPECT_EQ(name, "NimbusSans-Bold");
+  }
   for (const FontMapEntry& e : map.Entries()) EXPECT_TRUE(IsUsablePostScriptName(e.postScriptName)) << e.faceName;
 }
 

@@ -141,7 +141,7 @@ TEST_F(InterchangeCommands, ExportWritesOutsideAnyChange) {
   const int steps = StepCount(Page().undoList), redo = StepCount(Page().redoList);
   ASSERT_EQ(redo, 1);
 
-  for (int32_t filter : {kExportAsEmf, kExportAsWmf}) {
+  for (int32_t filter : {kExportAsEmf, kExportAsWmf, kExportAsEps}) {
     prompts.fileNames = {(folder / "drawing").string()};
     prompts.filterIndexes = {filter};
     ASSERT_TRUE(Run(kCmdExport));
@@ -149,10 +149,11 @@ TEST_F(InterchangeCommands, ExportWritesOutsideAnyChange) {
   EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front();
   EXPECT_GT(fs::file_size(folder / "drawing.emf"), 100u);
   EXPECT_GT(fs::file_size(folder / "drawing.wmf"), 22u);
+  EXPECT_GT(fs::file_size(folder / "drawing.eps"), 30u);
   EXPECT_EQ(StepCount(Page().undoList), steps);
   EXPECT_EQ(StepCount(Page().redoList), redo);
   EXPECT_FALSE(View().TabloDoc()->IsModified());
-  EXPECT_EQ(Setting("Export Format"), "2");
+  EXPECT_EQ(Setting("Export Format"), "3");
   EXPECT_EQ(Setting("Export Dir"), folder.string());
   EXPECT_FALSE(prompts.requests.back().confirmOverwrite);
 }
@@ -183,7 +184,7 @@ TEST_F(InterchangeCommands, ExportTellsWhatCouldNotBeWritten) {
   const Case cases[] = {
       {folder / "missing" / "x.emf", LoadString(kStrOperationFailed)},
       {folder / "missing" / "x.wmf", LoadString(kStrOperationFailed)},
-      {folder / "x.eps", "Export as EPS is not available yet."},
+      {folder / "missing" / "x.eps", LoadString(kStrOperationFailed)},
       {folder / "x.ai", "Export as Adobe Illustrator 88 is not available yet."},
       {folder / "x.dxf", "Export as AutoCAD DXF is not available yet."},
   };
