@@ -27,7 +27,7 @@ bool CupsJob::Fail() {
   return false;
 }
 
-bool CupsJob::Start(const std::string& queue, const std::string& title, int copies) {
+bool CupsJob::Start(const std::string& queue, const std::string& title, int copies, const std::string& inputSlot) {
   destination_ = new Destination;
   destination_->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
   if (destination_->dest == nullptr) return Fail();
@@ -41,6 +41,7 @@ bool CupsJob::Start(const std::string& queue, const std::string& title, int copi
   if (destination_->info == nullptr) return Fail();
   cups_option_t* options = nullptr;
   int count = cupsAddIntegerOption(CUPS_COPIES, copies, 0, &options);
+  if (!inputSlot.empty()) count = cupsAddOption("InputSlot", inputSlot.c_str(), count, &options);
   const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info, &id_,
                                                  title.c_str(), count, options);
   cupsFreeOptions(count, options);

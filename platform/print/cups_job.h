@@ -17,7 +17,8 @@ class CupsJob {
   ~CupsJob();
 
   // false, with Error() saying why, when the queue is missing or refuses.
-  bool Start(const std::string& queue, const std::string& title, int copies);
+  // inputSlot: the PPD's name of the paper source; empty for its default.
+  bool Start(const std::string& queue, const std::string& title, int copies, const std::string& inputSlot);
   // Adds to the document; false once the job has failed or ended.
   bool Write(std::string_view bytes);
   // Hands the whole document over; false when the server refused it.

@@ -4,9 +4,12 @@
 #include <QPageSize>
 #include <QRect>
 #include <QSize>
+#include <string>
+#include <vector>
 
 #include "platform/print/cups_job.h"
 #include "platform/print/postscript_job_context.h"
+#include "platform/print/ppd_facts.h"
 #include "platform/print/print_surface.h"
 #include "platform/print/printer_setup.h"
 
@@ -57,7 +60,13 @@ QSize SheetPixels(const PrinterChoice& choice) {
 std::unique_ptr<PrintSurface> MakePostScriptSurface(const PrinterChoice& choice, const std::string& queue,
                                                     const std::string& title, std::string& error) {
   auto surface = std::make_unique<PostScriptSurface>(SheetPixels(choice), title);
-  if (!surface->Job().Start(queue, title, choice.copies)) {
+  std::string inputSlot;
+  if (choice.source >= kSourceUser) {
+    const std::vector<std::string> sources = QueuePpdFacts(queue).sources;
+    const size_t index = static_cast<size_t>(choice.source - kSourceUser);
+    if (index < sources.size()) inputSlot = sources[index];
+  }
+  if (!surface->Job().Start(queue, title, choice.copies, inputSlot)) {
     error = surface->Job().Error();
     return nullptr;
   }

@@ -33,10 +33,13 @@ constexpr StringEntry kEntries[] = {
 };
 
 // The surface for the path, or null when the queue refused the job.
-std::unique_ptr<PrintSurface> OpenSurface(PrintPath path, QPrinter& printer, const std::string& title,
-                                          std::string& error) {
+// The document's paper source goes with a job on the document's queue.
+std::unique_ptr<PrintSurface> OpenSurface(PrintPath path, const CTabloDoc& doc, QPrinter& printer,
+                                          const std::string& title, std::string& error) {
   if (path == PrintPath::kDriver) return MakeDriverSurface(printer);
-  const PrinterChoice choice = ChoiceOf(printer);
+  PrinterChoice choice = ChoiceOf(printer);
+  const PrinterChoice stored = DocumentPrinter(doc.printSettings);
+  if (stored.queue == choice.queue) choice.source = stored.source;
   return MakePostScriptSurface(choice, choice.queue, title, error);
 }
 
@@ -67,7 +70,7 @@ bool PrintDrawing(CTabloDoc& doc, QPrinter& printer, int32_t fromPage, int32_t t
   const std::string title = doc.GetTitle();
   const PrintPath path = ChoosePrintPath(doc, printer, preview);
   std::string error;
-  const std::unique_ptr<PrintSurface> surface = OpenSurface(path, printer, title, error);
+  const std::unique_ptr<PrintSurface> surface = OpenSurface(path, doc, printer, title, error);
   if (!surface) {
     ReportFailure(error);
     return false;

@@ -15,6 +15,7 @@
 #include "model/document/tablo_doc.h"
 #include "model/objects/pic_shape.h"
 #include "platform/print/postscript_job_context.h"
+#include "platform/print/printer_setup.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/string_table.h"
 #include "render/renderer/gdi/gdi_renderer.h"
@@ -169,6 +170,29 @@ TEST_F(PrintingTest, ThePostScriptJobPrintsLikeTheDriversPdf) {
   int differing = 0;
   for (size_t i = 0; i < job[0].pixels.size(); ++i) differing += job[0].pixels[i] != driver[0].pixels[i] ? 1 : 0;
   EXPECT_LT(differing, 600) << "of " << job[0].pixels.size();
+}
+
+// The document's paper source reaches the PostScript queue's own setup
+// code for that source.
+TEST_F(PrintingTest, ThePaperSourceGoesWithThePostScriptJob) {
+  std::ifstream in(kPostScriptPpd);
+  std::string ppd(std::istreambuf_iterator<char>(in), {});
+  ppd += "*OpenUI *InputSlot/Source: PickOne\n*DefaultInputSlot: Upper\n"
+         "*InputSlot Upper/Upper Tray: \"%upper-tray\"\n*InputSlot Manual/Manual Feed: \"%manual-feed\"\n"
+         "*CloseUI: *InputSlot\n";
+  std::ofstream(files.File("trays.ppd")) << ppd;
+  ASSERT_TRUE(cupsd_->AddQueue("trays", files.File("trays.ppd")));
+  PrinterChoice choice;
+  choice.queue = "trays";
+  choice.source = kSourceUser + 1;
+  SetDocumentPrinter(Doc().printSettings, choice);
+  QPrinter printer(QPrinter::HighResolution);
+  OnQueue(printer, "trays");
+  ASSERT_TRUE(PrintOn(printer));
+  ASSERT_TRUE(cupsd_->Drain("trays"));
+  const std::string job = FileText(cupsd_->Output("trays"));
+  EXPECT_NE(job.find("%manual-feed"), std::string::npos);
+  EXPECT_EQ(job.find("%upper-tray"), std::string::npos);
 }
 
 TEST_F(PrintingTest, SwitchesAndPreviewKeepToTheDriver) {
