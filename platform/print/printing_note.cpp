@@ -12,6 +12,8 @@ namespace penmoor {
 PrintingNote::PrintingNote(const std::string& title, QWidget* parent) : QDialog(parent) {
   setWindowTitle("Printing");
   setObjectName("printingNote");
+  // The drawing must stay as it is while its sheets are drawn.
+  setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QString("Printing \"%1\"").arg(QString::fromStdString(title)), this));
   sheet_ = new QLabel(this);
