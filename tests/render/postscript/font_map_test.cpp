@@ -90,7 +90,7 @@ TEST(FontMapLines, MapTextTakesCrLfLinesInOrder) {
 TEST(FontNames, NameTableRecordsAndTheMangledFallback) {
   const std::string tooLong(64, 'X');
   const struct {
-    std::vector<NameRecordSpec> records;
+    std::vector<NameRecordFields> records;
     const char* expected;
   } cases[] = {
       {{{1, 0, 0, 6, "ArialMT"}}, "ArialMT"},

@@ -8,7 +8,7 @@
 
 namespace penmoor {
 
-struct NameRecordSpec {
+struct NameRecordFields {
   uint16_t platform;
   uint16_t encoding;
   uint16_t language;
@@ -24,13 +24,13 @@ inline void PutWord(std::vector<uint8_t>& out, uint32_t v) {
   out.push_back(static_cast<uint8_t>(v));
 }
 
-inline std::vector<uint8_t> BuildNameTable(const std::vector<NameRecordSpec>& records) {
+inline std::vector<uint8_t> BuildNameTable(const std::vector<NameRecordFields>& records) {
   std::vector<uint8_t> table;
   PutWord(table, 0);
   PutWord(table, static_cast<uint32_t>(records.size()));
   PutWord(table, static_cast<uint32_t>(6 + 12 * records.size()));
   std::string strings;
-  for (const NameRecordSpec& r : records) {
+  for (const NameRecordFields& r : records) {
     PutWord(table, r.platform);
     PutWord(table, r.encoding);
     PutWord(table, r.language);
