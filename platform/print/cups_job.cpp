@@ -27,7 +27,9 @@ bool CupsJob::Fail() {
   return false;
 }
 
-bool CupsJob::Start(const std::string& queue, const std::string& title, int copies, const std::string& inputSlot) {
+bool CupsJob::Start(const JobRequest& request) {
+  const std::string& queue = request.queue;
+  format_ = request.format;
   destination_ = new Destination;
   destination_->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
   if (destination_->dest == nullptr) return Fail();
@@ -40,10 +42,11 @@ bool CupsJob::Start(const std::string& queue, const std::string& title, int copi
   destination_->info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination_->dest);
   if (destination_->info == nullptr) return Fail();
   cups_option_t* options = nullptr;
-  int count = cupsAddIntegerOption(CUPS_COPIES, copies, 0, &options);
-  if (!inputSlot.empty()) count = cupsAddOption("InputSlot", inputSlot.c_str(), count, &options);
+  int count = cupsAddIntegerOption(CUPS_COPIES, request.copies, 0, &options);
+  if (!request.inputSlot.empty()) count = cupsAddOption("InputSlot", request.inputSlot.c_str(), count, &options);
+  if (!request.sides.empty()) count = cupsAddOption(CUPS_SIDES, request.sides.c_str(), count, &options);
   const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info, &id_,
-                                                 title.c_str(), count, options);
+                                                 request.title.c_str(), count, options);
   cupsFreeOptions(count, options);
   if (created > IPP_STATUS_OK_CONFLICTING || id_ == 0) return Fail();
   return true;
@@ -58,7 +61,7 @@ bool CupsJob::Write(std::string_view bytes) {
 bool CupsJob::Finish() {
   if (id_ == 0) return false;
   const http_status_t started = cupsStartDestDocument(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info,
-                                                      id_, nullptr, CUPS_FORMAT_POSTSCRIPT, 0, nullptr, 1);
+                                                      id_, nullptr, format_.c_str(), 0, nullptr, 1);
   if (started != HTTP_STATUS_CONTINUE) return Fail();
   const http_status_t written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, document_.data(), document_.size());
   const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, destination_->dest, destination_->info);

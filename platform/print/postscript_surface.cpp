@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <cups/cups.h>
+
 #include "platform/print/cups_job.h"
 #include "platform/print/postscript_job_context.h"
 #include "platform/print/ppd_facts.h"
@@ -60,13 +62,8 @@ QSize SheetPixels(const PrinterChoice& choice) {
 std::unique_ptr<PrintSurface> MakePostScriptSurface(const PrinterChoice& choice, const std::string& queue,
                                                     const std::string& title, std::string& error) {
   auto surface = std::make_unique<PostScriptSurface>(SheetPixels(choice), title);
-  std::string inputSlot;
-  if (choice.source >= kSourceUser) {
-    const std::vector<std::string> sources = QueuePpdFacts(queue).sources;
-    const size_t index = static_cast<size_t>(choice.source - kSourceUser);
-    if (index < sources.size()) inputSlot = sources[index];
-  }
-  if (!surface->Job().Start(queue, title, choice.copies, inputSlot)) {
+  JobRequest request{queue, title, CUPS_FORMAT_POSTSCRIPT, choice.copies, QueueInputSlot(queue, choice.source), {}};
+  if (!surface->Job().Start(request)) {
     error = surface->Job().Error();
     return nullptr;
   }

@@ -1,5 +1,7 @@
 #include "platform/print/ppd_facts.h"
 
+#include "platform/print/printer_blocks.h"
+
 #include <cups/ppd.h>
 #include <unistd.h>
 
@@ -41,6 +43,13 @@ PpdFacts ReadPpdFacts(std::string_view ppd) {
   }
   facts.takesPostScript = postScript && !filtered;
   return facts;
+}
+
+std::string QueueInputSlot(const std::string& queue, int16_t source) {
+  if (source < kSourceUser) return {};
+  const std::vector<std::string> sources = QueuePpdFacts(queue).sources;
+  const size_t index = static_cast<size_t>(source - kSourceUser);
+  return index < sources.size() ? sources[index] : std::string();
 }
 
 PpdFacts QueuePpdFacts(const std::string& queue) {

@@ -3,6 +3,7 @@
 // filter of its own converting the job) and the paper sources it offers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +19,8 @@ struct PpdFacts {
 PpdFacts ReadPpdFacts(std::string_view ppd);
 // The queue's PPD from the print server; empty facts when it has none.
 PpdFacts QueuePpdFacts(const std::string& queue);
+// The PPD's name of a printer choice's source (kSourceUser + n: the
+// queue's source n); empty for the default or a source it lacks.
+std::string QueueInputSlot(const std::string& queue, int16_t source);
 
 }  // namespace penmoor

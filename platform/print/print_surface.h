@@ -31,8 +31,15 @@ class PrintSurface {
   virtual void Cancel() = 0;
 };
 
-// Sheets drawn through Qt on printer, which must outlive the surface.
+// Sheets drawn through Qt on printer, which must outlive the surface:
+// into its file, or onto a preview.
 std::unique_ptr<PrintSurface> MakeDriverSurface(QPrinter& printer);
+// Sheets drawn through Qt for printer's queue: into a PDF of their own
+// (the printer is switched to it) that goes to the queue as one job when
+// they are done, so that Cancel leaves nothing behind. source: the
+// choice's paper source. Nothing, with error set, when the queue refuses.
+std::unique_ptr<PrintSurface> MakeQueueDriverSurface(QPrinter& printer, int16_t source, const std::string& title,
+                                                     std::string& error);
 
 // A PostScript job on the choice's queue; nothing with error set when
 // the queue refuses it.

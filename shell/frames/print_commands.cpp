@@ -34,13 +34,15 @@ constexpr StringEntry kEntries[] = {
 
 // The surface for the path, or null when the queue refused the job.
 // The document's paper source goes with a job on the document's queue.
-std::unique_ptr<PrintSurface> OpenSurface(PrintPath path, const CTabloDoc& doc, QPrinter& printer,
+std::unique_ptr<PrintSurface> OpenSurface(PrintPath path, const CTabloDoc& doc, QPrinter& printer, bool preview,
                                           const std::string& title, std::string& error) {
-  if (path == PrintPath::kDriver) return MakeDriverSurface(printer);
   PrinterChoice choice = ChoiceOf(printer);
   const PrinterChoice stored = DocumentPrinter(doc.printSettings);
   if (stored.queue == choice.queue) choice.source = stored.source;
-  return MakePostScriptSurface(choice, choice.queue, title, error);
+  if (path == PrintPath::kPostScript) return MakePostScriptSurface(choice, choice.queue, title, error);
+  if (preview || printer.outputFormat() != QPrinter::NativeFormat || choice.queue.empty())
+    return MakeDriverSurface(printer);
+  return MakeQueueDriverSurface(printer, choice.source, title, error);
 }
 
 void ReportFailure(const std::string& error) {
@@ -70,7 +72,7 @@ bool PrintDrawing(CTabloDoc& doc, QPrinter& printer, int32_t fromPage, int32_t t
   const std::string title = doc.GetTitle();
   const PrintPath path = ChoosePrintPath(doc, printer, preview);
   std::string error;
-  const std::unique_ptr<PrintSurface> surface = OpenSurface(path, doc, printer, title, error);
+  const std::unique_ptr<PrintSurface> surface = OpenSurface(path, doc, printer, preview, title, error);
   if (!surface) {
     ReportFailure(error);
     return false;

@@ -45,6 +45,12 @@ std::unique_ptr<CRenderer> RedInchThroughEscapes(CGdiRenderer& printing, bool) {
   return nullptr;
 }
 
+// Does what Cancel on the Printing note does, while its sheet draws.
+class CancellingObject : public CPicObj {
+ public:
+  void Draw(CRenderer&) const override { g_printAborted = true; }
+};
+
 std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -244,30 +250,33 @@ TEST_F(PrintingTest, PreviewShowsTheSheetsWithoutTheDrawingBar) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(PrintingTest, CancelLeavesNoJob) {
-  SetPostScriptBinding([](CGdiRenderer& printing, bool cmyk) {
-    g_printAborted = true;  // as Cancel on the note does while a sheet draws
-    return RedInchThroughEscapes(printing, cmyk);
-  });
-  QPrinter printer(QPrinter::HighResolution);
-  OnQueue(printer, kPostScriptQueue);
-  const int before = cupsd_->Printed(kPostScriptQueue);
-  EXPECT_FALSE(PrintOn(printer));
+TEST_F(PrintingTest, CancelLeavesNoJobOnEitherPath) {
+  View().ShownPage()->root->InsertChild(new CancellingObject, InsertWhere::kBackmost);
+  for (const char* queue : {kPostScriptQueue, kPdfQueue}) {
+    QPrinter printer(QPrinter::HighResolution);
+    OnQueue(printer, queue);
+    const int before = cupsd_->Printed(queue);
+    EXPECT_FALSE(PrintOn(printer)) << queue;
+    ASSERT_TRUE(cupsd_->Drain(queue));
+    EXPECT_EQ(cupsd_->Jobs(queue, CUPS_WHICHJOBS_ACTIVE), 0) << queue;
+    EXPECT_EQ(cupsd_->Printed(queue), before) << queue;
+  }
   EXPECT_TRUE(prompts.messages.empty());
-  ASSERT_TRUE(cupsd_->Drain(kPostScriptQueue));
-  EXPECT_EQ(cupsd_->Jobs(kPostScriptQueue, CUPS_WHICHJOBS_ACTIVE), 0);
-  EXPECT_EQ(cupsd_->Printed(kPostScriptQueue), before);
 }
 
-TEST_F(PrintingTest, AStoppedQueueIsReported) {
-  ASSERT_TRUE(cupsd_->Stop(kPostScriptQueue));
-  QPrinter printer(QPrinter::HighResolution);
-  OnQueue(printer, kPostScriptQueue);
-  EXPECT_FALSE(PrintOn(printer));
-  ASSERT_TRUE(cupsd_->Start(kPostScriptQueue));
-  ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_NE(prompts.messages[0].find("\"postscript\" is stopped"), std::string::npos) << prompts.messages[0];
-  EXPECT_EQ(cupsd_->Jobs(kPostScriptQueue, CUPS_WHICHJOBS_ACTIVE), 0);
+TEST_F(PrintingTest, AStoppedQueueIsReportedOnEitherPath) {
+  for (const char* queue : {kPostScriptQueue, kPdfQueue}) {
+    prompts.messages.clear();
+    ASSERT_TRUE(cupsd_->Stop(queue));
+    QPrinter printer(QPrinter::HighResolution);
+    OnQueue(printer, queue);
+    EXPECT_FALSE(PrintOn(printer));
+    ASSERT_TRUE(cupsd_->Start(queue));
+    ASSERT_EQ(prompts.messages.size(), 1u) << queue;
+    EXPECT_NE(prompts.messages[0].find("\"" + std::string(queue) + "\" is stopped"), std::string::npos)
+        << prompts.messages[0];
+    EXPECT_EQ(cupsd_->Jobs(queue, CUPS_WHICHJOBS_ACTIVE), 0) << queue;
+  }
 }
 
 TEST_F(PrintingTest, MarginsWiderThanThePaperAreReportedAndNothingPrints) {
