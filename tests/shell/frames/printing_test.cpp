@@ -89,6 +89,18 @@ class PrintingTest : public RunningEditorTest {
     printer.setPageSize(QPageSize(QPageSize::Letter));
   }
 
+  // Printing on the queue fails and leaves it with nothing printed and
+  // nothing waiting.
+  void ExpectNothingPrintedOn(const char* queue) {
+    QPrinter printer(QPrinter::HighResolution);
+    OnQueue(printer, queue);
+    const int before = cupsd_->Printed(queue);
+    EXPECT_FALSE(PrintOn(printer)) << queue;
+    ASSERT_TRUE(cupsd_->Drain(queue));
+    EXPECT_EQ(cupsd_->Jobs(queue, CUPS_WHICHJOBS_ACTIVE), 0) << queue;
+    EXPECT_EQ(cupsd_->Printed(queue), before) << queue;
+  }
+
   TestFolder files{"printing-"};
   PostScriptBinding programsBinding_;
   static PrivateCupsd* cupsd_;
@@ -252,15 +264,7 @@ TEST_F(PrintingTest, PreviewShowsTheSheetsWithoutTheDrawingBar) {
 
 TEST_F(PrintingTest, CancelLeavesNoJobOnEitherPath) {
   View().ShownPage()->root->InsertChild(new CancellingObject, InsertWhere::kBackmost);
-  for (const char* queue : {kPostScriptQueue, kPdfQueue}) {
-    QPrinter printer(QPrinter::HighResolution);
-    OnQueue(printer, queue);
-    const int before = cupsd_->Printed(queue);
-    EXPECT_FALSE(PrintOn(printer)) << queue;
-    ASSERT_TRUE(cupsd_->Drain(queue));
-    EXPECT_EQ(cupsd_->Jobs(queue, CUPS_WHICHJOBS_ACTIVE), 0) << queue;
-    EXPECT_EQ(cupsd_->Printed(queue), before) << queue;
-  }
+  for (const char* queue : {kPostScriptQueue, kPdfQueue}) ExpectNothingPrintedOn(queue);
   EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -275,20 +279,13 @@ TEST_F(PrintingTest, AStoppedQueueIsReportedOnEitherPath) {
     ASSERT_EQ(prompts.messages.size(), 1u) << queue;
     EXPECT_NE(prompts.messages[0].find("\"" + std::string(queue) + "\" is stopped"), std::string::npos)
         << prompts.messages[0];
-    EXPECT_EQ(cupsd_->Jobs(queue, CUPS_WHICHJOBS_ACTIVE), 0) << queue;
+    ASSERT_TRUE(cupsd_->Drain(queue));
   }
 }
 
 TEST_F(PrintingTest, MarginsWiderThanThePaperAreReportedAndNothingPrints) {
   Doc().printSettings.marginLeft = Doc().printSettings.marginRight = 6 * 1440;
-  for (const char* queue : {kPostScriptQueue, kPdfQueue}) {
-    QPrinter printer(QPrinter::HighResolution);
-    OnQueue(printer, queue);
-    const int before = cupsd_->Printed(queue);
-    EXPECT_FALSE(PrintOn(printer)) << queue;
-    ASSERT_TRUE(cupsd_->Drain(queue));
-    EXPECT_EQ(cupsd_->Printed(queue), before) << queue;
-  }
+  for (const char* queue : {kPostScriptQueue, kPdfQueue}) ExpectNothingPrintedOn(queue);
   ASSERT_EQ(prompts.messages.size(), 2u);
   EXPECT_EQ(prompts.messages[0], LoadString(kStrMarginsTooLarge));
 }
