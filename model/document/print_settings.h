@@ -23,7 +23,7 @@ struct PrintSettings {
   uint8_t centerHorizontally = 1;
   uint8_t centerVertically = 1;
   uint8_t fitOnOnePage = 0;
-  uint8_t noPostScript = 0;  // stored and edited, not otherwise used
+  uint8_t noPostScript = 0;  // non-zero: printed through the printer driver only
   int32_t scale = kPrintScaleOne;
   std::vector<uint8_t> devMode;   // the printer's set-up; empty: none
   std::vector<uint8_t> devNames;  // the printer's driver, device and port names

@@ -19,6 +19,7 @@
 #include "model/document/measurement_units.h"
 #include "model/document/page_application.h"
 #include "model/document/tablo_doc.h"
+#include "platform/print/printer_setup.h"
 #include "shell/dialogs/buddy_label.h"
 #include "shell/dialogs/dialog_buttons.h"
 #include "shell/dialogs/measurement_exchange.h"
@@ -76,11 +77,9 @@ CDocumentDialog::CDocumentDialog(CTabloDoc& drawing, QWidget* parent)
   width_ = new QLineEdit(size);
   height_ = new QLineEdit(size);
   auto* matchContents = new QPushButton("Match &Contents", size);
-  // The printer's page comes with printing; until then there is no
-  // printer to match.
   auto* matchPrinter = new QPushButton("Match &Printer", size);
-  matchPrinter->setEnabled(false);
   connect(matchContents, &QPushButton::clicked, this, [this] { OnMatchContents(); });
+  connect(matchPrinter, &QPushButton::clicked, this, [this] { OnMatchPrinter(); });
   auto* sizeFields = new QFormLayout();
   sizeFields->addRow(BuddyLabel("&Width", width_), width_);
   sizeFields->addRow(BuddyLabel("&Height", height_), height_);
@@ -129,6 +128,13 @@ void CDocumentDialog::SetSizeFields(double width, double height) {
   DataExchange toFields(false);
   DDX_MeasurementInt(toFields, *width_, unit_, w);
   DDX_MeasurementInt(toFields, *height_, unit_, h);
+}
+
+void CDocumentDialog::OnMatchPrinter() {
+  const std::optional<PaperTwips> paper = PrinterPaperTwips(DocumentPrinter(drawing_.printSettings));
+  if (!paper) return;
+  const PrintSettings& s = drawing_.printSettings;
+  SetSizeFields(paper->width - s.marginLeft - s.marginRight, paper->height - s.marginTop - s.marginBottom);
 }
 
 void CDocumentDialog::OnMatchContents() {

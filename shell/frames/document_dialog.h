@@ -60,6 +60,10 @@ class CDocumentDialog : public ExchangeDialog {
   void SetSizeFields(double width, double height);
   // The size that holds the drawings of every page.
   void OnMatchContents();
+  // The printable part of the document's printer's paper (the default
+  // printer when it names none) inside the document's print margins;
+  // nothing without a printer.
+  void OnMatchPrinter();
 
  protected:
   // A length that is not a measurement or out of its range is refused

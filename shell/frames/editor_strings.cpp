@@ -6,6 +6,7 @@
 #include "editing/view/view_command_ids.h"
 #include "platform/ui/string_table.h"
 #include "shell/frames/editor_prompts.h"
+#include "shell/frames/print_commands.h"
 #include "shell/controls/panel_strings.h"
 #include "shell/dialogs/measurement_exchange.h"
 
@@ -60,6 +61,7 @@ void RegisterEditorStrings() {
   RegisterEditorPrompts();
   RegisterPanelStrings();
   RegisterMeasurementStrings();
+  RegisterPrintStrings();
 }
 
 const char* EditorStringText(EditorString id) {
