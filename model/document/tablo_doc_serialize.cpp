@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/document/drawing_class_id.h"
 #include "model/document/tablo_cntr_item.h"
 #include "model/document/tablo_doc.h"
 #include "model/document/trim_undo_list.h"
@@ -91,6 +92,7 @@ void CTabloDoc::Serialize(Archive& archive) {
 }
 
 void CTabloDoc::StoreRecord(Archive& archive) {
+  RootStorage().SetClassId(kDrawingClassId);
   archive.WriteU8(kVersionCurrent);
   for (CDocumentPage* p = firstPage; p != nullptr; p = p->nextPage) {
     TrimUndoList(p->undoList, kSaveTrimLevels);
