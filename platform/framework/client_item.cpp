@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/framework/archive.h"
+#include "platform/framework/ole_document.h"
 
 namespace penmoor {
 
@@ -22,6 +23,12 @@ std::string ClientItem::StorageName() const {
   char name[32];
   std::snprintf(name, sizeof name, "Embedding %lu", static_cast<unsigned long>(storageNumber));
   return name;
+}
+
+Storage ClientItem::ItemStorage() {
+  Storage root = document->RootStorage();
+  const std::string name = StorageName();
+  return root.HasElement(name) ? root.OpenStorage(name) : root.CreateStorage(name);
 }
 
 }  // namespace penmoor

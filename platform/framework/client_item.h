@@ -10,10 +10,30 @@
 #include <string>
 
 #include "platform/framework/persistent_object.h"
+#include "platform/storage/storage.h"
 
 namespace penmoor {
 
 enum DrawAspect : uint16_t { kAspectContent = 1 };
+
+// Loaded: shown by its picture. Open: edited in a window of its own.
+// Active: edited in place; with its user interface (bars, menus) shown.
+enum class ItemState : uint8_t { kLoaded, kOpen, kActive, kActiveUI };
+
+// What an item's server tells it.
+enum class ItemChange : uint8_t { kChanged, kSaved, kClosed };
+
+class OleDocument;
+
+// The window an item is edited in, in place: it follows the item.
+class InPlaceSite {
+ public:
+  // The item's place in the container changed.
+  virtual void SetItemRects() = 0;
+
+ protected:
+  ~InPlaceSite() = default;
+};
 
 class ClientItem : public PersistentObject {
  public:
@@ -23,9 +43,21 @@ class ClientItem : public PersistentObject {
   void Serialize(Archive& archive) override;
 
   std::string StorageName() const;
+  // The item's sub-storage of the document's root storage, made when
+  // missing.
+  Storage ItemStorage();
+  bool IsInPlaceActive() const { return state == ItemState::kActive || state == ItemState::kActiveUI; }
+
+  // The server changed, saved or closed the object.
+  virtual void OnChange(ItemChange change) { (void)change; }
 
   uint32_t storageNumber = 0;
   uint16_t drawAspect = kAspectContent;
+  // Set when the document takes the item.
+  OleDocument* document = nullptr;
+  ItemState state = ItemState::kLoaded;
+  // While active in place.
+  InPlaceSite* inPlaceSite = nullptr;
 };
 
 }  // namespace penmoor

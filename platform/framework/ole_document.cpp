@@ -10,7 +10,16 @@
 namespace penmoor {
 OleDocument::~OleDocument() { OleDocument::DeleteContents(); }
 
-void OleDocument::AddItem(ClientItem* item) { items_.push_back(item); }
+void OleDocument::AddItem(ClientItem* item) {
+  item->document = this;
+  items_.push_back(item);
+}
+
+uint32_t OleDocument::NextStorageNumber() const {
+  uint32_t highest = 0;
+  for (const ClientItem* item : items_) highest = std::max(highest, item->storageNumber);
+  return highest + 1;
+}
 
 void OleDocument::DeleteItem(ClientItem* item) {
   std::erase(items_, item);
@@ -60,7 +69,7 @@ void OleDocument::SerializeItems(Archive& archive, Storage* source) {
     });
     // Left to the reader's cleanup, which destroys what no owner took.
     if (shared) throw ArchiveException(ArchiveException::Cause::kGeneric, "two items share one storage");
-    items_.push_back(item);
+    AddItem(item);
   }
 }
 

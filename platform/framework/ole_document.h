@@ -27,6 +27,8 @@ class OleDocument : public Document {
   const std::vector<ClientItem*>& Items() const { return items_; }
   // The document owns the item from now on.
   void AddItem(ClientItem* item);
+  // The storage number a new item takes: one past the highest in use.
+  uint32_t NextStorageNumber() const;
   // Deletes the item and destroys its sub-storage in the root storage.
   void DeleteItem(ClientItem* item);
 
