@@ -10,6 +10,7 @@
 #include "platform/framework/class_registry.h"
 #include "platform/framework/exceptions.h"
 #include "platform/gdi/device_context.h"
+#include "platform/storage/storage_error.h"
 #include "render/renderer/renderer.h"
 
 namespace penmoor {
@@ -98,8 +99,13 @@ void CPicOle::ReadItemReference(Archive& archive) {
     delete inline_item;
     throw ArchiveException(ArchiveException::Cause::kGeneric, "an embedded object outside a drawing");
   }
+  try {
+    doc->AddItem(inline_item);
+  } catch (const StorageError&) {
+    delete inline_item;
+    archive.FailBadFormat("an embedded object the drawing cannot keep");
+  }
   inline_item->itemNumber = static_cast<uint16_t>(doc->nextItemNumber++);
-  doc->AddItem(inline_item);
   inline_item->AttachPicOle(*this);
 }
 

@@ -19,6 +19,17 @@ constexpr uint8_t kItemRecordVersion = 0;
 
 CDocumentPage* g_flatArchivePage = nullptr;
 
+FlatArchiveScope::FlatArchiveScope(Archive& archive, CDocumentPage* page)
+    : archive_(archive), wasFlat_(archive.ForceFlat()), previousPage_(g_flatArchivePage) {
+  archive.SetForceFlat(true);
+  g_flatArchivePage = page;
+}
+
+FlatArchiveScope::~FlatArchiveScope() {
+  g_flatArchivePage = previousPage_;
+  archive_.SetForceFlat(wasFlat_);
+}
+
 const RuntimeClass CTabloCntrItem::kClass{"CTabloCntrItem", 0, CreateObject<CTabloCntrItem>,
                                           &ClientItem::kClass};
 

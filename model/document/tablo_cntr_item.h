@@ -21,6 +21,7 @@
 
 namespace penmoor {
 
+class Archive;
 class CDocumentPage;
 class CPicOle;
 class CTabloDoc;
@@ -29,6 +30,21 @@ class DeviceContext;
 // While a flat stream is read or written: the page embedded items attach
 // to. Null otherwise.
 extern CDocumentPage* g_flatArchivePage;
+
+// A flat stream's reading or writing: g_flatArchivePage and the archive's
+// flat mode are set for the scope and put back however it ends.
+class FlatArchiveScope {
+ public:
+  FlatArchiveScope(Archive& archive, CDocumentPage* page);
+  ~FlatArchiveScope();
+  FlatArchiveScope(const FlatArchiveScope&) = delete;
+  FlatArchiveScope& operator=(const FlatArchiveScope&) = delete;
+
+ private:
+  Archive& archive_;
+  bool wasFlat_;
+  CDocumentPage* previousPage_;
+};
 
 // Twips from 0.01 mm and back, as 16.16 factors.
 inline constexpr int32_t kTwipsPerHimetric16 = 37154;

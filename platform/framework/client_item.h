@@ -4,15 +4,27 @@
 // sub-storage that is and how the item is shown:
 //
 //   uint32 storage number (the N)   uint16 draw aspect
+//
+// A flat archive (clipboard, drag data) has no storages beside it, so
+// the item carries its storage as a compound file of its own:
+//
+//   uint32 n   uint16 draw aspect   n bytes of compound file
+//
+// and reading one gives the item a new "Embedding N" when its document
+// takes it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/framework/persistent_object.h"
+#include "platform/storage/compound_file.h"
 #include "platform/storage/storage.h"
 
 namespace penmoor {
+
+class ByteArchive;
 
 enum DrawAspect : uint16_t { kAspectContent = 1 };
 
@@ -48,6 +60,12 @@ class ClientItem : public PersistentObject {
   Storage ItemStorage();
   bool IsInPlaceActive() const { return state == ItemState::kActive || state == ItemState::kActiveUI; }
 
+  // The flat form, and reading it back: the carried storage (in memory)
+  // and the aspect. Reading fails with ArchiveException on a short or
+  // damaged form.
+  void WriteFlat(ByteArchive& archive);
+  static CompoundFile ReadFlat(ByteArchive& archive, uint16_t& aspect);
+
   // The server changed, saved or closed the object.
   virtual void OnChange(ItemChange change) { (void)change; }
 
@@ -58,6 +76,12 @@ class ClientItem : public PersistentObject {
   ItemState state = ItemState::kLoaded;
   // While active in place.
   InPlaceSite* inPlaceSite = nullptr;
+
+ private:
+  friend class OleDocument;
+
+  // Read from a flat archive; becomes the item's storage in AddItem.
+  std::optional<CompoundFile> carriedStorage_;
 };
 
 }  // namespace penmoor

@@ -12,6 +12,12 @@ OleDocument::~OleDocument() { OleDocument::DeleteContents(); }
 
 void OleDocument::AddItem(ClientItem* item) {
   item->document = this;
+  if (item->carriedStorage_) {
+    item->storageNumber = NextStorageNumber();
+    Storage carried = item->carriedStorage_->Root();
+    item->ItemStorage().ReplaceContentsWith(carried);
+    item->carriedStorage_.reset();
+  }
   items_.push_back(item);
 }
 

@@ -25,7 +25,8 @@ class OleDocument : public Document {
   ~OleDocument() override;
 
   const std::vector<ClientItem*>& Items() const { return items_; }
-  // The document owns the item from now on.
+  // The document owns the item from now on. An item read from a flat
+  // archive gets the next storage number and its carried storage there.
   void AddItem(ClientItem* item);
   // The storage number a new item takes: one past the highest in use.
   uint32_t NextStorageNumber() const;
