@@ -6,6 +6,7 @@
 #include "model/document/pic_ole.h"
 #include "model/document/tablo_doc.h"
 #include "model/geometry/fixed.h"
+#include "platform/embedding/embedded_picture.h"
 #include "platform/framework/archive.h"
 #include "platform/framework/class_registry.h"
 #include "platform/storage/storage_error.h"
@@ -14,6 +15,12 @@ namespace penmoor {
 namespace {
 
 constexpr uint8_t kItemRecordVersion = 0;
+
+std::shared_ptr<const EmbeddedPicture> ShownPicture(const Presentation& presentation) {
+  std::optional<EmbeddedPicture> picture = EmbeddedPicture::From(presentation);
+  if (!picture) return nullptr;
+  return std::make_shared<const EmbeddedPicture>(*std::move(picture));
+}
 
 }  // namespace
 
@@ -97,13 +104,13 @@ const EmbeddedPicture* CTabloCntrItem::LoadedPicture() {
         std::vector<uint8_t> bytes(stream.Size());
         bytes.resize(stream.Read(bytes.data(), bytes.size()));
         presentation_ = ReadPresentation(bytes);
-        if (presentation_) shown_ = EmbeddedPicture::From(*presentation_);
+        if (presentation_) shown_ = ShownPicture(*presentation_);
       }
     } catch (const StorageError&) {
       // A damaged picture shows as an empty frame; the object is kept.
     }
   }
-  return shown_ ? &*shown_ : nullptr;
+  return shown_.get();
 }
 
 std::optional<ItemExtent> CTabloCntrItem::GetExtent() {
@@ -117,7 +124,7 @@ void CTabloCntrItem::SetPresentation(const Presentation& presentation) {
   const std::vector<uint8_t> bytes = PresentationBytes(presentation);
   storage.CreateStream(kPresentationStreamName).Write(bytes.data(), bytes.size());
   presentation_ = presentation;
-  shown_ = EmbeddedPicture::From(presentation);
+  shown_ = ShownPicture(presentation);
   pictureRead_ = true;
 }
 

@@ -12,10 +12,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "model/geometry/rect.h"
-#include "platform/embedding/embedded_picture.h"
 #include "platform/embedding/presentation_stream.h"
 #include "platform/framework/client_item.h"
 
@@ -26,6 +26,7 @@ class CDocumentPage;
 class CPicOle;
 class CTabloDoc;
 class DeviceContext;
+class EmbeddedPicture;
 
 // While a flat stream is read or written: the page embedded items attach
 // to. Null otherwise.
@@ -96,7 +97,7 @@ class CTabloCntrItem : public ClientItem {
 
   bool pictureRead_ = false;
   std::optional<Presentation> presentation_;
-  std::optional<EmbeddedPicture> shown_;
+  std::shared_ptr<const EmbeddedPicture> shown_;
 };
 
 // From 0.01 mm to a rect at origin (twips).

@@ -1,5 +1,7 @@
 #include "platform/embedding/presentation_stream.h"
 
+#include "platform/metafile/little_endian.h"
+
 namespace penmoor {
 namespace {
 
@@ -22,7 +24,7 @@ std::vector<uint8_t> PresentationBytes(const Presentation& p) {
   return out;
 }
 
-std::optional<Presentation> ReadPresentation(MetaBytes s) {
+std::optional<Presentation> ReadPresentation(std::span<const uint8_t> s) {
   if (s.size() < 8 || GetU32(s, 0) != kFormatMarker) return std::nullopt;
   Presentation p;
   p.format = GetU32(s, 4);

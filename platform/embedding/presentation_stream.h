@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/metafile/little_endian.h"
+#include <span>
 
 namespace penmoor {
 
@@ -34,6 +34,6 @@ std::vector<uint8_t> PresentationBytes(const Presentation& presentation);
 
 // Nothing for a named clipboard format, a format other than the two, a
 // negative size or data longer than the stream.
-std::optional<Presentation> ReadPresentation(MetaBytes stream);
+std::optional<Presentation> ReadPresentation(std::span<const uint8_t> stream);
 
 }  // namespace penmoor

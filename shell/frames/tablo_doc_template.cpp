@@ -10,6 +10,7 @@
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/interchange_commands.h"
+#include "shell/frames/object_commands.h"
 #include "shell/frames/tablo_doc_commands.h"
 #include "shell/frames/tb_child_frame.h"
 
@@ -20,11 +21,13 @@ MdiChildFrame* NewDrawingFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplat
   return new CTbChildFrame(mainFrame, docTemplate);
 }
 
-// Every drawing view serves the editing commands, Import and Export.
+// Every drawing view serves the editing commands, Import, Export and
+// the embedded objects' commands.
 ViewHost* NewDrawingView() {
   auto* view = new CTabloView();
   AddEditingCommands(*view);
   AddInterchangeCommands(*view);
+  AddObjectCommands(*view);
   return view;
 }
 

@@ -7,6 +7,7 @@
 #include "model/document/import_hook.h"
 #include "model/geometry/units.h"
 #include "render/interchange/import_file.h"
+#include "shell/frames/object_servers.h"
 #include "shell/dialogs/rename_page_dialog.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/main_frame.h"
@@ -21,6 +22,7 @@ EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTo
   SetSnapAssistant(this);
   SetPageNamePrompt(&RenamePageDialogPrompt());
   InstallFileImport();
+  InstallObjectServers();
 }
 
 EditorServices::~EditorServices() {
@@ -30,6 +32,7 @@ EditorServices::~EditorServices() {
   SetSnapAssistant(nullptr);
   SetPageNamePrompt(nullptr);
   g_importFile = nullptr;
+  RemoveObjectServers();
 }
 
 void EditorServices::ShowZoom(int32_t zoom) {

@@ -13,6 +13,7 @@
 #include "model/document/pic_ole.h"
 #include "model/document/tablo_cntr_item.h"
 #include "model/geometry/fixed.h"
+#include "platform/metafile/emf_format.h"
 #include "platform/metafile/recording_device_context.h"
 #include "render/interchange/drawing_presentation.h"
 #include "tests/model/document/olefile_script.h"
