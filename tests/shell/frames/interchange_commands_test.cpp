@@ -133,7 +133,7 @@ TEST_F(InterchangeCommands, OneUndoRemovesAWholeImportAndRedoBringsItBack) {
   View().GetSelectionBounds(placed);
   EXPECT_NEAR((placed.xmin + placed.xmax) / 2, (visible.xmin + visible.xmax) / 2, 20);
   EXPECT_NEAR((placed.ymin + placed.ymax) / 2, (visible.ymin + visible.ymax) / 2, 20);
-  EXPECT_EQ(StepCount(Page().undoList), steps + 2);
+  EXPECT_EQ(StepCount(Page().undoList), steps + 1);
   EXPECT_TRUE(View().TabloDoc()->IsModified());
 
   View().OnEditUndo();
