@@ -128,6 +128,12 @@ void CTabloCntrItem::SetPresentation(const Presentation& presentation) {
   pictureRead_ = true;
 }
 
+void CTabloCntrItem::ReloadPicture() {
+  pictureRead_ = false;
+  presentation_.reset();
+  shown_.reset();
+}
+
 void CTabloCntrItem::Draw(DeviceContext& dc, const RECT& output) {
   if (const EmbeddedPicture* shown = LoadedPicture()) shown->Draw(dc, output);
 }

@@ -78,6 +78,8 @@ class CTabloCntrItem : public ClientItem {
   // The picture takes the server's size (not undoable). False when there
   // is no size or it did not change.
   bool UpdateExtent();
+  // The server wrote a new picture into the storage: read it again.
+  void ReloadPicture();
   // Keeps a new picture in the storage and shows it from now on.
   void SetPresentation(const Presentation& presentation);
   // Draws the kept picture into output; nothing when there is none.

@@ -9,6 +9,8 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/user_prompts.h"
 #include "shell/dialogs/insert_object_dialog.h"
+#include "shell/frames/editor_commands.h"
+#include "shell/frames/in_place_frame.h"
 
 namespace penmoor {
 namespace {
@@ -51,6 +53,9 @@ void AddObjectCommands(CTabloView& view) {
   map.OnUpdate(kCmdOleEditLinks, [](CommandUI& ui) { ui.Enable(false); });
   map.On(kCmdOleVerbFirst, [&view] { RunObjectVerb(view, 0); });
   map.OnUpdate(kCmdOleVerbFirst, [&view](CommandUI& ui) { ui.Enable(ServerOfLoneObject(view) != nullptr); });
+  map.On(kCmdCancelInPlace, [] {
+    if (CInPlaceFrame* open = CInPlaceFrame::Current()) open->Close();
+  });
 }
 
 }  // namespace penmoor

@@ -8,6 +8,9 @@
 #include "model/geometry/units.h"
 #include "render/interchange/import_file.h"
 #include "shell/frames/object_servers.h"
+#include "shell/frames/in_place_frame.h"
+#include "model/document/tablo_cntr_item.h"
+#include "render/interchange/drawing_object_server.h"
 #include "shell/dialogs/rename_page_dialog.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/main_frame.h"
@@ -23,6 +26,17 @@ EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTo
   SetPageNamePrompt(&RenamePageDialogPrompt());
   InstallFileImport();
   InstallObjectServers();
+  TheDrawingServer().SetEditor([this](ClientItem& item, bool) { return EditInPlace(item); });
+}
+
+bool EditorServices::EditInPlace(ClientItem& item) {
+  auto* drawing = dynamic_cast<CTabloCntrItem*>(&item);
+  if (drawing == nullptr) return false;
+  // The in-place bars have no Magnifier.
+  if (current_.IsCurrent(current_.Tools().magnifier)) {
+    current_.SelectTool(current_.Tools().arrow, true, kArrowPanel, ToolButtonIndex(kToolArrow));
+  }
+  return CInPlaceFrame::Activate(*drawing) != nullptr;
 }
 
 EditorServices::~EditorServices() {
@@ -32,6 +46,7 @@ EditorServices::~EditorServices() {
   SetSnapAssistant(nullptr);
   SetPageNamePrompt(nullptr);
   g_importFile = nullptr;
+  TheDrawingServer().SetEditor({});
   RemoveObjectServers();
 }
 
