@@ -1,7 +1,6 @@
 #include "shell/frames/in_place_frame.h"
 
-#include <QMouseEvent>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSizeGrip>
 #include <algorithm>
 
@@ -16,7 +15,9 @@
 #include "render/interchange/drawing_object_server.h"
 #include "shell/app/settings_keys.h"
 #include "shell/app/settings_values.h"
+#include "shell/frames/editor_commands.h"
 #include "shell/frames/main_frame.h"
+#include "shell/frames/toolbars_dialog.h"
 
 namespace penmoor {
 namespace {
@@ -73,11 +74,10 @@ bool CInPlaceFrame::Open() {
   view_ = new CTabloView(this);
   AddEditingCommands(*view_);
   view_->AttachDocument(*doc_, nullptr);
+  view_->Commands().On(kCmdToolbars, [this] { RunToolbarsCommand(); });
   grip_ = new QSizeGrip(this);
   grip_->setObjectName(QString::number(kResizeBarId));
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(escape, &QShortcut::activated, this, [this] { Close(); });
+  view_->installEventFilter(this);
   container_.installEventFilter(this);
   g_openFrame = this;
   item_.state = ItemState::kActiveUI;
@@ -138,11 +138,26 @@ void CInPlaceFrame::resizeEvent(QResizeEvent*) {
 }
 
 bool CInPlaceFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &container_ && event->type() == QEvent::MouseButtonPress) {
+  const bool escape = watched == view_ && event->type() == QEvent::KeyPress &&
+                      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+  if (escape || (watched == &container_ && event->type() == QEvent::MouseButtonPress)) {
     Close();
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void CInPlaceFrame::RunToolbarsCommand() {
+  ToolbarsChoices choices;
+  choices.colorButtons = settings_.colorButtons;
+  choices.largeButtons = settings_.largeButtons;
+  choices.drawingBar = settings_.drawingToolbar;
+  choices.standardBar = settings_.standardToolbar;
+  const std::optional<ToolbarsChoices> chosen = CurrentToolbarsPrompt().Edit(choices);
+  if (!chosen) return;
+  settings_ = {chosen->largeButtons, chosen->colorButtons, chosen->standardBar, chosen->drawingBar};
+  Profile profile;
+  WriteSetting(profile, kOleToolbarSettings, FormatOleToolbarSettings(settings_));
 }
 
 void CInPlaceFrame::Close() {

@@ -49,6 +49,9 @@ class CInPlaceFrame : public QWidget, public InPlaceSite {
   // area keeps its top-left corner and takes the size, at least a
   // quarter inch each way.
   void OnSizeChild(const QSize& pixels);
+  // The in-place Toolbars command: the choices go into the frame's
+  // switches and the profile's "OLE Toolbar settings".
+  void RunToolbarsCommand();
   // InPlaceSite: the object moved in the container.
   void SetItemRects() override;
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/document/tablo_doc.h"
+#include "model/geometry/fixed.h"
 #include "platform/embedding/object_server.h"
 #include "platform/embedding/package_server.h"
 #include "platform/gdi/painter_device_context.h"
@@ -62,9 +63,12 @@ class EmbeddingTest : public testing::Test {
     SetFallbackServer(&ThePackageServer());
   }
 
+  static void WriteSquaresDrawing(const std::string& path) { WriteSquaresDrawingFile(path); }
+
+ public:
   // A drawing of two inches square holding a red inch square at
   // (720, 720), saved as path.
-  static void WriteSquaresDrawing(const std::string& path) {
+  static void WriteSquaresDrawingFile(const std::string& path) {
     CTabloDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     doc.SetBounds(Rect{0, 2880, 0, 2880});
@@ -72,6 +76,7 @@ class EmbeddingTest : public testing::Test {
     ASSERT_TRUE(doc.DoSave(path));
   }
 
+ protected:
   TestFolder folder_{"penmoor-embed-"};
 };
 
