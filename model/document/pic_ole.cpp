@@ -208,7 +208,7 @@ void CPicOle::DrawItem(CRenderer& r) const {
     RECT output;
     Matrix::TransformRectToRECT(r.currentMatrix, rect, output, true);
     item->Draw(*dc, output);
-    const bool editedElsewhere = item->state == ItemState::kOpen || item->state == ItemState::kActiveUI;
+    const bool editedElsewhere = item->state == ClientItemState::kOpen || item->state == ClientItemState::kActiveUI;
     if (editedElsewhere && (r.flagsA & RenderFlagsA::MetafileOutput) == 0) dc->ShadeRect(output);
     if (advanced) dc->SetGraphicsMode(GraphicsMode::Advanced);
   }

@@ -30,7 +30,7 @@ enum DrawAspect : uint16_t { kAspectContent = 1 };
 
 // Loaded: shown by its picture. Open: edited in a window of its own.
 // Active: edited in place; with its user interface (bars, menus) shown.
-enum class ItemState : uint8_t { kLoaded, kOpen, kActive, kActiveUI };
+enum class ClientItemState : uint8_t { kLoaded, kOpen, kActive, kActiveUI };
 
 // What an item's server tells it.
 enum class ItemChange : uint8_t { kChanged, kSaved, kClosed };
@@ -58,7 +58,7 @@ class ClientItem : public PersistentObject {
   // The item's sub-storage of the document's root storage, made when
   // missing.
   Storage ItemStorage();
-  bool IsInPlaceActive() const { return state == ItemState::kActive || state == ItemState::kActiveUI; }
+  bool IsInPlaceActive() const { return state == ClientItemState::kActive || state == ClientItemState::kActiveUI; }
 
   // The flat form, and reading it back: the carried storage (in memory)
   // and the aspect. Reading fails with ArchiveException on a short or
@@ -73,7 +73,7 @@ class ClientItem : public PersistentObject {
   uint16_t drawAspect = kAspectContent;
   // Set when the document takes the item.
   OleDocument* document = nullptr;
-  ItemState state = ItemState::kLoaded;
+  ClientItemState state = ClientItemState::kLoaded;
   // While active in place.
   InPlaceSite* inPlaceSite = nullptr;
 

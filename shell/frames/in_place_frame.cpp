@@ -80,7 +80,7 @@ bool CInPlaceFrame::Open() {
   view_->installEventFilter(this);
   container_.installEventFilter(this);
   g_openFrame = this;
-  item_.state = ItemState::kActiveUI;
+  item_.state = ClientItemState::kActiveUI;
   item_.inPlaceSite = this;
   ShowMainToolBars(false);
   setGeometry(ItemPosition());
@@ -170,7 +170,7 @@ void CInPlaceFrame::Close() {
   } catch (const StorageError&) {
     // The object keeps what it held before the edit.
   }
-  item_.state = ItemState::kLoaded;
+  item_.state = ClientItemState::kLoaded;
   item_.inPlaceSite = nullptr;
   item_.ReloadPicture();
   item_.OnChange(ItemChange::kChanged);

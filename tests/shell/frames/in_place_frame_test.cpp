@@ -81,7 +81,7 @@ TEST_F(InPlaceFrameTest, EditInPlaceSwapsTheBarsAndEscBringsTheDrawingBack) {
   EXPECT_TRUE(current.IsCurrent(current.Tools().arrow));
   EXPECT_FALSE(BarShown(Toolbar::kStandard));
   EXPECT_FALSE(BarShown(Toolbar::kDrawing));
-  EXPECT_EQ(object_->item->state, ItemState::kActiveUI);
+  EXPECT_EQ(object_->item->state, ClientItemState::kActiveUI);
   EXPECT_EQ(frame->parentWidget(), &View());
   EXPECT_EQ(frame->ResizeBar().objectName(), QString::number(kResizeBarId));
   Rect placed;
@@ -104,7 +104,7 @@ TEST_F(InPlaceFrameTest, EditInPlaceSwapsTheBarsAndEscBringsTheDrawingBack) {
   DeliverDeferredDeletes();
   EXPECT_TRUE(BarShown(Toolbar::kStandard));
   EXPECT_TRUE(BarShown(Toolbar::kDrawing));
-  EXPECT_EQ(object_->item->state, ItemState::kLoaded);
+  EXPECT_EQ(object_->item->state, ClientItemState::kLoaded);
 
   // The container's object shows the blue square now.
   Rect bounds;
