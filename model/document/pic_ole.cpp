@@ -6,6 +6,7 @@
 #include "model/document/tablo_cntr_item.h"
 #include "model/document/tablo_doc.h"
 #include "model/geometry/archive_form.h"
+#include "model/objects/framed_object.h"
 #include "platform/framework/archive.h"
 #include "platform/framework/class_registry.h"
 #include "platform/framework/exceptions.h"
@@ -20,12 +21,6 @@ namespace {
 const ClassRegistration kRegistration{CPicOle::kClass};
 
 constexpr uint8_t kPicOleRecordVersion = 0;
-constexpr uint32_t kFrameColour = 0xFF000000;
-constexpr uint32_t kDimmedFrameColour = 0xFF808080;
-
-void MakeBarrierIfStepOpen() {
-  if (UndoStepOpen()) g_objectUndoRecorder->MakeBarrier();
-}
 
 }  // namespace
 
@@ -41,13 +36,7 @@ CPicOle::~CPicOle() {
 
 void CPicOle::RecordUndo() {
   MarkChanged(MarkKind::kAboutToChange);
-  if (!UndoStepOpen()) return;
-  const int32_t serial = g_objectUndoRecorder->ChangeSerial();
-  if (recordedSerial == serial) return;
-  auto* action = new (std::nothrow) CPicOleUndo(*this);
-  if (action == nullptr) throw MemoryException();
-  g_objectUndoRecorder->AddAction(action);
-  recordedSerial = serial;
+  RecordOncePerStep(recordedSerial, [this] { return new (std::nothrow) CPicOleUndo(*this); });
 }
 
 void CPicOleUndo::Undo() {
@@ -158,13 +147,7 @@ void CPicOle::FinishChange(ChangedAreas& areas) {
 }
 
 int16_t CPicOle::ClassifyAgainst(const Path& region) const {
-  Rect regionBounds;
-  Path::GetBounds(region, regionBounds);
-  Rect own;
-  Rect::SetEmpty(own);
-  GetBounds(own, true);
-  if (Rect::IsEmpty(own) || !Rect::Overlaps(regionBounds, own)) return kOutside;
-  return Path::ClassifyRect(region, rect, &matrix);
+  return ClassifyFrame(*this, region, rect, matrix);
 }
 
 bool CPicOle::GetMatrix(Matrix& out) const {
@@ -179,14 +162,7 @@ void CPicOle::Draw(CRenderer& r) const {
   r.SaveState(state);
   r.ConcatMatrix(matrix);
   if ((r.flagsA & RenderFlagsA::FullDrawing) == 0) {
-    Path outline;
-    if (MakeRectPath(outline, rect) == 0) {
-      LineStyle line{};
-      line.kind = kLineSolid;
-      line.width = 1;
-      line.colour = (r.flagsA & RenderFlagsA::Dimmed) != 0 ? kDimmedFrameColour : kFrameColour;
-      r.DrawStyledPath(outline, &line, nullptr);
-    }
+    DrawFrameOutline(r, rect);
   } else {
     DrawItem(r);
   }

@@ -37,7 +37,8 @@ class OleDocument : public Document {
   void RemoveServerItem(ServerItemLink& item);
   void UpdateAllItems(ServerItemLink* sender, intptr_t hint, DrawAspect aspect);
   // Open for editing inside a container's window.
-  virtual bool IsInPlaceActive() const { return false; }
+  virtual bool IsInPlaceActive() const { return inPlaceActive_; }
+  void SetInPlaceActive(bool active) { inPlaceActive_ = active; }
 
   void DeleteContents() override;
 
@@ -50,6 +51,7 @@ class OleDocument : public Document {
  private:
   std::vector<ClientItem*> items_;
   std::vector<ServerItemLink*> serverItems_;
+  bool inPlaceActive_ = false;
 };
 
 }  // namespace penmoor

@@ -35,6 +35,17 @@ void TakeFile(const std::string& path, Storage& storage) {
   storage.SetClassId(kDrawingClassId);
 }
 
+// The saved drawing file and the document's picture into the storage.
+bool PutDrawing(const std::string& file, CTabloDoc& doc, Storage& storage) {
+  try {
+    TakeFile(file, storage);
+    PutPresentation(storage, DrawingPresentation(doc));
+  } catch (const StorageError&) {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ClassId DrawingObjectServer::Class() const { return kDrawingClassId; }
@@ -45,14 +56,7 @@ bool DrawingObjectServer::TakesFile(const std::string& path, const ClassId& file
 
 bool DrawingObjectServer::CreateFromFile(const std::string& path, Storage& storage) {
   CTabloDoc doc;
-  if (!doc.OnOpenDocument(path)) return false;
-  try {
-    TakeFile(path, storage);
-    PutPresentation(storage, DrawingPresentation(doc));
-  } catch (const StorageError&) {
-    return false;
-  }
-  return true;
+  return doc.OnOpenDocument(path) && PutDrawing(path, doc, storage);
 }
 
 bool DrawingObjectServer::DoVerb(ClientItem& item, int verb) {
@@ -78,14 +82,7 @@ bool OpenEmbeddedDrawing(Storage& storage, CTabloDoc& doc, const std::string& wo
 }
 
 bool StoreEmbeddedDrawing(CTabloDoc& doc, Storage& storage, const std::string& workFile) {
-  if (!doc.DoSave(workFile, false)) return false;
-  try {
-    TakeFile(workFile, storage);
-    PutPresentation(storage, DrawingPresentation(doc));
-  } catch (const StorageError&) {
-    return false;
-  }
-  return true;
+  return doc.DoSave(workFile, false) && PutDrawing(workFile, doc, storage);
 }
 
 }  // namespace penmoor

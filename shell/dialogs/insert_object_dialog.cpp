@@ -56,6 +56,8 @@ CInsertObjectDialog::CInsertObjectDialog(QWidget* parent)
   connect(createNew_, &QRadioButton::toggled, this, [this] { ShowChoice(); });
   connect(browse_, &QPushButton::clicked, this, [this] { BrowseForFile(); });
   ShowChoice();
+  // The path is typed first; Enter confirms it.
+  file_->setFocus();
   // Centred on its parent, as the command opens it.
   if (parent != nullptr) move(parent->geometry().center() - rect().center());
 }

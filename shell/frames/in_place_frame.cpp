@@ -71,6 +71,8 @@ bool CInPlaceFrame::Open() {
   } catch (const StorageError&) {
     return false;
   }
+  // Its rulers and page tabs draw as they do inside a container.
+  doc_->SetInPlaceActive(true);
   view_ = new CTabloView(this);
   AddEditingCommands(*view_);
   view_->AttachDocument(*doc_, nullptr);

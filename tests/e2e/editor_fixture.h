@@ -59,6 +59,15 @@ inline QRect PageAround(const QImage& screen, QPoint p) {
 }
 
 inline bool IsBlue(QRgb pixel) { return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) > 200; }
+inline bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
+
+// The pixels of the colour on every other row and column.
+inline int Count(const QImage& screen, bool (*colour)(QRgb)) {
+  int count = 0;
+  for (int y = 0; y < screen.height(); y += 2)
+    for (int x = 0; x < screen.width(); x += 2) count += colour(screen.pixel(x, y));
+  return count;
+}
 
 // Some pixel within three of p is of the line's colour: a line passes there.
 inline bool LineNear(const QImage& screen, QPoint p, bool (*ink)(QRgb) = IsDark) {

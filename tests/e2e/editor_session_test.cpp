@@ -19,9 +19,7 @@
 namespace penmoor {
 namespace {
 
-// The Paint Bucket's paint at start: opaque red.
-bool IsRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
-
+// The Paint Bucket's paint at start is opaque red (IsRed).
 using EditorSessionTest = EditorFixture;
 
 TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening) {

@@ -15,15 +15,6 @@
 namespace penmoor {
 namespace {
 
-bool IsRed(QRgb p) { return qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
-
-int Count(const QImage& screen, bool (*colour)(QRgb)) {
-  int count = 0;
-  for (int y = 0; y < screen.height(); y += 2)
-    for (int x = 0; x < screen.width(); x += 2) count += colour(screen.pixel(x, y));
-  return count;
-}
-
 bool PictureShown(const QImage& screen) { return Count(screen, IsRed) > 400 && Count(screen, IsBlue) > 200; }
 bool PictureGone(const QImage& screen) { return Count(screen, IsRed) < 20 && Count(screen, IsBlue) < 20; }
 

@@ -25,21 +25,10 @@
 #include "shell/frames/toolbars_dialog.h"
 #include "tests/render/interchange/embedded_fixtures.h"
 #include "tests/shell/frames/running_editor_fixture.h"
+#include "tests/shell/frames/scripted_toolbars_prompt.h"
 
 namespace penmoor {
 namespace {
-
-class ScriptedToolbarsPrompt : public ToolbarsPrompt {
- public:
-  ScriptedToolbarsPrompt() { SetToolbarsPrompt(this); }
-  ~ScriptedToolbarsPrompt() { SetToolbarsPrompt(nullptr); }
-  std::optional<ToolbarsChoices> Edit(const ToolbarsChoices& choices) override {
-    shown.push_back(choices);
-    return answer;
-  }
-  std::optional<ToolbarsChoices> answer;
-  std::vector<ToolbarsChoices> shown;
-};
 
 class InPlaceFrameTest : public RunningEditorTest {
  protected:
@@ -83,6 +72,7 @@ TEST_F(InPlaceFrameTest, EditInPlaceSwapsTheBarsAndEscBringsTheDrawingBack) {
   EXPECT_FALSE(BarShown(Toolbar::kDrawing));
   EXPECT_EQ(object_->item->state, ClientItemState::kActiveUI);
   EXPECT_EQ(frame->parentWidget(), &View());
+  EXPECT_TRUE(frame->Drawing().IsInPlaceActive());
   EXPECT_EQ(frame->ResizeBar().objectName(), QString::number(kResizeBarId));
   Rect placed;
   Rect::SetEmpty(placed);
