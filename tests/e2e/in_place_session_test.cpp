@@ -16,6 +16,14 @@ namespace {
 
 bool SquareShown(const QImage& screen) { return Count(screen, IsRed) > 300; }
 
+// The drawing toolbar's buttons along the left edge, under the menus.
+bool ToolButtonsShown(const QImage& screen) {
+  int dark = 0;
+  for (int y = 80; y < 220; ++y)
+    for (int x = 4; x < 64; ++x) dark += IsDark(screen.pixel(x, y));
+  return dark > 150;
+}
+
 using InPlaceSession = EditorFixture;
 
 TEST_F(InPlaceSession, ADrawingInsertedFromFileIsEditedInPlace) {
@@ -35,15 +43,21 @@ TEST_F(InPlaceSession, ADrawingInsertedFromFileIsEditedInPlace) {
   Keys("Return");
   ASSERT_TRUE(x.WaitForScreen(SquareShown)) << x.EditorOutput();
 
+  ASSERT_TRUE(ToolButtonsShown(x.Screen()));
+
+  // The Object item runs the drawing's primary verb: in place. The
+  // window takes the keys again once clicked after the dialog.
+  ClickAt(kMenuBarEmptyEnd);
   Keys("alt+e");
+  ASSERT_TRUE(x.Do({"sleep", "0.5"}));
   Keys("o");
   QImage editing;
-  ASSERT_TRUE(x.WaitForScreen([](const QImage& s) { return SquareShown(s); }, &editing)) << x.EditorOutput();
-  ASSERT_TRUE(x.Do({"sleep", "1"}));
-  editing = x.Screen();
+  ASSERT_TRUE(x.WaitForScreen([](const QImage& s) { return SquareShown(s) && !ToolButtonsShown(s); }, &editing))
+      << "the main bars stand back while the object is edited in place\n" << x.EditorOutput();
   editing.save(QString::fromStdString(PENMOOR_SCREENSHOT_DIR "/in_place.png"));
   Keys("Escape");
-  EXPECT_TRUE(x.WaitForScreen(SquareShown)) << "the object stays after the edit";
+  EXPECT_TRUE(x.WaitForScreen([](const QImage& s) { return SquareShown(s) && ToolButtonsShown(s); }))
+      << "the bars come back and the object stays";
   x.StopEditor();
 }
 
