@@ -39,6 +39,8 @@ bool LaunchWithDesktop(const std::string& path) {
 
 PackageServer::PackageServer() : launcher_(LaunchWithDesktop) {}
 
+void PackageServer::SetLauncher(Launcher launcher) { launcher_ = launcher ? std::move(launcher) : LaunchWithDesktop; }
+
 ClassId PackageServer::Class() const { return kPackageClassId; }
 
 bool PackageServer::TakesFile(const std::string& path, const ClassId&) const {

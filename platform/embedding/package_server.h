@@ -35,7 +35,8 @@ class PackageServer : public ObjectServer {
   // Writes the copy into a folder of its own and launches it.
   bool DoVerb(ClientItem& item, int verb) override;
 
-  void SetLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
+  // Null puts the desktop's back.
+  void SetLauncher(Launcher launcher);
 
  private:
   Launcher launcher_;

@@ -213,6 +213,41 @@ TEST_F(EmbeddedObjects, ForeignObjectSurvivesSaveAsByteForByteAndDraws) {
   }
 }
 
+TEST_F(EmbeddedObjects, APackageOpensAsACopyWhoseNameStaysInItsFolder) {
+  CTabloDoc doc;
+  ASSERT_TRUE(doc.OnNewDocument());
+  struct Case {
+    std::string stored;  // the name the package carries
+    std::string opened;  // the copy's file name
+  };
+  std::vector<std::string> launched;
+  ThePackageServer().SetLauncher([&](const std::string& path) {
+    launched.push_back(path);
+    return true;
+  });
+  for (const Case& c : {Case{"notes.txt", "notes.txt"}, Case{"../../evil.sh", "evil.sh"}, Case{"", "object"}}) {
+    CompoundFile scratch = CompoundFile::Create(folder_.File("scratch"));
+    Storage source = scratch.Root();
+    source.SetClassId(ThePackageServer().Class());
+    Put(source.CreateStream(kPackageNameStream), Bytes(c.stored.begin(), c.stored.end()));
+    Put(source.CreateStream(kPackageBytesStream), Bytes{'h', 'i'});
+    doc.firstPage->BeginChange(kChangeEdit);
+    CPicOle* pic = EmbedStorage(doc, *doc.firstPage, source);
+    doc.firstPage->root->InsertChild(pic, InsertWhere::kFrontmost);
+    doc.firstPage->EndChange();
+    launched.clear();
+    ASSERT_TRUE(ThePackageServer().DoVerb(*pic->item, 0)) << c.stored;
+    ASSERT_EQ(launched.size(), 1u);
+    const std::filesystem::path copy(launched[0]);
+    EXPECT_EQ(copy.filename().string(), c.opened);
+    EXPECT_TRUE(copy.parent_path().filename().string().starts_with("penmoor-package-"));
+    EXPECT_EQ(FileBytes(copy), (Bytes{'h', 'i'}));
+    std::filesystem::remove_all(copy.parent_path());
+  }
+  EXPECT_FALSE(ThePackageServer().DoVerb(*PicturesOf(*doc.firstPage->root)[0]->item, 1));
+  ThePackageServer().SetLauncher(nullptr);
+}
+
 TEST(ItemExtents, HundredthsOfAMillimetreAndTwips) {
   struct Case {
     int32_t twips;
