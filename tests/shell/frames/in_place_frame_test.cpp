@@ -13,11 +13,12 @@
 #include <QSizeGrip>
 
 #include "editing/view/embedded_object_transfer.h"
-#include "model/document/page_edit.h"
 #include "model/document/pic_ole.h"
 #include "model/document/tablo_cntr_item.h"
 #include "model/document/tablo_doc.h"
+#include "platform/input/scripted_input_source.h"
 #include "platform/settings/profile.h"
+#include "platform/ui/scroll_view.h"
 #include "shell/app/settings_keys.h"
 #include "shell/frames/editor_commands.h"
 #include "shell/frames/main_toolbars.h"
@@ -83,11 +84,27 @@ TEST_F(InPlaceFrameTest, EditInPlaceSwapsTheBarsAndEscBringsTheDrawingBack) {
   Matrix::TransformPoint(toClient, Point{placed.xmin, placed.ymin}, corner);
   EXPECT_LE((frame->geometry().topLeft() - QPoint(corner.x, corner.y)).manhattanLength(), 1);
 
-  // A blue square drawn inside the object, over its white lower right.
-  CDocumentPage& inside = *frame->Drawing().firstPage;
-  ASSERT_TRUE(RunPageChange(inside, kChangeEdit, [&] {
-    inside.root->InsertChild(SquaresShape({{2200, 2200, 500, kStyleBlue}}), InsertWhere::kFrontmost);
-  }));
+  // A pencil stroke across the object's white lower part, drawn in the
+  // in-place view with the pointer.
+  current.SelectTool(current.Tools().pencil, true, kPencilPanel, ToolButtonIndex(kToolPencil));
+  CTabloView& inside = frame->View();
+  Matrix docToClient;
+  inside.GetDocToClientMatrix(docToClient);
+  const auto client = [&](int32_t x, int32_t y) {
+    Point p;
+    Matrix::TransformPoint(docToClient, Point{x, y}, p);
+    return QPoint(p.x, p.y);
+  };
+  std::vector<InputStep> steps;
+  for (int i = 0; i <= 20; ++i) {
+    steps.push_back({static_cast<uint32_t>(i * 10), inside.mapToGlobal(client(300 + i * 110, 2500)), Qt::LeftButton});
+  }
+  steps.push_back({210, steps.back().global, Qt::NoButton});
+  ScriptedInputSource script(std::move(steps));
+  SetInputSource(&script);
+  inside.OnLButtonDown(kMouseLeft, client(300, 2500));
+  inside.OnLButtonUp(0, client(2500, 2500));
+  SetInputSource(nullptr);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&frame->View(), &escape);
   EXPECT_EQ(CInPlaceFrame::Current(), nullptr);
@@ -96,14 +113,15 @@ TEST_F(InPlaceFrameTest, EditInPlaceSwapsTheBarsAndEscBringsTheDrawingBack) {
   EXPECT_TRUE(BarShown(Toolbar::kDrawing));
   EXPECT_EQ(object_->item->state, ClientItemState::kLoaded);
 
-  // The container's object shows the blue square now.
+  // The container's object shows the stroke now, below the red square.
   Rect bounds;
   Rect::SetEmpty(bounds);
   object_->GetBounds(bounds, true);
   const QImage shown = RenderTree(*object_, QSize(bounds.xmax / kTwipsPerPixel + 1, bounds.ymax / kTwipsPerPixel + 1));
-  const QPoint blue((bounds.xmin + 2450) / kTwipsPerPixel, (bounds.ymin + 2450) / kTwipsPerPixel);
-  EXPECT_GT(qBlue(shown.pixel(blue)), 200);
-  EXPECT_LT(qRed(shown.pixel(blue)), 80);
+  int ink = 0;
+  for (int x = (bounds.xmin + 600) / kTwipsPerPixel; x < (bounds.xmin + 2200) / kTwipsPerPixel; ++x)
+    for (int dy = -2; dy <= 2; ++dy) ink += qGray(shown.pixel(x, (bounds.ymin + 2500) / kTwipsPerPixel + dy)) < 100;
+  EXPECT_GT(ink, 60);
 }
 
 TEST_F(InPlaceFrameTest, TheContainersSizeGivesAtLeastAQuarterInch) {
