@@ -102,10 +102,14 @@ void CPicOle::ReleaseResources() {
   if (item == nullptr) return;
   CTabloCntrItem* gone = item;
   gone->DetachPicOle();
-  if (gone->document != nullptr) {
-    gone->document->DeleteItem(gone);
-  } else {
+  if (gone->document == nullptr) {
     delete gone;
+    return;
+  }
+  try {
+    gone->document->DeleteItem(gone);
+  } catch (const StorageError&) {
+    // A file opened for reading keeps the storage; the item is gone.
   }
 }
 

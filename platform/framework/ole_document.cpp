@@ -29,9 +29,9 @@ uint32_t OleDocument::NextStorageNumber() const {
 
 void OleDocument::DeleteItem(ClientItem* item) {
   std::erase(items_, item);
-  Storage root = RootStorage();
   const std::string name = item->StorageName();
   delete item;
+  Storage root = RootStorage();
   if (root.HasElement(name)) root.DestroyElement(name);
 }
 
