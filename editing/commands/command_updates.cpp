@@ -12,6 +12,7 @@
 #include "editing/tools/tool.h"
 #include "editing/tools/tool_ids.h"
 #include "editing/view/view_tools.h"
+#include "model/document/pic_ole.h"
 #include "model/objects/pic_shape.h"
 #include "model/planar/map_ops.h"
 #include "model/text/pic_text.h"
@@ -43,7 +44,8 @@ bool AnyChild(const CTabloView& view, const std::function<bool(const CPicObj&)>&
 
 bool CanBreakApart(const CTabloView& view) {
   return view.EditedText() == nullptr && AnyChild(view, [](const CPicObj& child) {
-           return IsSelected(child) && (IsGroup(child) || dynamic_cast<const CPicText*>(&child) != nullptr);
+           return IsSelected(child) && (IsGroup(child) || dynamic_cast<const CPicText*>(&child) != nullptr ||
+                                        dynamic_cast<const CPicOle*>(&child) != nullptr);
          });
 }
 

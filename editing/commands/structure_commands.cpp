@@ -1,13 +1,16 @@
 // Create Group, Break Apart, Move to Front and Move to Back: the
 // structure of the edited group, one undo step each.
 #include "editing/commands/break_apart.h"
+#include "editing/commands/break_apart_object.h"
 #include "editing/commands/editing_command_ids.h"
 #include "editing/commands/editing_commands.h"
 #include "editing/commands/view_change.h"
 #include "model/document/page_edit.h"
+#include "model/document/pic_ole.h"
 #include "model/objects/pic_shape.h"
 #include "model/text/pic_text.h"
 #include "platform/ui/user_prompts.h"
+#include "render/interchange/metafile_writer.h"
 
 namespace penmoor {
 
@@ -50,6 +53,8 @@ void BreakApart(CTabloView& view) {
         BreakApartGroup(*edited, static_cast<CPicShape&>(child));
       } else if (auto* text = dynamic_cast<CPicText*>(&child)) {
         if (!BreakApartText(*text)) someCharactersKept = true;
+      } else if (auto* object = dynamic_cast<CPicOle*>(&child)) {
+        BreakApartEmbedded(*edited, *object, ScreenReferenceDevice());
       }
       // Floating parts and bitmaps stay as they are.
     });

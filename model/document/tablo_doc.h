@@ -97,6 +97,7 @@ class CTabloDoc : public OleDocument, public PageDocument {
   void StoreRecord(Archive& archive);
   void LoadRecord(Archive& archive);
   void LoadVersion1(Archive& archive);
+  void DeleteUnownedFileObjects(const Archive& archive);
   void SavePageStream(CDocumentPage& page);
   bool OpenForeignFile(const std::string& path);
   void DestroyPages();

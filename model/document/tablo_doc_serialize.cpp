@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/document/drawing_class_id.h"
 #include "model/document/tablo_cntr_item.h"
 #include "model/document/tablo_doc.h"
 #include "model/document/trim_undo_list.h"
@@ -91,6 +92,7 @@ void CTabloDoc::Serialize(Archive& archive) {
 }
 
 void CTabloDoc::StoreRecord(Archive& archive) {
+  RootStorage().SetClassId(kDrawingClassId);
   archive.WriteU8(kVersionCurrent);
   for (CDocumentPage* p = firstPage; p != nullptr; p = p->nextPage) {
     TrimUndoList(p->undoList, kSaveTrimLevels);
@@ -181,15 +183,7 @@ void CTabloDoc::LoadRecord(Archive& archive) {
     SerializeGlobalBlock(archive, ps.devMode);
     SerializeGlobalBlock(archive, ps.devNames);
   } catch (...) {
-    // What the file made and nothing took yet goes now; the rest goes with
-    // the document's contents.
-    std::unordered_set<const PersistentObject*> owned(Items().begin(), Items().end());
-    for (const CDocumentPage* p = firstPage; p != nullptr; p = p->nextPage) owned.insert(p);
-    for (PersistentObject* object : archive.LoadedObjects()) {
-      const bool fileObject = dynamic_cast<CDocumentPage*>(object) != nullptr ||
-                              dynamic_cast<ClientItem*>(object) != nullptr;
-      if (fileObject && !owned.contains(object)) delete object;
-    }
+    DeleteUnownedFileObjects(archive);
     throw;
   }
   if (!IsDrawableBounds(bounds)) FailRecord("page area out of range");
@@ -202,28 +196,35 @@ void CTabloDoc::LoadRecord(Archive& archive) {
   }
 }
 
+void CTabloDoc::DeleteUnownedFileObjects(const Archive& archive) {
+  // What the file made and nothing took yet goes now; the rest goes with
+  // the document's contents.
+  std::unordered_set<const PersistentObject*> owned(Items().begin(), Items().end());
+  for (const CDocumentPage* p = firstPage; p != nullptr; p = p->nextPage) owned.insert(p);
+  for (PersistentObject* object : archive.LoadedObjects()) {
+    const bool fileObject =
+        dynamic_cast<CDocumentPage*>(object) != nullptr || dynamic_cast<ClientItem*>(object) != nullptr;
+    if (fileObject && !owned.contains(object)) delete object;
+  }
+}
+
 void CTabloDoc::LoadVersion1(Archive& archive) {
-  const bool wasFlat = archive.ForceFlat();
-  archive.SetForceFlat(true);
   auto* page = new CDocumentPage();
   page->Init(*this);
   firstPage = page;
-  g_flatArchivePage = page;
   CPicObj* root = page->root;
   CPicObj::ResetReadObjects(false);
   try {
+    const FlatArchiveScope flat(archive, page);
     while (PersistentObject* read = archive.ReadObject(&CPicObj::kClass, true)) {
       root->InsertChild(static_cast<CPicObj*>(read), InsertWhere::kFrontmost);
     }
   } catch (...) {
-    g_flatArchivePage = nullptr;
-    archive.SetForceFlat(wasFlat);
     page->FreeContents();
     CPicObj::ResetReadObjects(true);
+    DeleteUnownedFileObjects(archive);
     throw;
   }
-  g_flatArchivePage = nullptr;
-  archive.SetForceFlat(wasFlat);
   CPicObj::ResetReadObjects(false);
 
   // The page area fits the objects with a margin and starts at (0, 0).

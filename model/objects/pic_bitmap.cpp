@@ -4,6 +4,7 @@
 #include <new>
 
 #include "model/geometry/archive_form.h"
+#include "model/objects/framed_object.h"
 #include "platform/framework/archive.h"
 #include "platform/framework/class_registry.h"
 #include "platform/framework/exceptions.h"
@@ -16,12 +17,6 @@ namespace {
 const ClassRegistration kRegistration{CPicBitmap::kClass};
 
 constexpr uint8_t kPicBitmapRecordVersion = 0;
-constexpr uint32_t kFrameColour = 0xFF000000;
-constexpr uint32_t kDimmedFrameColour = 0xFF808080;
-
-void MakeBarrierIfStepOpen() {
-  if (UndoStepOpen()) g_objectUndoRecorder->MakeBarrier();
-}
 
 }  // namespace
 
@@ -32,13 +27,7 @@ CPicBitmap::CPicBitmap() {
 
 void CPicBitmap::RecordUndo() {
   MarkChanged(MarkKind::kAboutToChange);
-  if (!UndoStepOpen()) return;
-  const int32_t serial = g_objectUndoRecorder->ChangeSerial();
-  if (recordedSerial == serial) return;
-  auto* action = new (std::nothrow) CPicBitmapUndo(*this);
-  if (action == nullptr) throw MemoryException();
-  g_objectUndoRecorder->AddAction(action);
-  recordedSerial = serial;
+  RecordOncePerStep(recordedSerial, [this] { return new (std::nothrow) CPicBitmapUndo(*this); });
 }
 
 void CPicBitmapUndo::Undo() {
@@ -91,13 +80,7 @@ bool CPicBitmap::HitTest(ObjectHitQuery& query) const {
 }
 
 int16_t CPicBitmap::ClassifyAgainst(const Path& region) const {
-  Rect regionBounds;
-  Path::GetBounds(region, regionBounds);
-  Rect own;
-  Rect::SetEmpty(own);
-  GetBounds(own, true);
-  if (!Rect::Overlaps(regionBounds, own)) return kOutside;
-  return Path::ClassifyRect(region, image.frame, &matrix);
+  return ClassifyFrame(*this, region, image.frame, matrix);
 }
 
 bool CPicBitmap::GetMatrix(Matrix& out) const {
@@ -117,14 +100,7 @@ void CPicBitmap::Draw(CRenderer& r) const {
     if ((r.flagsA & RenderFlagsA::FullDrawing) != 0) {
       r.DrawBitmap(image);
     } else {
-      Path outline;
-      if (MakeRectPath(outline, image.frame) == 0) {
-        LineStyle line{};
-        line.kind = kLineSolid;
-        line.width = 1;
-        line.colour = (r.flagsA & RenderFlagsA::Dimmed) != 0 ? kDimmedFrameColour : kFrameColour;
-        r.DrawStyledPath(outline, &line, nullptr);
-      }
+      DrawFrameOutline(r, image.frame);
     }
     if ((flags & kObjSelected) != 0 && parent == r.selectionGroup) r.DrawSelectionFrame(image.frame);
   }

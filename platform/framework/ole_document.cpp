@@ -10,13 +10,28 @@
 namespace penmoor {
 OleDocument::~OleDocument() { OleDocument::DeleteContents(); }
 
-void OleDocument::AddItem(ClientItem* item) { items_.push_back(item); }
+void OleDocument::AddItem(ClientItem* item) {
+  item->document = this;
+  if (item->carriedStorage_) {
+    item->storageNumber = NextStorageNumber();
+    Storage carried = item->carriedStorage_->Root();
+    item->ItemStorage().ReplaceContentsWith(carried);
+    item->carriedStorage_.reset();
+  }
+  items_.push_back(item);
+}
+
+uint32_t OleDocument::NextStorageNumber() const {
+  uint32_t highest = 0;
+  for (const ClientItem* item : items_) highest = std::max(highest, item->storageNumber);
+  return highest + 1;
+}
 
 void OleDocument::DeleteItem(ClientItem* item) {
   std::erase(items_, item);
-  Storage root = RootStorage();
   const std::string name = item->StorageName();
   delete item;
+  Storage root = RootStorage();
   if (root.HasElement(name)) root.DestroyElement(name);
 }
 
@@ -60,7 +75,7 @@ void OleDocument::SerializeItems(Archive& archive, Storage* source) {
     });
     // Left to the reader's cleanup, which destroys what no owner took.
     if (shared) throw ArchiveException(ArchiveException::Cause::kGeneric, "two items share one storage");
-    items_.push_back(item);
+    AddItem(item);
   }
 }
 

@@ -25,8 +25,11 @@ class OleDocument : public Document {
   ~OleDocument() override;
 
   const std::vector<ClientItem*>& Items() const { return items_; }
-  // The document owns the item from now on.
+  // The document owns the item from now on. An item read from a flat
+  // archive gets the next storage number and its carried storage there.
   void AddItem(ClientItem* item);
+  // The storage number a new item takes: one past the highest in use.
+  uint32_t NextStorageNumber() const;
   // Deletes the item and destroys its sub-storage in the root storage.
   void DeleteItem(ClientItem* item);
 
@@ -34,7 +37,8 @@ class OleDocument : public Document {
   void RemoveServerItem(ServerItemLink& item);
   void UpdateAllItems(ServerItemLink* sender, intptr_t hint, DrawAspect aspect);
   // Open for editing inside a container's window.
-  virtual bool IsInPlaceActive() const { return false; }
+  virtual bool IsInPlaceActive() const { return inPlaceActive_; }
+  void SetInPlaceActive(bool active) { inPlaceActive_ = active; }
 
   void DeleteContents() override;
 
@@ -47,6 +51,7 @@ class OleDocument : public Document {
  private:
   std::vector<ClientItem*> items_;
   std::vector<ServerItemLink*> serverItems_;
+  bool inPlaceActive_ = false;
 };
 
 }  // namespace penmoor

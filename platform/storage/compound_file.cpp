@@ -1,6 +1,7 @@
 #include "platform/storage/compound_file.h"
 
 #include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-input-stdio.h>
 #include <unistd.h>
 
@@ -22,6 +23,13 @@ std::string TakeMessage(GError* error, const char* fallback) {
   g_error_free(error);
   return message;
 }
+
+class MemorySink : public ByteSink {
+ public:
+  void Write(const std::uint8_t* data, std::size_t size) override { bytes.insert(bytes.end(), data, data + size); }
+  void Finish() override {}
+  std::vector<std::uint8_t> bytes;
+};
 
 }  // namespace
 
@@ -45,6 +53,7 @@ CompoundFile CompoundFile::Open(const std::string& path, Access access) {
   auto root = std::make_shared<StorageNode>();
   root->source = std::move(infile);
   root->source_file_size = static_cast<std::uint64_t>(gsf_input_size(input.get()));
+  ReadClassId(*root);
   auto file = std::make_shared<FileContext>();
   file->path = path;
   file->read_only = access == Access::kRead || ::access(path.c_str(), W_OK) != 0;
@@ -59,6 +68,30 @@ CompoundFile CompoundFile::Create(const std::string& path) {
   auto file = std::make_shared<FileContext>();
   file->path = path;
   return CompoundFile(std::move(root), std::move(file));
+}
+
+CompoundFile CompoundFile::FromBytes(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+  GsfRef<GsfInput> input(gsf_input_memory_new_clone(bytes.data(), static_cast<gsf_off_t>(bytes.size())));
+  if (!input) throw StorageError(name, "not a compound file", StorageError::Reason::kNotCompoundFile);
+  GError* error = nullptr;
+  GsfRef<GsfInfile> infile(gsf_infile_msole_new(input.get(), &error));
+  if (!infile) {
+    throw StorageError(name, TakeMessage(error, "not a compound file"), StorageError::Reason::kNotCompoundFile);
+  }
+  auto root = std::make_shared<StorageNode>();
+  root->source = std::move(infile);
+  root->source_file_size = bytes.size();
+  ReadClassId(*root);
+  auto file = std::make_shared<FileContext>();
+  file->path = name;
+  ChildrenOf(*root, *file);
+  return CompoundFile(std::move(root), std::move(file));
+}
+
+std::vector<std::uint8_t> CompoundFile::Bytes() {
+  MemorySink sink;
+  WriteCompoundFile(*root_, *file_, sink);
+  return std::move(sink.bytes);
 }
 
 Storage CompoundFile::Root() { return Storage(root_, file_); }

@@ -4,8 +4,10 @@
 // the old one and renames it over, so a failure never leaves half a file.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/storage/byte_sink.h"
 #include "platform/storage/storage.h"
@@ -18,6 +20,9 @@ class CompoundFile {
   static CompoundFile Open(const std::string& path, Access access);
   // A new, empty file that exists on disk from its first commit.
   static CompoundFile Create(const std::string& path);
+  // A file held in memory (a copied object); name is used in errors.
+  // Writable: changes stay in memory until Bytes.
+  static CompoundFile FromBytes(const std::vector<std::uint8_t>& bytes, const std::string& name);
 
   Storage Root();
   const std::string& Path() const;
@@ -27,6 +32,8 @@ class CompoundFile {
   void Commit(const SinkDecorator& decorate_sink = {});
   // Save As: the complete file goes to path, which this then stands for.
   void CommitAs(const std::string& path, const SinkDecorator& decorate_sink = {});
+  // The whole file as it would be committed now; StorageError on failure.
+  std::vector<std::uint8_t> Bytes();
 
  private:
   CompoundFile(std::shared_ptr<StorageNode> root, std::shared_ptr<FileContext> file);

@@ -44,7 +44,12 @@ void WriteStream(StreamNode& stream, GsfOutput* out, const FileContext& file,
   }
 }
 
+void WriteClassId(const StorageNode& storage, GsfOutfile* out) {
+  if (storage.class_id != ClassId{}) gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(out), storage.class_id.data());
+}
+
 void WriteChildren(StorageNode& storage, GsfOutfile* out, const FileContext& file) {
+  WriteClassId(storage, out);
   for (auto& [name, child] : ChildrenOf(storage, file)) {
     const bool is_storage = std::holds_alternative<std::shared_ptr<StorageNode>>(child);
     GsfRef<GsfOutput> child_out(gsf_outfile_new_child(out, name.c_str(), is_storage));

@@ -99,6 +99,23 @@ void Storage::CopyElementFrom(Storage& source, const std::string& name) {
   ChildrenOf(*node_, *file_).insert_or_assign(name, CloneElement(found->second));
 }
 
+void Storage::ReplaceContentsWith(Storage& source) {
+  RequireWritable();
+  auto& children = ChildrenOf(*node_, *file_);
+  children.clear();
+  for (const auto& [name, child] : ChildrenOf(*source.node_, *source.file_)) {
+    children.emplace(name, CloneElement(child));
+  }
+  node_->class_id = source.node_->class_id;
+}
+
+ClassId Storage::GetClassId() const { return node_->class_id; }
+
+void Storage::SetClassId(const ClassId& id) {
+  RequireWritable();
+  node_->class_id = id;
+}
+
 void Storage::RequireWritable() const {
   if (file_->read_only) throw StorageError(file_->path, "opened for reading only");
 }

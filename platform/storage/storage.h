@@ -3,7 +3,9 @@
 // ("Contents", "Page 1", "Embedding 1").
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@ namespace penmoor {
 
 struct FileContext;
 struct StorageNode;
+
+// The 16 bytes naming the program that owns a storage; all zero: none.
+using ClassId = std::array<std::uint8_t, 16>;
 
 enum class Access { kRead, kReadWrite };
 
@@ -46,6 +51,12 @@ class Storage {
   // Copies the element byte for byte, replacing one of the same name; a
   // stream the source never read is still copied from its file on commit.
   void CopyElementFrom(Storage& source, const std::string& name);
+  // Every element and the class id become copies of source's; what this
+  // held before goes.
+  void ReplaceContentsWith(Storage& source);
+
+  ClassId GetClassId() const;
+  void SetClassId(const ClassId& id);
 
  private:
   void RequireWritable() const;

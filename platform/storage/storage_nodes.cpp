@@ -1,5 +1,7 @@
 #include "platform/storage/storage_nodes.h"
 
+#include <gsf/gsf-infile-msole.h>
+
 #include <string>
 
 #include "platform/storage/storage_error.h"
@@ -17,6 +19,7 @@ ElementNode ReadChild(GsfInput* adopted, std::uint64_t source_file_size, const F
   if (IsStorage(adopted)) {
     auto storage = std::make_shared<StorageNode>();
     storage->source = GsfRef<GsfInfile>(GSF_INFILE(adopted));
+    ReadClassId(*storage);
     storage->source_file_size = source_file_size;
     return storage;
   }
@@ -32,6 +35,12 @@ ElementNode ReadChild(GsfInput* adopted, std::uint64_t source_file_size, const F
 }
 
 }  // namespace
+
+void ReadClassId(StorageNode& node) {
+  if (GSF_IS_INFILE_MSOLE(node.source.get())) {
+    gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(node.source.get()), node.class_id.data());
+  }
+}
 
 std::map<std::string, ElementNode>& ChildrenOf(StorageNode& node, const FileContext& file) {
   if (node.listed) return node.children;
@@ -86,6 +95,7 @@ ElementNode CloneElement(const ElementNode& element) {
   auto copy = std::make_shared<StorageNode>();
   copy->source = storage->source;
   copy->source_file_size = storage->source_file_size;
+  copy->class_id = storage->class_id;
   if (storage->listed) {
     for (const auto& [name, child] : storage->children) {
       copy->children.emplace(name, CloneElement(child));

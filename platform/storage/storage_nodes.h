@@ -7,6 +7,7 @@
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/storage/gsf_ref.h"
+#include "platform/storage/storage.h"
 
 namespace penmoor {
 
@@ -38,6 +40,8 @@ using ElementNode = std::variant<std::shared_ptr<StreamNode>, std::shared_ptr<St
 
 struct StorageNode {
   GsfRef<GsfInfile> source;
+  // Read with the directory; kept and written back unchanged.
+  ClassId class_id{};
   // No stream can be longer than the file it lies in; a damaged directory
   // claiming more is rejected before anything is allocated.
   std::uint64_t source_file_size = 0;
@@ -45,6 +49,9 @@ struct StorageNode {
   bool listed = false;
   std::map<std::string, ElementNode> children;
 };
+
+// The class id of a storage read from a file, from its directory entry.
+void ReadClassId(StorageNode& node);
 
 // The children of node, read from its source the first time.
 std::map<std::string, ElementNode>& ChildrenOf(StorageNode& node, const FileContext& file);

@@ -21,7 +21,19 @@ constexpr int32_t kEnhancedMarginTwips = 20;
 constexpr int32_t kHimetricPerTwip16 = 115598;  // 0.01 mm per twip, 16.16
 constexpr int32_t kMaxPlaceableUnits = 32767;
 
-void DrawForMetafile(const CPicObj& group, RecordingDeviceContext& dc, const Matrix& toLogical, const Rect& clip,
+// The smallest divisor of 1440 that brings both sides within 16 bits; 0
+// when none does.
+int32_t PlaceableDivisor(int64_t width, int64_t height) {
+  for (int32_t k = 1; k <= kTwipsPerInch; ++k) {
+    if (kTwipsPerInch % k != 0) continue;
+    if ((width + k - 1) / k <= kMaxPlaceableUnits && (height + k - 1) / k <= kMaxPlaceableUnits) return k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void DrawIntoMetafile(const CPicObj& group, RecordingDeviceContext& dc, const Matrix& toLogical, const Rect& clip,
                      bool devicePaths) {
   CGdiRenderer renderer(&dc, nullptr);
   renderer.usePaletteColors = 0;
@@ -36,18 +48,6 @@ void DrawForMetafile(const CPicObj& group, RecordingDeviceContext& dc, const Mat
   group.Draw(renderer);
   renderer.FlushRaster();
 }
-
-// The smallest divisor of 1440 that brings both sides within 16 bits; 0
-// when none does.
-int32_t PlaceableDivisor(int64_t width, int64_t height) {
-  for (int32_t k = 1; k <= kTwipsPerInch; ++k) {
-    if (kTwipsPerInch % k != 0) continue;
-    if ((width + k - 1) / k <= kMaxPlaceableUnits && (height + k - 1) / k <= kMaxPlaceableUnits) return k;
-  }
-  return 0;
-}
-
-}  // namespace
 
 Rect DrawingBounds(const CPicObj& group) {
   Rect bounds;
@@ -85,6 +85,11 @@ std::vector<uint8_t> EnhMetaFileBytes(const CPicObj& group, const std::string& d
                                       const ReferenceDevice& reference) {
   Rect bounds = DrawingBounds(group);
   Rect::Inset(-kEnhancedMarginTwips, bounds);
+  return EnhMetaFileOfRect(group, bounds, description, reference);
+}
+
+std::vector<uint8_t> EnhMetaFileOfRect(const CPicObj& group, const Rect& bounds, const std::string& description,
+                                       const ReferenceDevice& reference) {
   const RECT frame{0, 0, FixMul(kHimetricPerTwip16, bounds.xmax - bounds.xmin, 16),
                    FixMul(kHimetricPerTwip16, bounds.ymax - bounds.ymin, 16)};
   RecordingDeviceContext dc(MetafileKind::kEnhanced, reference);
@@ -96,7 +101,7 @@ std::vector<uint8_t> EnhMetaFileBytes(const CPicObj& group, const std::string& d
   dc.SetViewportExt(reference.horzRes, reference.vertRes);
   Matrix toFrame;
   Matrix::RectToRect(bounds, Rect{0, frame.right, 0, frame.bottom}, toFrame);
-  DrawForMetafile(group, dc, toFrame, bounds, true);
+  DrawIntoMetafile(group, dc, toFrame, bounds, true);
   return dc.Finish(frame, QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())).toStdU16String());
 }
 
@@ -123,7 +128,7 @@ WindowsMetaFile WindowsMetaFileRecords(const CPicObj& group) {
   Matrix::SetTranslation(-bounds.xmin, -bounds.ymin, toOrigin);
   Matrix::SetScale(FixDiv(1, divisor, 16), FixDiv(1, divisor, 16), toUnits);
   Matrix::Concat(toOrigin, toUnits, toLogical);
-  DrawForMetafile(group, dc, toLogical, bounds, false);
+  DrawIntoMetafile(group, dc, toLogical, bounds, false);
   file.records = dc.Finish(RECT{0, 0, file.width, file.height}, {});
   return file;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/geometry/matrix.h"
 #include "model/geometry/rect.h"
 #include "platform/metafile/recording_device_context.h"
 
@@ -22,6 +23,11 @@ Rect DrawingBounds(const CPicObj& group);
 // The screen as reference device; fixed values when there is no screen.
 ReferenceDevice ScreenReferenceDevice();
 
+// Draws the group through toLogical into a recording context, clipped to
+// clip (twips); devicePaths lets the context take paths (enhanced only).
+void DrawIntoMetafile(const CPicObj& group, RecordingDeviceContext& dc, const Matrix& toLogical, const Rect& clip,
+                      bool devicePaths);
+
 // The enhanced metafile's description (UTF-8, stored as UTF-16): the
 // application's name and the document's title, each followed by a NUL,
 // and one more NUL.
@@ -31,6 +37,9 @@ std::string EnhMetaFileDescription(const std::string& application, const std::st
 // (false when that failed; any older file is kept).
 std::vector<uint8_t> EnhMetaFileBytes(const CPicObj& group, const std::string& description,
                                       const ReferenceDevice& reference);
+// The part bounds (twips) of the group's drawing, its frame that size.
+std::vector<uint8_t> EnhMetaFileOfRect(const CPicObj& group, const Rect& bounds, const std::string& description,
+                                       const ReferenceDevice& reference);
 bool WriteEnhMetaFile(const std::string& path, const CPicObj& group, const std::string& description);
 
 // Logical units are twips divided by the smallest divisor of 1440 that

@@ -33,7 +33,7 @@ ToolbarsPrompt& CurrentToolbarsPrompt() {
   return g_toolbarsPrompt != nullptr ? *g_toolbarsPrompt : qtPrompt;
 }
 
-CToolbarsDialog::CToolbarsDialog(QWidget* parent) : QDialog(parent) {
+CToolbarsDialog::CToolbarsDialog(QWidget* parent, bool withStatusBar) : QDialog(parent) {
   setWindowTitle("Toolbars");
   auto* bars = new QGroupBox("Toolbars", this);
   standard_ = new QCheckBox("&Standard", bars);
@@ -41,6 +41,7 @@ CToolbarsDialog::CToolbarsDialog(QWidget* parent) : QDialog(parent) {
   status_ = new QCheckBox("S&tatus", bars);
   auto* barsLayout = new QVBoxLayout(bars);
   for (QCheckBox* box : {standard_, drawing_, status_}) barsLayout->addWidget(box);
+  status_->setVisible(withStatusBar);
 
   colorButtons_ = new QCheckBox("&Color Buttons", this);
   largeButtons_ = new QCheckBox("&Large Buttons", this);

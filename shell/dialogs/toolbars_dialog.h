@@ -38,7 +38,9 @@ ToolbarsPrompt& CurrentToolbarsPrompt();
 
 class CToolbarsDialog : public QDialog {
  public:
-  explicit CToolbarsDialog(QWidget* parent = nullptr);
+  // Without a status bar: the in-place frame's dialog (1545), whose
+  // frame has none.
+  explicit CToolbarsDialog(QWidget* parent = nullptr, bool withStatusBar = true);
 
   void SetChoices(const ToolbarsChoices& choices);
   ToolbarsChoices Choices() const;

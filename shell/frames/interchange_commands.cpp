@@ -23,6 +23,7 @@
 #include "shell/frames/export_writers.h"
 #include "shell/frames/file_progress_dialog.h"
 #include "shell/frames/interchange_formats.h"
+#include "shell/frames/object_commands.h"
 
 namespace penmoor {
 namespace {
@@ -37,9 +38,9 @@ void ImportInto(CTabloView& view, const std::string& path, CFileProgressDialog& 
   shape->SetSelected(true);
   if (!ImportFile(path, kTryEveryReader, shape)) {
     note.hide();
-    // Yes would embed the file as another application's object; until
-    // embedding comes it does what No does.
-    ShowMessageBox(kStrImportNotUnderstood, MessageBoxIcon::kQuestion, MessageBoxButtons::kYesNo);
+    if (ShowMessageBox(kStrImportNotUnderstood, MessageBoxIcon::kQuestion, MessageBoxButtons::kYesNo) ==
+        MessageBoxResult::kYes)
+      InsertChosenFile(view, path);
   }
   Rect bounds;
   Rect::SetEmpty(bounds);

@@ -13,6 +13,7 @@
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
 #include "shell/frames/interchange_commands.h"
+#include "shell/frames/object_commands.h"
 #include "shell/frames/print_commands.h"
 #include "shell/frames/tablo_doc_commands.h"
 #include "shell/frames/tb_child_frame.h"
@@ -32,13 +33,15 @@ DocumentFrame* NewClipFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate) 
 ViewHost* NewClipView() { return new CClipView(); }
 
 // Every drawing view serves the editing commands, the clipboard and
-// drops, Import and Export, and printing.
+// drops, Import and Export, printing and the embedded objects'
+// commands.
 ViewHost* NewDrawingView() {
   auto* view = new CTabloView();
   AddEditingCommands(*view);
   AddClipboardCommands(*view);
   AddInterchangeCommands(*view);
   AddPrintCommands(*view);
+  AddObjectCommands(*view);
   return view;
 }
 

@@ -19,6 +19,7 @@
 namespace penmoor {
 namespace {
 
+// The Paint Bucket's paint at start is opaque red (IsRed).
 using EditorSessionTest = EditorFixture;
 
 TEST_F(EditorSessionTest, ADrawnAndFilledLoopSurvivesUndoRedoSavingAndReopening) {

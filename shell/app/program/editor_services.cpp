@@ -8,6 +8,10 @@
 #include "model/document/import_hook.h"
 #include "model/geometry/units.h"
 #include "render/interchange/import_file.h"
+#include "shell/frames/object_servers.h"
+#include "shell/frames/in_place_frame.h"
+#include "model/document/tablo_cntr_item.h"
+#include "render/interchange/drawing_object_server.h"
 #include "shell/dialogs/rename_page_dialog.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/main_frame.h"
@@ -23,6 +27,18 @@ EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTo
   SetPageNamePrompt(&RenamePageDialogPrompt());
   InstallFileImport();
   InstallClipboardDrags();
+  InstallObjectServers();
+  TheDrawingServer().SetEditor([this](ClientItem& item, bool) { return EditInPlace(item); });
+}
+
+bool EditorServices::EditInPlace(ClientItem& item) {
+  auto* drawing = dynamic_cast<CTabloCntrItem*>(&item);
+  if (drawing == nullptr) return false;
+  // The in-place bars have no Magnifier.
+  if (current_.IsCurrent(current_.Tools().magnifier)) {
+    current_.SelectTool(current_.Tools().arrow, true, kArrowPanel, ToolButtonIndex(kToolArrow));
+  }
+  return CInPlaceFrame::Activate(*drawing) != nullptr;
 }
 
 EditorServices::~EditorServices() {
@@ -33,6 +49,8 @@ EditorServices::~EditorServices() {
   SetPageNamePrompt(nullptr);
   g_importFile = nullptr;
   UninstallClipboardDrags();
+  TheDrawingServer().SetEditor({});
+  RemoveObjectServers();
 }
 
 void EditorServices::ShowZoom(int32_t zoom) {

@@ -14,6 +14,8 @@
 
 namespace penmoor {
 
+class ClientItem;
+
 class EditorServices final : public ViewToolSource, public OffscreenSettings, public SnapAssistant {
  public:
   EditorServices(ApplicationSettings& settings, penmoor::CurrentTool& current, WaitState& wait);
@@ -44,6 +46,9 @@ class EditorServices final : public ViewToolSource, public OffscreenSettings, pu
 
   // SnapAssistant.
   SnapAssistantValues Values() const override;
+  // The drawing server's Edit and Open verbs: the object opens in place,
+  // with the Arrow for a Magnifier the in-place bars do not have.
+  bool EditInPlace(ClientItem& item);
 
  private:
   ApplicationSettings& settings_;

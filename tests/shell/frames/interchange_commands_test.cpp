@@ -11,7 +11,10 @@
 
 #include "model/document/document_page.h"
 #include "model/document/tablo_doc.h"
+#include "model/document/pic_ole.h"
+#include "model/document/tablo_cntr_item.h"
 #include "model/objects/pic_bitmap.h"
+#include "platform/embedding/package_server.h"
 #include "platform/settings/profile.h"
 #include "platform/ui/string_table.h"
 #include "shell/frames/editor_commands.h"
@@ -88,11 +91,12 @@ TEST_F(InterchangeCommands, AnUnknownExtensionBecomesTheOtherFilterOfTheNextImpo
   EXPECT_EQ(prompts.requests[1].folder, folder.string());
 }
 
-TEST_F(InterchangeCommands, AFileNoReaderTakesIsOfferedForEmbeddingAndLeavesNothing) {
+TEST_F(InterchangeCommands, AFileNoReaderTakesIsEmbeddedOnYesAndLeavesNothingOnNo) {
   // A ".wmf" without the placeable key goes through every reader in turn.
   const fs::path plain = folder / "plain.wmf";
   WriteBytes(plain, std::vector<uint8_t>(64, 0x41));
   const int before = ChildCount(Group());
+  const int steps = StepCount(Page().undoList);
   for (MessageBoxResult answer : {MessageBoxResult::kNo, MessageBoxResult::kYes}) {
     prompts.messages.clear();
     prompts.fileNames = {plain.string()};
@@ -100,10 +104,16 @@ TEST_F(InterchangeCommands, AFileNoReaderTakesIsOfferedForEmbeddingAndLeavesNoth
     ASSERT_TRUE(Run(kCmdImport));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0], LoadString(kStrImportNotUnderstood));
-    // Yes waits for embedding and does what No does.
-    EXPECT_EQ(ChildCount(Group()), before);
-    EXPECT_FALSE(View().HasSelection());
   }
+  // No left nothing; Yes packaged the file as one selected object. Each
+  // import is one undo step.
+  ASSERT_EQ(ChildCount(Group()), before + 1);
+  auto* object = dynamic_cast<CPicOle*>(Group().frontmost);
+  ASSERT_NE(object, nullptr);
+  EXPECT_TRUE(object->flags & kObjSelected);
+  ASSERT_NE(object->item, nullptr);
+  EXPECT_EQ(object->item->GetClassId(), ThePackageServer().Class());
+  EXPECT_EQ(StepCount(Page().undoList), steps + 2);
 }
 
 TEST_F(InterchangeCommands, OneUndoRemovesAWholeImportAndRedoBringsItBack) {

@@ -23,6 +23,7 @@
 #include "shell/frames/main_frame.h"
 #include "shell/frames/toolbars_command.h"
 #include "shell/dialogs/toolbars_dialog.h"
+#include "tests/shell/frames/scripted_toolbars_prompt.h"
 
 namespace penmoor {
 namespace {
@@ -60,19 +61,6 @@ class LoggingToolbars : public ToolbarHost {
   void Log(const char* what, Toolbar bar, bool shown) {
     log.push_back(std::string(what) + " " + NameOf(bar) + (shown ? " shown" : " hidden"));
   }
-};
-
-// Answers the dialog with a scripted result and keeps what it was shown.
-class ScriptedToolbarsPrompt : public ToolbarsPrompt {
- public:
-  ScriptedToolbarsPrompt() { SetToolbarsPrompt(this); }
-  ~ScriptedToolbarsPrompt() { SetToolbarsPrompt(nullptr); }
-  std::optional<ToolbarsChoices> Edit(const ToolbarsChoices& choices) override {
-    shown.push_back(choices);
-    return answer;
-  }
-  std::optional<ToolbarsChoices> answer;
-  std::vector<ToolbarsChoices> shown;
 };
 
 class ToolbarsCommandTest : public testing::Test {
