@@ -1,0 +1,27 @@
+#include "platform/setupkit/dialog_outputs.h"
+
+#include "platform/setupkit/dialog_ids.h"
+
+namespace penmoor {
+
+void FillDialogOutputs(int id, SetupSymbols& symbols) {
+  switch (id) {
+    case kDestinationDialog:
+      symbols.SetSymbol("EditTextOut", symbols.Symbol("EditTextIn"));
+      break;
+    case kSetupTypeDialog:
+      symbols.SetSymbol("ButtonChecked", symbols.Symbol("RadioDefault"));
+      break;
+    case kLessonsDialog:
+    case kClipArtDialog: {
+      const std::vector<std::string> in = symbols.List("CheckItemsIn");
+      symbols.MakeList("CheckItemsOut", 0, {});
+      for (const std::string& item : in) symbols.AddItem("CheckItemsOut", item);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace penmoor
