@@ -13,12 +13,9 @@ void FillDialogOutputs(int id, SetupSymbols& symbols) {
       symbols.SetSymbol("ButtonChecked", symbols.Symbol("RadioDefault"));
       break;
     case kLessonsDialog:
-    case kClipArtDialog: {
-      const std::vector<std::string> in = symbols.List("CheckItemsIn");
-      symbols.MakeList("CheckItemsOut", 0, {});
-      for (const std::string& item : in) symbols.AddItem("CheckItemsOut", item);
+    case kClipArtDialog:
+      symbols.SetList("CheckItemsOut", symbols.List("CheckItemsIn"));
       break;
-    }
     default:
       break;
   }

@@ -27,6 +27,10 @@ void SetupSymbols::MakeList(std::string_view name, size_t count, const std::stri
   lists_.insert_or_assign(std::string(name), std::vector<std::string>(count, value));
 }
 
+void SetupSymbols::SetList(std::string_view name, std::vector<std::string> items) {
+  lists_.insert_or_assign(std::string(name), std::move(items));
+}
+
 void SetupSymbols::AddItem(std::string_view name, std::string value) {
   lists_[std::string(name)].push_back(std::move(value));
 }

@@ -16,6 +16,7 @@ class SetupSymbols {
 
   // A list of `count` copies of `value`, replacing any list of that name.
   void MakeList(std::string_view name, size_t count, const std::string& value);
+  void SetList(std::string_view name, std::vector<std::string> items);
   void AddItem(std::string_view name, std::string value);
   size_t Length(std::string_view name) const;
   // An item number outside the list is a fatal error (SetupFatal).
