@@ -11,6 +11,9 @@ namespace penmoor {
 // exit normally.
 int RunProgram(const std::vector<std::string>& arguments);
 
+// The absolute path of `name` found on PATH, or empty.
+std::string FindProgram(const std::string& name);
+
 // The folder of the running program, from /proc/self/exe.
 std::string OwnFolder();
 

@@ -100,6 +100,19 @@ void SetupProgram::WriteMenuGroup(InstallTransaction& install) {
 
 // --- The uninstall list ----------------------------------------------------------
 
+// A folder the installation made, named from the nearest base folder it
+// lies in: the installation, the data home, the config home or home.
+void SetupProgram::AddMadeFolder(UninstallList& list, const fs::path& folder) const {
+  const std::pair<char, const fs::path*> bases[] = {
+      {'D', &destination_}, {'C', &paths_.dataHome}, {'U', &paths_.configHome}, {'Y', &paths_.home}};
+  for (const auto& [letter, base] : bases) {
+    if (const auto relative = Inside(*base, folder)) {
+      list.Add(letter, *relative + "/");
+      return;
+    }
+  }
+}
+
 void SetupProgram::WriteUninstallList(InstallTransaction& install) {
   const fs::path file = Subfolder(kUninstallListName);
   UninstallList list;
@@ -107,25 +120,19 @@ void SetupProgram::WriteUninstallList(InstallTransaction& install) {
   for (const fs::path& placed : install.PlacedFiles()) {
     if (const auto relative = Inside(destination_, placed)) list.Add('F', *relative);
   }
-  for (const fs::path& folder : install.CreatedFolders()) {
-    if (const auto relative = Inside(destination_, folder)) list.Add('D', *relative + "/");
-    if (const auto relative = Inside(paths_.dataHome, folder)) list.Add('C', *relative + "/");
-    if (const auto relative = Inside(paths_.configHome, folder)) list.Add('U', *relative + "/");
-    if (const auto relative = Inside(paths_.home, folder); relative && !Inside(destination_, folder)) {
-      list.Add('Y', *relative + "/");
-    }
-  }
+  for (const fs::path& folder : install.CreatedFolders()) AddMadeFolder(list, folder);
   if (IsComponentSelected(setupType_, kApplication)) {
     list.Add('G', kGroupName);
     for (const char* name : {kRegisteredDesktopEntry, kRegisteredMimeType, kRegisteredIcon}) {
       list.Add('C', name);
-      for (const fs::path& folder : MissingFolders(paths_.dataHome, paths_.dataHome / name)) {
-        list.Add('C', *Inside(paths_.dataHome, folder) + "/");
+      for (const fs::path& folder : MissingFolders(paths_.home, paths_.dataHome / name)) {
+        AddMadeFolder(list, folder);
       }
     }
     const fs::path newDrawing = paths_.templates / kNewDrawingFileName;
     if (const auto relative = paths_.templates.empty() ? std::nullopt : Inside(paths_.home, newDrawing)) {
       list.Add('Y', *relative);
+      for (const fs::path& folder : MissingFolders(paths_.home, newDrawing)) AddMadeFolder(list, folder);
     }
   }
   std::string error;

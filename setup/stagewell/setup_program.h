@@ -17,6 +17,7 @@
 namespace penmoor {
 
 class InstallTransaction;
+class UninstallList;
 
 enum SetupType : int { kComplete = 0, kTypical = 1, kCustom = 2 };
 
@@ -84,6 +85,7 @@ class SetupProgram {
   void WriteSettings(InstallTransaction& install);
   void WriteMenuGroup(InstallTransaction& install);
   void WriteUninstallList(InstallTransaction& install);
+  void AddMadeFolder(UninstallList& list, const std::filesystem::path& folder) const;
   bool RegisterEditor();
 
   DialogHost& host_;

@@ -7,16 +7,17 @@
 namespace penmoor {
 namespace {
 
-// The order the uninstaller works in: the installation's files and
-// folders, the menu group, the desktop registration, the template, and
-// last the folders made in the user's base folders.
-constexpr std::string_view kLetterOrder = "FDGCYU";
+// The order the uninstaller works in: the installation's files, the menu
+// group, the desktop registration and the template; then the folders,
+// those of the installation first, those right in home last.
+constexpr std::string_view kFileOrder = "FGCUY";
+constexpr std::string_view kFolderOrder = "DCUY";
 
 bool IsFolder(const std::string& line) { return line.size() > 1 && line.back() == '/'; }
 
 size_t Rank(const std::string& line) {
-  const size_t letter = kLetterOrder.find(line.front());
-  return letter == std::string_view::npos ? kLetterOrder.size() : letter;
+  const std::string_view order = IsFolder(line) ? kFolderOrder : kFileOrder;
+  return std::min(order.find(line.front()), order.size());
 }
 
 size_t Depth(const std::string& line) { return size_t(std::count(line.begin(), line.end(), '/')); }

@@ -1,7 +1,7 @@
 // The uninstall list "purgeon.lst" the installation leaves for the
 // uninstaller, one command a line: a letter and its argument. Folders end
 // in "/" and come after the files, deepest first, so each is empty when
-// its turn comes. A list already there is merged in, so installing again
+// its turn comes: the uninstaller works through the list in its order. A list already there is merged in, so installing again
 // over an installation forgets nothing the first one made.
 #pragma once
 
