@@ -135,9 +135,11 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
     if (lines_[i].text.find_first_not_of(" \t") != std::string::npos) sectionEnd = i + 1;
   }
   const std::string end = LineEnd();
-  if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = end;
+  const size_t at = sectionEnd.value_or(lines_.size());
+  // A last line without its line end gets one when a line follows it.
+  if (at == lines_.size() && !lines_.empty() && lines_.back().end.empty()) lines_.back().end = end;
   if (sectionEnd) {
-    lines_.insert(lines_.begin() + std::ptrdiff_t(*sectionEnd), Line{text, end});
+    lines_.insert(lines_.begin() + std::ptrdiff_t(at), Line{text, end});
     return;
   }
   lines_.push_back({"[" + IniEscapedKey(section) + "]", end});
