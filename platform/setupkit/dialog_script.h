@@ -1,5 +1,6 @@
 // The steps of a dialog script, one a line ("#" starts a comment):
-//   dialog ID EVENT [NAME=VALUE | LIST:ITEM=VALUE]...   answers dialog ID
+//   dialog ID EVENT [NAME=VALUE | LIST:ITEM=VALUE | ?LIST]...
+//                                 answers dialog ID; ?LIST prints the list shown
 //   box YES|NO|OK                                       answers a message box
 //   progress CANCEL N                                   cancels after N files
 // Words are separated by blanks; double quotes keep blanks in a word, and

@@ -43,6 +43,14 @@ void ApplyValue(const std::string& word, SetupSymbols& symbols) {
   }
 }
 
+// "?NAME" shows what the dialog shows of a list: "NAME=item|item|...".
+std::string ShownList(const std::string& name, const SetupSymbols& symbols) {
+  std::string line = name + "=";
+  const std::vector<std::string>& items = symbols.List(name);
+  for (size_t i = 0; i < items.size(); ++i) line += (i ? "|" : "") + items[i];
+  return line;
+}
+
 class ScriptedHost : public DialogHost {
  public:
   explicit ScriptedHost(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
@@ -54,9 +62,15 @@ class ScriptedHost : public DialogHost {
                            (step.words.empty() ? std::string("nothing") : step.words[0]));
     }
     FillDialogOutputs(id, symbols);
-    for (size_t i = 2; i < step.words.size(); ++i) ApplyValue(step.words[i], symbols);
-    symbols.SetSymbol(kDialogEventSymbol, step.words[1]);
     Say("dialog " + std::to_string(id) + " " + step.words[1]);
+    for (size_t i = 2; i < step.words.size(); ++i) {
+      if (step.words[i].starts_with('?')) {
+        Say(ShownList(step.words[i].substr(1), symbols));
+      } else {
+        ApplyValue(step.words[i], symbols);
+      }
+    }
+    symbols.SetSymbol(kDialogEventSymbol, step.words[1]);
   }
 
   BoxAnswer MessageBox(std::string_view caption, std::string_view text, BoxButtons buttons,
