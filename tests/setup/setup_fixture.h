@@ -54,6 +54,15 @@ inline Snapshot TakeSnapshot(const fs::path& root) {
   return snapshot;
 }
 
+// A snapshot of the test's root without the scripts and outputs of runs.
+inline Snapshot TreeWithoutRuns(const fs::path& root) {
+  Snapshot snapshot = TakeSnapshot(root);
+  std::erase_if(snapshot, [](const auto& entry) {
+    return entry.first.starts_with("script") || entry.first.starts_with("out");
+  });
+  return snapshot;
+}
+
 // The paths in `after` that are new or changed since `before`.
 inline std::vector<std::string> Made(const Snapshot& before, const Snapshot& after) {
   std::vector<std::string> made;
