@@ -43,7 +43,7 @@ class WidgetHost : public DialogHost {
 
   void ShowNote(int) override {
     note_ = std::make_unique<QLabel>(QStringLiteral("Registering Penmoor with the desktop..."));
-    note_->setWindowTitle(title_);
+    note_->setWindowTitle(QStringLiteral("Registering Penmoor"));
     note_->setMargin(24);
     note_->show();
     QApplication::processEvents();
@@ -55,7 +55,7 @@ class WidgetHost : public DialogHost {
     if (!progress_) {
       progress_ = std::make_unique<QProgressDialog>(QStringLiteral("Copying files..."),
                                                     QStringLiteral("Cancel"), 0, int(total));
-      progress_->setWindowTitle(title_);
+      progress_->setWindowTitle(QStringLiteral("Copying Penmoor"));
       progress_->setMinimumDuration(0);
     }
     progress_->setValue(int(done));
