@@ -1,31 +1,27 @@
 // bootwell [--script FILE]: starts the setup program beside it, one setup
 // at a time, and ends with its exit code (0 done, 1 stopped by the user,
 // 2 failed).
-#include <QApplication>
-#include <memory>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "platform/setupkit/dialog_host.h"
 #include "platform/setupkit/dialog_script.h"
 #include "platform/setupkit/process_run.h"
 #include "platform/setupkit/setup_error.h"
+#include "platform/setupkit/tool_dialogs.h"
 #include "setup/bootwell/setup_lock.h"
 
 namespace {
 
 int Report(int argc, char** argv, const char* text) {
   using namespace penmoor;
-  const std::filesystem::path script = ScriptArgument(argc, argv);
-  std::unique_ptr<QApplication> application;
-  if (script.empty()) application = std::make_unique<QApplication>(argc, argv);
   try {
-    const std::unique_ptr<DialogHost> host =
-        script.empty() ? MakeWidgetHost("Penmoor Setup") : MakeScriptedHost(script);
+    const ToolDialogs host(argc, argv, "Penmoor Setup");
     host->MessageBox("Penmoor Setup", text, BoxButtons::kOk, BoxIcon::kError);
-  } catch (const ScriptMismatch&) {
+  } catch (const ScriptMismatch& error) {
+    std::fprintf(stderr, "bootwell: script: %s\n", error.what());
   }
-  return kExitFailed;
+  return penmoor::kExitFailed;
 }
 
 }  // namespace

@@ -1,16 +1,14 @@
 // purgeon [--script FILE] [/DFOLDER]: removes the Penmoor installation in
 // FOLDER, or, asking first, the one it runs from. Exit code 0 removed,
 // 1 not confirmed, 2 failed or removed with problems.
-#include <QApplication>
 #include <cstdio>
-#include <memory>
 #include <string_view>
 
 #include "platform/desktop/xdg_folders.h"
-#include "platform/setupkit/dialog_host.h"
 #include "platform/setupkit/dialog_script.h"
 #include "platform/setupkit/process_run.h"
 #include "platform/setupkit/setup_error.h"
+#include "platform/setupkit/tool_dialogs.h"
 #include "setup/purgeon/uninstall_run.h"
 
 namespace {
@@ -28,12 +26,8 @@ std::string FolderArgument(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace penmoor;
-  const std::filesystem::path script = ScriptArgument(argc, argv);
-  std::unique_ptr<QApplication> application;
-  if (script.empty()) application = std::make_unique<QApplication>(argc, argv);
   try {
-    const std::unique_ptr<DialogHost> host =
-        script.empty() ? MakeWidgetHost("Uninstall Penmoor") : MakeScriptedHost(script);
+    const ToolDialogs host(argc, argv, "Uninstall Penmoor");
     std::filesystem::path folder = FolderArgument(argc, argv);
     if (folder.empty()) {
       const BoxAnswer answer =

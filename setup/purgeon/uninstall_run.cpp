@@ -7,6 +7,7 @@
 
 #include "platform/desktop/desktop_exec.h"
 #include "platform/desktop/registration_files.h"
+#include "platform/setupkit/installation_names.h"
 #include "platform/setupkit/menu_group.h"
 #include "platform/setupkit/process_run.h"
 #include "platform/setupkit/setup_error.h"
@@ -19,9 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kListName[] = "purgeon.lst";
-constexpr char kProgramName[] = "purgeon";
-constexpr char kEditorName[] = "penmoor";
 constexpr char kManualHint[] = "\n\nYou may delete it manually with the Explorer or File Manager.";
 
 std::string Filled(std::string_view format, const std::string& value) {
@@ -59,10 +57,7 @@ void UninstallRun::DeleteFileReported(const fs::path& base, std::string_view nam
   } else if (code == EBUSY || code == ETXTBSY) {
     format = "Could not delete the file \"%s\" because it is currently in use.";
   }
-  if (!format) return;
-  host_.MessageBox("File Error", Filled(format, (base / name).string()) + kManualHint,
-                   BoxButtons::kOk, BoxIcon::kWarning);
-  problems_ = true;
+  if (format) ReportProblem("File Error", format, base / name);
 }
 
 void UninstallRun::RemoveFolderReported(const fs::path& base, std::string_view name) {
@@ -75,9 +70,12 @@ void UninstallRun::RemoveFolderReported(const fs::path& base, std::string_view n
   } else if (code == ENOTEMPTY || code == EEXIST) {
     format = "Could not delete the folder \"%s\" because it is not empty.";
   }
-  if (!format) return;
-  host_.MessageBox("Folder Error", Filled(format, (base / name).string()) + kManualHint,
-                   BoxButtons::kOk, BoxIcon::kWarning);
+  if (format) ReportProblem("Folder Error", format, base / name);
+}
+
+void UninstallRun::ReportProblem(const char* caption, const char* format, const fs::path& path) {
+  host_.MessageBox(caption, Filled(format, path.string()) + kManualHint, BoxButtons::kOk,
+                   BoxIcon::kWarning);
   problems_ = true;
 }
 
@@ -142,7 +140,7 @@ void UninstallRun::RemoveGroup(std::string_view groupName) {
 bool UninstallRun::RegisteredElsewhere() const {
   const auto entry = ReadBelow(folders_.dataHome, kRegisteredDesktopEntry);
   if (!entry) return false;
-  const std::string ours = "TryExec=" + DesktopStringValue((installation_ / kEditorName).string());
+  const std::string ours = "TryExec=" + DesktopStringValue((installation_ / kEditorFileName).string());
   bool elsewhere = false;
   ForEachLine(*entry, [&](std::string_view line) {
     if (line.starts_with("TryExec=")) elsewhere = line != ours;
@@ -185,7 +183,7 @@ void UninstallRun::ClearDesktopCache(const std::string& folder) const {
 // --- The whole run ---------------------------------------------------------------------------
 
 int UninstallRun::Run() {
-  const auto list = ReadBelow(installation_, kListName);
+  const auto list = ReadBelow(installation_, kUninstallListName);
   if (!list) {
     host_.MessageBox("Error", "Uninstall failed. Could not find uninstall script.",
                      BoxButtons::kOk, BoxIcon::kError);
@@ -194,8 +192,8 @@ int UninstallRun::Run() {
   ForEachLine(*list, [this](std::string_view line) {
     if (!line.empty()) CarryOut(line.front(), line.substr(1));
   });
-  DeleteFileReported(installation_, kListName);
-  DeleteFileReported(installation_, kProgramName);
+  DeleteFileReported(installation_, kUninstallListName);
+  DeleteFileReported(installation_, kUninstallerFileName);
   RemoveFolderReported(installation_.parent_path(), installation_.filename().string());
   UpdateDesktopCaches();
   deferring_ = false;

@@ -29,6 +29,7 @@ class UninstallRun {
  private:
   void DeleteFileReported(const std::filesystem::path& base, std::string_view name);
   void RemoveFolderReported(const std::filesystem::path& base, std::string_view name);
+  void ReportProblem(const char* caption, const char* format, const std::filesystem::path& path);
   void RemoveFromBase(char letter, std::string_view argument);
   void RemoveGroup(std::string_view groupName);
   bool RegisteredElsewhere() const;

@@ -1,15 +1,13 @@
 // stagewell [--script FILE] [--source FOLDER]: installs Penmoor from the
 // setup folder it runs in (or FOLDER). Exit code 0 done, 1 stopped by the
 // user, 2 failed or installed with problems.
-#include <QApplication>
 #include <cstdio>
-#include <memory>
 #include <string_view>
 
-#include "platform/setupkit/dialog_host.h"
 #include "platform/setupkit/dialog_script.h"
 #include "platform/setupkit/process_run.h"
 #include "platform/setupkit/setup_error.h"
+#include "platform/setupkit/tool_dialogs.h"
 #include "setup/stagewell/setup_program.h"
 
 namespace {
@@ -25,12 +23,8 @@ std::filesystem::path SourceFolder(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace penmoor;
-  const std::filesystem::path script = ScriptArgument(argc, argv);
-  std::unique_ptr<QApplication> application;
-  if (script.empty()) application = std::make_unique<QApplication>(argc, argv);
   try {
-    const std::unique_ptr<DialogHost> host =
-        script.empty() ? MakeWidgetHost("Penmoor 1.0 Setup") : MakeScriptedHost(script);
+    const ToolDialogs host(argc, argv, "Penmoor 1.0 Setup");
     const std::filesystem::path source = SourceFolder(argc, argv);
     std::optional<InfFile> inf = InfFile::Open(source / "tablo.inf");
     if (!inf) {

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/registration_files.h"
 #include "platform/setupkit/install_transaction.h"
+#include "platform/setupkit/installation_names.h"
 #include "platform/setupkit/ini_text.h"
 #include "platform/setupkit/menu_group.h"
 #include "platform/setupkit/process_run.h"
@@ -19,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kGroupName[] = "Larkspire Penmoor";
-constexpr char kEditorFileName[] = "penmoor";
 constexpr char kReadMeFileName[] = "pmreadme.html";
 constexpr char kReadMeOpener[] = "/usr/bin/xdg-open";
 constexpr char kSettingsSection[] = "Penmoor";
@@ -93,7 +92,7 @@ void SetupProgram::WriteMenuGroup(InstallTransaction& install) {
       {"Read Me", {kReadMeOpener, Subfolder(kReadMeFileName).string()}},
   };
   std::string error;
-  for (const MenuFile& file : MenuGroupFiles(kGroupName, items, paths_.configHome, paths_.dataHome)) {
+  for (const MenuFile& file : MenuGroupFiles(kMenuGroupName, items, paths_.configHome, paths_.dataHome)) {
     Check(install.WriteFile(file.path, file.content, 0644, &error), error);
   }
 }
@@ -122,7 +121,7 @@ void SetupProgram::WriteUninstallList(InstallTransaction& install) {
   }
   for (const fs::path& folder : install.CreatedFolders()) AddMadeFolder(list, folder);
   if (IsComponentSelected(setupType_, kApplication)) {
-    list.Add('G', kGroupName);
+    list.Add('G', kMenuGroupName);
     for (const char* name : {kRegisteredDesktopEntry, kRegisteredMimeType, kRegisteredIcon}) {
       list.Add('C', name);
       for (const fs::path& folder : MissingFolders(paths_.home, paths_.dataHome / name)) {

@@ -12,8 +12,6 @@
 
 namespace penmoor {
 
-inline constexpr char kUninstallListName[] = "purgeon.lst";
-
 class UninstallList {
  public:
   void Merge(std::string_view existingText);
