@@ -1,5 +1,7 @@
 // Sections: copying the chosen files; the editor's settings; the menu
 // group; the uninstall list; registering the editor; the whole step.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -21,13 +23,25 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kReadMeFileName[] = "pmreadme.html";
-constexpr char kReadMeOpener[] = "/usr/bin/xdg-open";
+constexpr char kReadMeOpener[] = "xdg-open";
 constexpr char kSettingsSection[] = "Penmoor";
 
 std::optional<std::string> ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Menu entries start programs by absolute path, never through a search.
+std::string ReadMeOpener() {
+  const std::string found = FindProgram(kReadMeOpener);
+  return found.empty() ? std::string("/usr/bin/") + kReadMeOpener : found;
+}
+
+// The mode of the settings file: as it was, or private to the user.
+mode_t SettingsMode(const fs::path& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? mode_t(info.st_mode & 07777) : mode_t(0600);
 }
 
 void Check(bool done, const std::string& error) {
@@ -81,7 +95,7 @@ void SetupProgram::WriteSettings(InstallTransaction& install) {
   settings.SetValue(kSettingsSection, "First time",
                     IsComponentSelected(setupType_, kQuickStart) ? "1" : "0");
   std::string error;
-  Check(install.WriteFile(file, settings.Text(), 0600, &error), error);
+  Check(install.WriteFile(file, settings.Text(), SettingsMode(file), &error), error);
 }
 
 // --- The menu group ------------------------------------------------------------
@@ -89,7 +103,7 @@ void SetupProgram::WriteSettings(InstallTransaction& install) {
 void SetupProgram::WriteMenuGroup(InstallTransaction& install) {
   const std::vector<MenuItem> items = {
       {"Penmoor", {Subfolder(kEditorFileName).string()}},
-      {"Read Me", {kReadMeOpener, Subfolder(kReadMeFileName).string()}},
+      {"Read Me", {ReadMeOpener(), Subfolder(kReadMeFileName).string()}},
   };
   std::string error;
   for (const MenuFile& file : MenuGroupFiles(kMenuGroupName, items, paths_.configHome, paths_.dataHome)) {
