@@ -32,7 +32,8 @@ fuzz_for_a_minute() {
     >"$fuzz_dir/$name.log" 2>&1
 }
 
-fuzzers=(map_stream document colour_file bmp measurement emf wmf dxf clipboard font_map ai printer_block)
+fuzzers=(map_stream document colour_file bmp measurement emf wmf dxf clipboard font_map ai printer_block
+         inf_file ini_text uninstall_list)
 echo "== fuzz ${fuzzers[*]} (clang, libFuzzer), a minute each, side by side"
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja \
   -DPENMOOR_FUZZ=ON -DPENMOOR_BENCHMARKS=OFF >/dev/null

@@ -1,24 +1,22 @@
-// Sections: the user's folders; the desktop entry; writing files only when
+// Sections: the desktop entry; writing files only when
 // they change; the desktop's cache tools; the entry points.
 #include "shell/app/desktop_registration.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
-#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <system_error>
 
 #include "penmoor_icon_svg.h"
+#include "platform/desktop/registration_files.h"
 
 namespace penmoor {
 
@@ -26,9 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kTemplatesKey[] = "XDG_TEMPLATES_DIR=";
-constexpr char kHomePrefix[] = "$HOME/";
-constexpr char kNewDrawingFileName[] = "Penmoor Drawing.pmr";
 
 // The compound-file signature is shared by every OLE storage, so its magic
 // ranks below the storage type's own (priority 50): sniffing alone names any
@@ -73,53 +68,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   }
 }
 
-// --- The user's folders ---------------------------------------------------
-
-fs::path HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* entry = getpwuid(getuid())) return entry->pw_dir;
-  return "/";
-}
-
-// A base-directory variable holding a relative path is invalid and ignored.
-fs::path FolderFromEnvironment(const char* name, const fs::path& fallback) {
-  const char* value = std::getenv(name);
-  return value && value[0] == '/' ? fs::path(value) : fallback;
-}
-
-bool SameFolder(const fs::path& a, const fs::path& b) {
-  return (a / "").lexically_normal() == (b / "").lexically_normal();
-}
-
-// The double-quoted value of a user-dirs.dirs line, a backslash taking the
-// next character as it stands; nothing when the quotes are missing.
-std::optional<std::string> UnquoteValue(std::string_view text) {
-  if (text.empty() || text.front() != '"') return std::nullopt;
-  std::string value;
-  for (size_t i = 1; i < text.size(); ++i) {
-    if (text[i] == '"') return value;
-    if (text[i] == '\\' && i + 1 < text.size()) ++i;
-    value += text[i];
-  }
-  return std::nullopt;
-}
-
 // --- The desktop entry ----------------------------------------------------
-
-// Backslashes and control characters escaped as in any string value.
-std::string EscapeStringValue(std::string_view text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
-      case '\\': escaped += "\\\\"; break;
-      case '\n': escaped += "\\n"; break;
-      case '\t': escaped += "\\t"; break;
-      case '\r': escaped += "\\r"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
 
 // The file must be UTF-8 throughout; a path in another encoding would make
 // desktops reject the whole entry.
@@ -135,7 +84,7 @@ std::string DesktopEntryText(const std::string& program) {
       "GenericName=Vector Drawing Editor\n"
       "Comment=Draw and edit freehand vector drawings\n";
   // Hides the entry while the program is not where it registered.
-  text += "TryExec=" + EscapeStringValue(program) + "\n";
+  text += "TryExec=" + DesktopStringValue(program) + "\n";
   text += "Exec=" + DesktopExecArgument(program) + " %F\n";
   text += "Icon=penmoor\nTerminal=false\nCategories=Graphics;VectorGraphics;\n";
   text += std::string("MimeType=") + kDrawingMimeType + ";\n";
@@ -226,47 +175,6 @@ bool WriteAndUpdateCache(const fs::path& file, std::string_view content, const c
 
 // --- The entry points ---------------------------------------------------------
 
-fs::path TemplatesFolder(std::string_view userDirs, const fs::path& home) {
-  fs::path folder = home / "Templates";
-  while (!userDirs.empty()) {
-    const size_t end = std::min(userDirs.find('\n'), userDirs.size());
-    std::string_view line = userDirs.substr(0, end);
-    userDirs.remove_prefix(std::min(end + 1, userDirs.size()));
-    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
-    if (!line.starts_with(kTemplatesKey)) continue;
-    const std::optional<std::string> value = UnquoteValue(line.substr(sizeof kTemplatesKey - 1));
-    if (!value) continue;
-    if (value->starts_with(kHomePrefix)) {
-      folder = home / value->substr(sizeof kHomePrefix - 1);
-    } else if (value->starts_with('/')) {
-      folder = *value;
-    }
-  }
-  return SameFolder(folder, home) ? fs::path() : folder;
-}
-
-XdgFolders UserXdgFolders() {
-  const fs::path home = HomeFolder();
-  const fs::path configHome = FolderFromEnvironment("XDG_CONFIG_HOME", home / ".config");
-  const std::string userDirs = ReadWholeFile(configHome / "user-dirs.dirs").value_or("");
-  return {FolderFromEnvironment("XDG_DATA_HOME", home / ".local/share"),
-          TemplatesFolder(userDirs, home)};
-}
-
-std::string DesktopExecArgument(std::string_view argument) {
-  constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
-  const bool quote =
-      argument.empty() || argument.find_first_of(kReserved) != std::string_view::npos;
-  std::string quoted = quote ? "\"" : "";
-  for (char c : argument) {
-    if (quote && (c == '"' || c == '`' || c == '$' || c == '\\')) quoted += '\\';
-    if (c == '%') quoted += '%';  // a literal percent sign, not a field code
-    quoted += c;
-  }
-  if (quote) quoted += '"';
-  return EscapeStringValue(quoted);
-}
-
 bool RegisterShellFileTypes(const fs::path& programPath, const XdgFolders& folders,
                             std::string* error) {
   if (programPath.empty()) return Fail(error, "The program path is empty.");
@@ -282,17 +190,16 @@ bool RegisterShellFileTypes(const fs::path& programPath, const XdgFolders& folde
 
   const fs::path mime = folders.dataHome / "mime";
   const fs::path applications = folders.dataHome / "applications";
-  return WriteAndUpdateCache(mime / "packages" / "penmoor.xml", kMimeTypeXml,
+  return WriteAndUpdateCache(folders.dataHome / kRegisteredMimeType, kMimeTypeXml,
                              "update-mime-database", mime, error) &&
-         WriteAndUpdateCache(applications / "penmoor.desktop", DesktopEntryText(program),
+         WriteAndUpdateCache(folders.dataHome / kRegisteredDesktopEntry, DesktopEntryText(program),
                              "update-desktop-database", applications, error);
 }
 
 const char* ProgramIconSvg() { return kPenmoorIconSvg; }
 
 bool RegisterShellExtras(const XdgFolders& folders, std::string* error) {
-  const fs::path icon =
-      folders.dataHome / "icons" / "hicolor" / "scalable" / "apps" / "penmoor.svg";
+  const fs::path icon = folders.dataHome / kRegisteredIcon;
   if (WriteFileIfChanged(icon, kPenmoorIconSvg, error) == WriteOutcome::kFailed) return false;
   return folders.templates.empty() ||
          CreateEmptyFileUnlessPresent(folders.templates / kNewDrawingFileName, error);

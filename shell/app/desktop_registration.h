@@ -7,28 +7,13 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
+
+#include "platform/desktop/desktop_exec.h"
+#include "platform/desktop/xdg_folders.h"
 
 namespace penmoor {
 
 inline constexpr char kDrawingMimeType[] = "application/x-penmoor-drawing";
-
-struct XdgFolders {
-  std::filesystem::path dataHome;   // $XDG_DATA_HOME or $HOME/.local/share
-  std::filesystem::path templates;  // XDG_TEMPLATES_DIR or $HOME/Templates;
-                                    // empty when it names $HOME itself, the
-                                    // usual way of switching templates off
-};
-XdgFolders UserXdgFolders();
-
-// The templates folder that the text of a user-dirs.dirs file names for a
-// user whose home is `home`: "$HOME/..." or an absolute path; any other
-// value, or none, gives $HOME/Templates.
-std::filesystem::path TemplatesFolder(std::string_view userDirs, const std::filesystem::path& home);
-
-// One argument of a desktop entry's Exec line, quoted where it holds blanks
-// or other reserved characters and escaped as a string value of the file.
-std::string DesktopExecArgument(std::string_view argument);
 
 // Registers the drawing type and the program: desktop entry and MIME type.
 bool RegisterShellFileTypes(const std::filesystem::path& programPath, const XdgFolders& folders,
