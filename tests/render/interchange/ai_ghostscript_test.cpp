@@ -108,8 +108,9 @@ TEST_F(AiGhostscriptTest, GhostscriptDrawsTheFileAsTheScreenDrawsTheDrawing) {
   int screenInk = 0, ghostscriptInk = 0;
   for (int y = textTop; y < screen.height; ++y)
     for (int x = 0; x < screen.width; ++x) {
-      const size_t at = size_t(y) * screen.stride + size_t(x) * 3;
+      // Each image has its own row length.
       const auto inked = [&](const ExportImage& image) {
+        const size_t at = size_t(y) * image.stride + size_t(x) * 3;
         return image.pixels[at] + image.pixels[at + 1] + image.pixels[at + 2] < 3 * 160;
       };
       screenInk += inked(screen);

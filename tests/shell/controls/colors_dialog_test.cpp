@@ -94,6 +94,7 @@ TEST_F(ColorsDialogTest, OkAddsAMixedColourOnceAndChangesTheNewEntryAfterNew) {
   } cases[] = {{false, 21}, {true, 21}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pressNew ? "New, then more mixing" : "mixed only");
+    FreeColorList();
     g_colorList = ListOf(20).release();
     const std::optional<uint32_t> chosen = Run(g_colorList->GetDef(0)->Colour(), [&](CChooseColorDialog& dialog) {
       Type(dialog.Mixer(), MixerField::kRed, "10");
