@@ -42,6 +42,7 @@ void ClearMapFields(PlanarMap& map) {
   map.orphanVertices = Rect{};
   map.changedEdges = {&map.changedEdges, &map.changedEdges};
   map.flags = 0;
+  map.paintMark = 0;
   map.editCounter = 0;
   map.openLog = nullptr;
   ClearTable(map.fills);

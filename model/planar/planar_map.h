@@ -201,6 +201,9 @@ struct PlanarMap {
   Rect unsortedVertices;
   Rect orphanVertices;
   int16_t flags;
+  // The mark of the paint in progress: a loop it fills carries it in its
+  // renderMark.
+  int32_t paintMark;
   int32_t editCounter;  // starts at 1, advanced when an edit closes
   MapChangeLog* openLog;
   StyleTable<FillStyle> fills;
