@@ -26,7 +26,7 @@ bool IsLineBreakAfter(uint16_t code) {
   }
 }
 
-bool EndsParagraph(const std::vector<TextChar>& chars, int32_t end) {
+bool EndsParagraph(const GapBuffer<TextChar>& chars, int32_t end) {
   return chars[end - 1].code == kParagraphEnd;
 }
 
