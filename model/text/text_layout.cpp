@@ -147,8 +147,11 @@ void CPicText::LayoutLines() {
   std::vector<TextLine> fresh;
   int32_t tail = old;  // the first old line kept after the fresh ones
   int32_t probe = first;
+  // The lines laid out again extend the dirty range as they go; where the
+  // old lines hold again depends only on the characters edited.
+  const int32_t editedEnd = dirtyEnd;
   while (start < n && first + static_cast<int32_t>(fresh.size()) < kMaxTextLines) {
-    if (incremental && start > dirtyEnd && EndsParagraph(chars, start)) {
+    if (incremental && start > editedEnd && EndsParagraph(chars, start)) {
       while (probe < old && lines[probe].first < start) ++probe;
       if (probe < old && lines[probe].first == start) {
         tail = probe;
