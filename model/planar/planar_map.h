@@ -200,6 +200,9 @@ struct PlanarMap {
   // sweeps look only there, so an edit costs what it touched.
   Rect unsortedVertices;
   Rect orphanVertices;
+  // Where items left the index since it was last pruned: only cells there
+  // can have become empty.
+  Rect emptiedCells;
   int16_t flags;
   // The mark of the paint in progress: a loop it fills carries it in its
   // renderMark.
