@@ -1,5 +1,5 @@
 // Laying out and typing into a text of 65,000 characters: a fresh
-// layout of all of it, and one typed character at a time in the middle,
+// layout of all of it, and one typed character at a time near the middle,
 // with and without the page change and undo step that typing makes. The
 // typing benchmarks run at 16,000 characters too, to show what grows
 // with the text.
@@ -30,6 +30,16 @@ std::string SampleBytes(int32_t length = kTextLength) {
   return bytes;
 }
 
+// Where the benchmarks type: 300 characters into the paragraph holding
+// the text's middle, so texts of every length lay out the same tail of
+// a paragraph per keystroke and differ only in what lies around it.
+int32_t TypingPlace(const CPicText& text) {
+  constexpr int32_t kIntoParagraph = 300;
+  int32_t start = text.CharCount() / 2;
+  while (start > 0 && text.chars[start - 1].code != kParagraphEnd) --start;
+  return start + kIntoParagraph;
+}
+
 CPicText* NewSampleText(int32_t length = kTextLength) {
   auto* text = new CPicText();
   text->SetWidth(7200);
@@ -51,7 +61,7 @@ BENCHMARK(BM_LayoutWholeText)->Unit(benchmark::kMillisecond);
 // Typing without a change open: insertion and the incremental layout.
 void BM_TypeCharacter(benchmark::State& state) {
   std::unique_ptr<CPicText> text(NewSampleText(static_cast<int32_t>(state.range(0))));
-  const int32_t middle = text->CharCount() / 2;
+  const int32_t middle = TypingPlace(*text);
   int64_t typed = 0;
   for (auto _ : state) {
     if (text->CharCount() >= kMaxTextChars) {
@@ -68,7 +78,7 @@ void BM_TypeCharacter(benchmark::State& state) {
     ++typed;
   }
 }
-BENCHMARK(BM_TypeCharacter)->Arg(16000)->Arg(kTextLength)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeCharacter)->Arg(4000)->Arg(16000)->Arg(kTextLength)->Unit(benchmark::kMicrosecond);
 
 // Typing as the view does it: each character a typing change of the
 // page, joined into one undo step that saves what each one replaced.
@@ -79,7 +89,7 @@ void BM_TypeCharacterInPageChange(benchmark::State& state) {
   page.Init(doc);
   CPicText* text = NewSampleText(static_cast<int32_t>(state.range(0)));
   page.root->InsertChild(text, InsertWhere::kFrontmost);
-  const int32_t middle = text->CharCount() / 2;
+  const int32_t middle = TypingPlace(*text);
   int64_t typed = 0;
   for (auto _ : state) {
     // The joined step grows by an action each character: start over now
@@ -104,7 +114,7 @@ void BM_TypeCharacterInPageChange(benchmark::State& state) {
     ++typed;
   }
 }
-BENCHMARK(BM_TypeCharacterInPageChange)->Arg(16000)->Arg(kTextLength)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeCharacterInPageChange)->Arg(4000)->Arg(16000)->Arg(kTextLength)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace penmoor

@@ -242,12 +242,12 @@ void RemoveFromCell(QuadLink& item) {
   item.prevLink = nullptr;
 }
 
-bool PruneEmptyCells(QuadCell& cell) {
+bool PruneEmptyCells(QuadCell& cell, const Rect* area) {
   if (cell.hasChildren) {
     bool childLeft = false;
     for (QuadCell*& child : cell.children) {
       if (!child) continue;
-      if (PruneEmptyCells(*child)) {
+      if ((!area || Rect::Overlaps(child->rect, *area)) && PruneEmptyCells(*child, area)) {
         FreeCellTree(child);
         child = nullptr;
       } else {

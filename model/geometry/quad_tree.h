@@ -138,8 +138,9 @@ QuadLink* NextIndexCell(IndexScan& scan);
 // The next item of the scan's kind, moving on to the next cell as needed.
 QuadLink* NextIndexItem(IndexScan& scan);
 
-// Frees empty subtrees below cell; true when cell itself holds nothing.
-bool PruneEmptyCells(QuadCell& cell);
+// Frees empty subtrees below cell, looking only at cells meeting area
+// when one is given; true when cell itself holds nothing.
+bool PruneEmptyCells(QuadCell& cell, const Rect* area = nullptr);
 void FreeCellTree(QuadCell* cell);
 void FreeQuadTree(QuadTree& tree);
 

@@ -88,6 +88,7 @@ int UnlinkEdge(PlanarMap& map, Edge& edge) {
     RemoveHalfEdgeFromVertex(half);
   }
   --map.edgeCount;
+  Rect::Union(map.emptiedCells, IndexedRect(kQuadEdgeItems, &edge.link), map.emptiedCells);
   RemoveFromCell(edge.link);
   return 0;
 }

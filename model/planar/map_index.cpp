@@ -111,7 +111,8 @@ Vertex* NextVertex(IndexScan& scan) {
 
 // The root stays even when empty: the map keeps its index.
 void PruneMapIndex(PlanarMap& map) {
-  if (map.index.root) PruneEmptyCells(*map.index.root);
+  if (map.index.root && !Rect::IsEmpty(map.emptiedCells)) PruneEmptyCells(*map.index.root, &map.emptiedCells);
+  Rect::SetEmpty(map.emptiedCells);
 }
 
 }  // namespace penmoor

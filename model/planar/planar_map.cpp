@@ -40,8 +40,10 @@ void ClearMapFields(PlanarMap& map) {
   map.rebuild = Rect{};
   map.unsortedVertices = Rect{};
   map.orphanVertices = Rect{};
+  map.emptiedCells = Rect{};
   map.changedEdges = {&map.changedEdges, &map.changedEdges};
   map.flags = 0;
+  map.paintMark = 0;
   map.editCounter = 0;
   map.openLog = nullptr;
   ClearTable(map.fills);
@@ -76,6 +78,7 @@ int InitPlanarMap(PlanarMap& map, const Rect* bounds) {
   Rect::SetEmpty(map.rebuild);
   Rect::SetEmpty(map.unsortedVertices);
   Rect::SetEmpty(map.orphanVertices);
+  Rect::SetEmpty(map.emptiedCells);
   ForgetVertexAttachCache();
   return InitQuadTree(map.index, bounds ? *bounds : kDefaultMapBounds, kMapIndexDepth);
 }

@@ -136,9 +136,14 @@ struct Loop {
 };
 
 struct Region {
+  QuadLink link;  // first, so a region index cell's list link is the region
   Region* next;
   Region* candidate;
+  // Bounds of the hulls of the face's edges, with the slack an insertion
+  // may move them by; kept for bounded faces only.
+  Rect bounds;
   int32_t visit;
+  int32_t nearPoint;  // the location whose point lies within bounds
   uint16_t fill;
   int16_t level;  // 0 the unbounded face, 1 every bounded face
   int16_t crossings;
@@ -181,6 +186,7 @@ struct PlanarMap {
   QuadTree index;
   Loop loopRoot;  // only firstChild is used: the first top-level loop
   Region* firstRegion;
+  QuadTree regionIndex;  // the bounded regions by bounds, while regions exist
   MapChangeCallback changeCallback;
   void* callbackOwner;
   Rect changedArea;      // old areas of edges changed or removed in the open edit
@@ -194,7 +200,13 @@ struct PlanarMap {
   // sweeps look only there, so an edit costs what it touched.
   Rect unsortedVertices;
   Rect orphanVertices;
+  // Where items left the index since it was last pruned: only cells there
+  // can have become empty.
+  Rect emptiedCells;
   int16_t flags;
+  // The mark of the paint in progress: a loop it fills carries it in its
+  // renderMark.
+  int32_t paintMark;
   int32_t editCounter;  // starts at 1, advanced when an edit closes
   MapChangeLog* openLog;
   StyleTable<FillStyle> fills;

@@ -11,6 +11,7 @@
 #include "model/planar/loop_child_index.h"
 #include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
+#include "model/planar/region_index.h"
 
 namespace penmoor {
 
@@ -24,6 +25,7 @@ void SetLoopRegion(const Loop& loop, Region* region) {
   HalfEdge* h = loop.firstHalf;
   do {
     h->region = region;
+    IncludeEdgeInRegion(*region, *EdgeOf(h));
     h = NextHalfEdgeOnFace(*h);
   } while (h != loop.firstHalf);
 }
@@ -34,6 +36,7 @@ void SetLoopRegionNear(const Loop& loop, Region* region, const Rect& area,
   HalfEdge* h = loop.firstHalf;
   do {
     h->region = region;
+    IncludeEdgeInRegion(*region, *EdgeOf(h));
     Rect bounds;
     Curve::Bounds(EdgeOf(h)->curve, bounds);
     if (!Rect::Overlaps(bounds, area)) far.push_back(h);
@@ -60,7 +63,37 @@ void AddCrossings(Region* region, int32_t crossings, int32_t stamp, Region*& can
   region->crossings = static_cast<int16_t>(region->crossings + crossings);
 }
 
+// The deepest face the ray from p to rayEnd crosses an odd number of
+// times, among equals the one met last; near, when not 0, limits the
+// faces counted to those marked with it.
+Region* LocateAlongRay(PlanarMap& map, const Point& p, int32_t rayEnd, int32_t near) {
+  const Rect ray = {p.x, rayEnd, p.y, p.y};
+  const int32_t stamp = NextVisitStamp();
+  Region* candidates = nullptr;
+  const auto counted = [near](Region* r) { return r && (near == 0 || r->nearPoint == near) ? r : nullptr; };
+  IndexScan scan;
+  StartIndexScan(scan, map.index, kQuadEdgeItems, &ray);
+  while (Edge* edge = NextEdge(scan)) {
+    // Regions assigned near an area leave far edges with one side only.
+    if (!edge->half[0].region && !edge->half[1].region) continue;
+    Rect hull;
+    Curve::HullBounds(edge->curve, hull);
+    if (!Rect::Overlaps(hull, ray)) continue;
+    const int32_t crossings = Curve::CountCrossings(edge->curve, p, 0);
+    AddCrossings(counted(edge->half[0].region), crossings, stamp, candidates);
+    AddCrossings(counted(edge->half[1].region), crossings, stamp, candidates);
+  }
+  // An odd count means inside; the deepest such face wins, and among
+  // equals the one met last (first in the chain).
+  Region* found = nullptr;
+  for (Region* r = candidates; r; r = r->candidate) {
+    if ((r->crossings & 1) && (!found || r->level > found->level)) found = r;
+  }
+  return found;
+}
+
 void FreeRegionRecords(PlanarMap& map) {
+  FreeRegionIndex(map);
   while (Region* region = map.firstRegion) {
     map.firstRegion = region->next;
     FreeRegionRecord(region);
@@ -75,6 +108,7 @@ int NewRegion(PlanarMap& map, int16_t level, uint16_t fill, Region*& region) {
   *region = Region{};
   region->level = level;
   region->fill = fill;
+  Rect::SetEmpty(region->bounds);
   region->next = map.firstRegion;
   map.firstRegion = region;
   return 0;
@@ -94,7 +128,9 @@ int AssignRegions(PlanarMap& map) {
     }
     SetLoopRegion(*loop, region);
   }
-  return walk.outOfMemory ? -1 : 0;
+  if (walk.outOfMemory) return -1;
+  IndexBoundedRegions(map);  // without the index, points are located along the whole ray
+  return 0;
 }
 
 int AssignRegionsNear(PlanarMap& map, const Rect& area, std::vector<HalfEdge*>& far) {
@@ -116,6 +152,7 @@ int AssignRegionsNear(PlanarMap& map, const Rect& area, std::vector<HalfEdge*>& 
         if (loop->firstChild) pending.push_back({loop, region});
       }
     }
+    IndexBoundedRegions(map);  // without the index, points are located along the whole ray
     return 0;
   } catch (const std::bad_alloc&) {
     return -1;
@@ -144,28 +181,15 @@ void FreeRegions(PlanarMap& map) {
 }
 
 Region* FindRegionAtPoint(PlanarMap& map, const Point& p) {
-  const Rect ray = {p.x, kRayEndX, p.y, p.y};
-  const int32_t stamp = NextVisitStamp();
-  Region* candidates = nullptr;
-  IndexScan scan;
-  StartIndexScan(scan, map.index, kQuadEdgeItems, &ray);
-  while (Edge* edge = NextEdge(scan)) {
-    // Regions assigned near an area leave far edges with one side only.
-    if (!edge->half[0].region && !edge->half[1].region) continue;
-    Rect hull;
-    Curve::HullBounds(edge->curve, hull);
-    if (!Rect::Overlaps(hull, ray)) continue;
-    const int32_t crossings = Curve::CountCrossings(edge->curve, p, 0);
-    AddCrossings(edge->half[0].region, crossings, stamp, candidates);
-    AddCrossings(edge->half[1].region, crossings, stamp, candidates);
+  // A bounded face holding p has its edges within its bounds, so the ray
+  // need not pass them, and one whose bounds miss p crosses it an even
+  // number of times; the unbounded face needs the whole ray.
+  const int32_t near = NextVisitStamp();
+  const int32_t right = MarkRegionsAround(map, p, near);
+  if (right != INT32_MIN) {
+    if (Region* found = LocateAlongRay(map, p, right, near)) return found;
   }
-  // An odd count means inside; the deepest such face wins, and among
-  // equals the one met last (first in the chain).
-  Region* found = nullptr;
-  for (Region* r = candidates; r; r = r->candidate) {
-    if ((r->crossings & 1) && (!found || r->level > found->level)) found = r;
-  }
-  return found;
+  return LocateAlongRay(map, p, kRayEndX, 0);
 }
 
 }  // namespace penmoor

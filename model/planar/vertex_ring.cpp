@@ -155,6 +155,7 @@ void FreeOrphanVertices(PlanarMap& map) {
   while (Vertex* v = NextVertex(scan)) {
     if (!v->firstHalf) FreeVertex(*v);
   }
+  Rect::Union(map.emptiedCells, map.orphanVertices, map.emptiedCells);
   Rect::SetEmpty(map.orphanVertices);
 }
 

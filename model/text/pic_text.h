@@ -33,6 +33,7 @@
 #include "model/geometry/point.h"
 #include "model/geometry/rect.h"
 #include "model/objects/pic_obj.h"
+#include "model/text/gap_buffer.h"
 #include "model/text/measured_font.h"
 #include "model/text/text_records.h"
 #include "model/text/text_style.h"
@@ -198,7 +199,7 @@ class CPicText : public CPicObj {
   int32_t pendingStyle = -1;  // style of the next typed characters; -1 none
   int32_t desiredX = kNoDesiredX;
   std::vector<TextStyle> styles;  // a slot is used while kStyleInUse is set
-  std::vector<TextChar> chars;    // always ends with kParagraphEnd
+  GapBuffer<TextChar> chars;      // always ends with kParagraphEnd
   std::vector<TextLine> lines;
 
  private:

@@ -46,19 +46,16 @@ bool CPicText::InsertCharsAt(int32_t at, const uint16_t* codes, int32_t n, int32
   const int32_t count = CharCount();
   if (count + n > kMaxTextChars) return false;
   try {
-    // Geometric growth: typing into a long text must not copy it each time.
-    if (chars.capacity() < static_cast<std::size_t>(count + n)) {
-      chars.reserve(std::max<std::size_t>(count + n, chars.capacity() * 2));
-    }
+    chars.reserve(static_cast<std::size_t>(count + n));
   } catch (const std::bad_alloc&) {
     return false;
   }
   const int32_t line = LineHolding(at);
   if (line >= 0) InvalidateRange(lines[line].first, lines[line].first + lines[line].count);
-  auto pos = chars.insert(chars.begin() + at, static_cast<std::size_t>(n), TextChar{});
-  for (int32_t i = 0; i < n; ++i, ++pos) {
-    pos->code = codes[i];
-    pos->style = static_cast<int16_t>(style);
+  chars.insert(static_cast<std::size_t>(at), static_cast<std::size_t>(n), TextChar{});
+  for (int32_t i = 0; i < n; ++i) {
+    chars[at + i].code = codes[i];
+    chars[at + i].style = static_cast<int16_t>(style);
   }
   ShiftRangesForInsert(at, n);
   ExtendDirtyRange(at, at + n);
@@ -132,7 +129,7 @@ void CPicText::DeleteSelection() {
   InvalidateRange(selStart, selEnd);
   // Typing goes on in the style of what was deleted.
   pendingStyle = chars[selStart].style;
-  chars.erase(chars.begin() + selStart, chars.begin() + selEnd);
+  chars.erase(static_cast<std::size_t>(selStart), static_cast<std::size_t>(selEnd));
   ShiftRangesForDelete(selStart, selEnd);
   ExtendDirtyRange(selStart, selStart);
   selEnd = anchor = selStart;

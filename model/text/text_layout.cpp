@@ -26,7 +26,7 @@ bool IsLineBreakAfter(uint16_t code) {
   }
 }
 
-bool EndsParagraph(const std::vector<TextChar>& chars, int32_t end) {
+bool EndsParagraph(const GapBuffer<TextChar>& chars, int32_t end) {
   return chars[end - 1].code == kParagraphEnd;
 }
 
@@ -147,8 +147,11 @@ void CPicText::LayoutLines() {
   std::vector<TextLine> fresh;
   int32_t tail = old;  // the first old line kept after the fresh ones
   int32_t probe = first;
+  // The lines laid out again extend the dirty range as they go; where the
+  // old lines hold again depends only on the characters edited.
+  const int32_t editedEnd = dirtyEnd;
   while (start < n && first + static_cast<int32_t>(fresh.size()) < kMaxTextLines) {
-    if (incremental && start > dirtyEnd && EndsParagraph(chars, start)) {
+    if (incremental && start > editedEnd && EndsParagraph(chars, start)) {
       while (probe < old && lines[probe].first < start) ++probe;
       if (probe < old && lines[probe].first == start) {
         tail = probe;

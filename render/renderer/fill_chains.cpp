@@ -11,6 +11,7 @@
 
 #include "model/geometry/units.h"
 #include "model/planar/edges.h"
+#include "model/planar/loop_area_walk.h"
 #include "model/planar/loops.h"
 #include "model/planar/map_ops.h"
 #include "render/renderer/shape_parts.h"
@@ -31,7 +32,7 @@ HalfEdge* PreviousOnFace(HalfEdge& h) { return Twin(PrevHalfEdgeAtVertex(h)); }
 // unfilled loop.
 const FillStyle* ChainFill(const CRenderer& renderer, const PlanarMap& map, const Loop* loop,
                            FillStyle& storage) {
-  if (!loop || !loop->renderMark || !HasStyle(loop->fill)) return nullptr;
+  if (!loop || !HasStyle(loop->fill) || !IsMarkedForPaint(map, loop)) return nullptr;
   GetFillStyle(map, loop->fill, storage);
   AdjustFillForFlags(renderer, (loop->fill & kStyleSelectedBit) != 0, storage);
   return &storage;
@@ -59,30 +60,42 @@ bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map) {
   return MarkVisibleLoops(renderer, map, filled);
 }
 
+Rect FillChainArea(const CRenderer& renderer) {
+  return VisibleMapArea(renderer.drawingClip, kFillChainMargin);
+}
+
 bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map, Rect& filled) {
   Rect::SetEmpty(filled);
-  const Rect visible = VisibleMapArea(renderer.drawingClip, kFillChainMargin);
-  LoopWalk walk;
-  if (StartLoopWalk(walk, map) != 0) return false;
-  while (Loop* loop = NextLoop(walk)) {
+  const Rect visible = FillChainArea(renderer);
+  map.paintMark = NextVisitStamp();
+  const auto mark = [&](Loop& loop, Loop* parent) {
     // A hole belongs to the face around it, whatever its own bounds.
-    if (!(loop->flags & kLoopOuter) && walk.parent) {
-      loop->renderMark = walk.parent->renderMark;
-    } else {
-      loop->renderMark = Rect::Overlaps(loop->bounds, visible) ? 1 : 0;
-    }
-    if (!loop->renderMark || !HasStyle(loop->fill)) continue;
+    const bool marked = (!(loop.flags & kLoopOuter) && parent) ? IsMarkedForPaint(map, parent) : true;
+    loop.renderMark = marked ? map.paintMark : -map.paintMark;
+    if (!marked || !HasStyle(loop.fill)) return;
     FillStyle fill;
-    GetFillStyle(map, loop->fill, fill);
+    GetFillStyle(map, loop.fill, fill);
     if (!IsSpecialFill(fill)) {
-      Rect::Union(filled, loop->bounds, filled);
-      continue;
+      Rect::Union(filled, loop.bounds, filled);
+      return;
     }
-    AdjustFillForFlags(renderer, (loop->fill & kStyleSelectedBit) != 0, fill);
-    renderer.DrawSpecialFill(nullptr, loop, fill);
-    loop->renderMark = 0;  // drawn: the chains leave the face empty
+    AdjustFillForFlags(renderer, (loop.fill & kStyleSelectedBit) != 0, fill);
+    renderer.DrawSpecialFill(nullptr, &loop, fill);
+    loop.renderMark = -map.paintMark;  // drawn: the chains leave the face empty
+  };
+  return WalkLoopsOverlapping(map, visible, mark) == 0;
+}
+
+// The walk leaves paintMark on the loops it marked and its negation on
+// the ones it met and left unmarked; any other value is from an earlier
+// paint.
+bool IsMarkedForPaint(const PlanarMap& map, const Loop* loop) {
+  if (map.paintMark == 0) return false;
+  for (; loop && loop != &map.loopRoot; loop = ParentLoop(*loop)) {
+    if (loop->renderMark == map.paintMark) return true;
+    if (loop->renderMark == -map.paintMark || (loop->flags & kLoopOuter)) return false;
   }
-  return !walk.outOfMemory;
+  return false;
 }
 
 void SendFillChains(CRenderer& renderer, PlanarMap& map, const Rect& filled) {

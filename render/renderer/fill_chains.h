@@ -8,12 +8,19 @@
 
 namespace penmoor {
 
-// Sets each loop's render mark: non-zero for a visible face whose fill
-// the chains must draw. Faces with special fills are drawn here and
-// unmarked. False when the loops could not be built or walked. filled
-// gets the bounds of the faces whose fills the chains draw.
+// The map area whose faces the chains fill: the drawing clip and the
+// margin that faces' antialiased outlines reach into it from.
+Rect FillChainArea(const CRenderer& renderer);
+// Marks the loops of the visible faces whose fills the chains must draw,
+// walking only the loops that reach the view. Faces with special fills
+// are drawn here and left unmarked. False when the loops could not be
+// built or walked. filled gets the bounds of the faces whose fills the
+// chains draw.
 bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map);
 bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map, Rect& filled);
+// Whether the last MarkVisibleLoops marked loop: a hole the walk did not
+// reach lies clear of the view and goes with the face around it.
+bool IsMarkedForPaint(const PlanarMap& map, const Loop* loop);
 // One chain per run of edges between the same two loops, one of them
 // filled by the chains (within filled).
 void SendFillChains(CRenderer& renderer, PlanarMap& map, const Rect& filled);

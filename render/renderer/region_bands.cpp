@@ -35,25 +35,23 @@ int CutCount(uint32_t edgeCount) {
   return cuts;
 }
 
-bool IsMarked(const Loop* loop) { return loop && loop->renderMark; }
+bool IsMarked(const Loop* loop, int32_t mark) { return loop && loop->renderMark == mark; }
 
-// Marks the loop and its holes, unmarks every other loop of its map.
-bool MarkRegionLoops(Loop& region) {
-  LoopWalk walk;
-  if (StartLoopWalk(walk, *region.map) != 0) return false;
-  while (Loop* loop = NextLoop(walk)) {
-    loop->renderMark = (loop == &region || walk.parent == &region) ? 1 : 0;
-  }
-  return !walk.outOfMemory;
+// Marks the loop and its holes with a new mark, which it returns.
+int32_t MarkRegionLoops(Loop& region) {
+  const int32_t mark = NextVisitStamp();
+  region.renderMark = mark;
+  for (Loop* child = region.firstChild; child; child = child->next) child->renderMark = mark;
+  return mark;
 }
 
 // The region's boundary edges, filled on the region's side only; 0 or -1.
-int CopyRegionEdges(Loop& region, uint16_t fill, PlanarMap& target) {
+int CopyRegionEdges(Loop& region, int32_t mark, uint16_t fill, PlanarMap& target) {
   IndexScan scan;
   StartIndexScan(scan, region.map->index, kQuadEdgeItems, &region.bounds);
   while (Edge* source = NextEdge(scan)) {
-    const bool left = IsMarked(source->half[0].loop);
-    const bool right = IsMarked(source->half[1].loop);
+    const bool left = IsMarked(source->half[0].loop, mark);
+    const bool right = IsMarked(source->half[1].loop, mark);
     if (!left && !right) continue;
     Edge* copy = nullptr;
     if (NewEdge(source->curve, copy) != 0) return -1;
@@ -93,10 +91,10 @@ void FillRegionInBands(CRenderer& renderer, Loop& loop, const FillStyle& fill) {
   PlanarMap bands;  // both free their records when they go out of scope
   PlanarMap cuts;
   if (InitPlanarMap(bands, &area) != 0 || InitPlanarMap(cuts, &area) != 0) return;
-  if (!MarkRegionLoops(loop)) return;
+  const int32_t mark = MarkRegionLoops(loop);
   const uint16_t bandFill = FindOrAddFillStyle(bands, fill);
   if (!HasStyle(bandFill)) return;
-  if (CopyRegionEdges(loop, bandFill, bands) != 0) return;
+  if (CopyRegionEdges(loop, mark, bandFill, bands) != 0) return;
   if (AddCutLines(cuts, loop.bounds, area, CutCount(bands.edgeCount)) != 0) return;
   if (MergePlanarMap(cuts, bands, kMergeStroke) != 0) return;
   FillBandLoops(bands, renderer, fill);

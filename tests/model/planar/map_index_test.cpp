@@ -7,8 +7,10 @@
 
 #include "model/geometry/curve.h"
 #include "model/geometry/quad_tree.h"
+#include "model/planar/map_ops.h"
 #include "model/planar/planar_map.h"
 #include "tests/support/geometry_notation.h"
+#include "tests/support/planar_fixtures.h"
 
 namespace penmoor {
 namespace {
@@ -54,6 +56,7 @@ class MapIndexTest : public testing::Test {
   }
 
   void RemoveEdge(Edge* edge) {
+    Rect::Union(map.emptiedCells, IndexedRect(kQuadEdgeItems, &edge->link), map.emptiedCells);
     RemoveFromCell(edge->link);
     FreeEdgeRecord(edge);
   }
@@ -274,6 +277,39 @@ TEST_F(MapIndexTest, ScansOfAStripedIndexFindWhatAFullLookFinds) {
     Rect bounds;
     Curve::Bounds(edge->curve, bounds);
     ASSERT_EQ(FindCell(map.index, bounds, false), Holding(edge->link, kQuadEdgeItems));
+  }
+}
+
+// Cells below the root holding nothing, however deep.
+int EmptyCellsBelow(const QuadCell& cell) {
+  int empty = 0;
+  for (const QuadCell* child : cell.children) {
+    if (!child) continue;
+    if (!child->hasChildren && !child->firstItem[kQuadEdgeItems] && !child->firstItem[kQuadVertexItems]) ++empty;
+    empty += EmptyCellsBelow(*child);
+  }
+  return empty;
+}
+
+// Pruning looks only where items left the index; after seeded random
+// strokes, their undos and normalisation no empty cell is left anywhere.
+TEST_F(MapIndexTest, EditsAndUndosLeaveNoEmptyCellOncePruned) {
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    PlanarMap drawing;
+    ASSERT_EQ(InitPlanarMap(drawing, nullptr), 0);
+    UndoRecorder undo(drawing);
+    StrokeGenerator generator(seed, 12000, 100);
+    for (int i = 0; i < 12; ++i) {
+      ASSERT_EQ(AddStroke(drawing, generator.NextStroke(4)), 0);
+      ASSERT_EQ(NormalizePlanarMap(drawing), 0);
+      CommitEdit(drawing);
+      if (i % 3 == 1) {
+        ASSERT_EQ(undo.ReplayLastLog(), 0);
+        ASSERT_EQ(NormalizePlanarMap(drawing), 0);
+      }
+      ASSERT_EQ(EmptyCellsBelow(*drawing.index.root), 0) << "after stroke " << i;
+    }
   }
 }
 

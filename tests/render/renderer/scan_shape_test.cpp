@@ -116,7 +116,7 @@ TEST_F(ScanShapeTest, AHoleOutsideTheClipTakesTheVisibilityOfItsFace) {
   for (Loop* loop : MapLoops(map)) {
     const bool farAway = loop->bounds.xmin == TwipsToMapUnits(3000);
     const bool hole = farAway && !IsOuter(*loop);
-    EXPECT_EQ(loop->renderMark != 0, !farAway || hole) << loop->bounds << " outer " << IsOuter(*loop);
+    EXPECT_EQ(IsMarkedForPaint(map, loop), !farAway || hole) << loop->bounds << " outer " << IsOuter(*loop);
   }
 }
 
