@@ -97,7 +97,8 @@ class CTabloDoc : public OleDocument, public PageDocument {
   void StoreRecord(Archive& archive);
   void LoadRecord(Archive& archive);
   void LoadVersion1(Archive& archive);
-  void DeleteUnownedFileObjects(const Archive& archive);
+  // The pages and items the archive made that the document does not hold.
+  std::vector<PersistentObject*> UnownedFileObjects(const Archive& archive) const;
   void SavePageStream(CDocumentPage& page);
   bool OpenForeignFile(const std::string& path);
   void DestroyPages();

@@ -183,7 +183,7 @@ void CTabloDoc::LoadRecord(Archive& archive) {
     SerializeGlobalBlock(archive, ps.devMode);
     SerializeGlobalBlock(archive, ps.devNames);
   } catch (...) {
-    DeleteUnownedFileObjects(archive);
+    for (PersistentObject* object : UnownedFileObjects(archive)) delete object;
     throw;
   }
   if (!IsDrawableBounds(bounds)) FailRecord("page area out of range");
@@ -196,16 +196,18 @@ void CTabloDoc::LoadRecord(Archive& archive) {
   }
 }
 
-void CTabloDoc::DeleteUnownedFileObjects(const Archive& archive) {
-  // What the file made and nothing took yet goes now; the rest goes with
-  // the document's contents.
+std::vector<PersistentObject*> CTabloDoc::UnownedFileObjects(const Archive& archive) const {
+  // What the file made and nothing took yet; the rest goes with the
+  // document's contents.
   std::unordered_set<const PersistentObject*> owned(Items().begin(), Items().end());
   for (const CDocumentPage* p = firstPage; p != nullptr; p = p->nextPage) owned.insert(p);
+  std::vector<PersistentObject*> unowned;
   for (PersistentObject* object : archive.LoadedObjects()) {
     const bool fileObject =
         dynamic_cast<CDocumentPage*>(object) != nullptr || dynamic_cast<ClientItem*>(object) != nullptr;
-    if (fileObject && !owned.contains(object)) delete object;
+    if (fileObject && !owned.contains(object)) unowned.push_back(object);
   }
+  return unowned;
 }
 
 void CTabloDoc::LoadVersion1(Archive& archive) {
@@ -220,9 +222,12 @@ void CTabloDoc::LoadVersion1(Archive& archive) {
       root->InsertChild(static_cast<CPicObj*>(read), InsertWhere::kFrontmost);
     }
   } catch (...) {
+    // Told apart while every object the file made is still alive: freeing
+    // the page's contents frees the drawing objects among them.
+    const std::vector<PersistentObject*> unowned = UnownedFileObjects(archive);
     page->FreeContents();
     CPicObj::ResetReadObjects(true);
-    DeleteUnownedFileObjects(archive);
+    for (PersistentObject* object : unowned) delete object;
     throw;
   }
   CPicObj::ResetReadObjects(false);

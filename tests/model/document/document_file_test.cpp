@@ -515,6 +515,18 @@ TEST_F(DocumentFileTest, EveryCutOfAGoodRecordFailsCleanly) {
   }
 }
 
+// Cut after its first object, the older form frees what it read already
+// without touching it again.
+TEST_F(DocumentFileTest, EveryCutOfAnOlderRecordFailsCleanly) {
+  const Bytes good = Version1Record({Rect{100, 600, 200, 900}, Rect{500, 1000, 300, 700}});
+  for (std::size_t n = 1; n < good.size(); ++n) {
+    WriteFile(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)));
+    CTabloDoc doc;
+    EXPECT_FALSE(doc.OpenDocumentFile(path)) << n << " bytes";
+    EXPECT_EQ(doc.firstPage, nullptr);
+  }
+}
+
 TEST_F(DocumentFileTest, SettingsReadFromAFileAreChecked) {
   struct Case {
     const char* what;
