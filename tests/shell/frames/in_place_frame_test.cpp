@@ -9,7 +9,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSizeGrip>
 
 #include "editing/view/embedded_object_transfer.h"
@@ -20,8 +23,15 @@
 #include "platform/settings/profile.h"
 #include "platform/ui/scroll_view.h"
 #include "shell/app/settings_keys.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/menu_builder.h"
+#include "shell/frames/bar_placement.h"
 #include "shell/frames/editor_commands.h"
+#include "shell/frames/embedded_window.h"
+#include "shell/frames/in_place_bars.h"
+#include "shell/frames/main_tool_bar.h"
 #include "shell/frames/main_toolbars.h"
+#include "shell/frames/tablo_tool_bar.h"
 #include "shell/frames/object_commands.h"
 #include "shell/dialogs/toolbars_dialog.h"
 #include "tests/render/interchange/embedded_fixtures.h"
@@ -53,6 +63,46 @@ class InPlaceFrameTest : public RunningEditorTest {
   CInPlaceFrame* Activate() {
     EXPECT_TRUE(RunObjectVerb(View(), 0));
     return CInPlaceFrame::Current();
+  }
+  // The in-place frame's bar, shown in the main frame; null when none.
+  QDockWidget* InPlaceDock(const char* barName) {
+    return app->MainFrame().findChild<QDockWidget*>(QString(barName) + "Dock");
+  }
+  bool InPlaceBarShown(const char* barName) {
+    QDockWidget* dock = InPlaceDock(barName);
+    return dock != nullptr && !dock->isHidden();
+  }
+  std::vector<std::string> MenuTitles() {
+    std::vector<std::string> titles;
+    for (QAction* action : app->MainFrame().menuBar()->actions()) titles.push_back(action->text().toStdString());
+    return titles;
+  }
+  QAction* MenuItem(const char* title, uint32_t id) {
+    for (QAction* action : app->MainFrame().menuBar()->actions()) {
+      if (action->text() != title || action->menu() == nullptr) continue;
+      for (QAction* item : action->menu()->actions()) {
+        if (CommandIdOf(*item) == id) return item;
+      }
+    }
+    return nullptr;
+  }
+  // The object's middle in the container view's client pixels.
+  QPoint ObjectMiddle() {
+    Rect bounds;
+    Rect::SetEmpty(bounds);
+    object_->GetBounds(bounds, true);
+    Matrix toClient;
+    View().GetDocToClientMatrix(toClient);
+    Point middle;
+    Matrix::TransformPoint(toClient, Point{(bounds.xmin + bounds.xmax) / 2, (bounds.ymin + bounds.ymax) / 2}, middle);
+    return QPoint(middle.x, middle.y);
+  }
+  static int SelectedChildren(const CPicObj& group) {
+    int selected = 0;
+    for (const CPicObj* child = group.backmost; child != nullptr; child = child->front) {
+      selected += (child->flags & kObjSelected) != 0;
+    }
+    return selected;
   }
 
   TestFolder folder_{"penmoor-inplace-"};
@@ -164,6 +214,111 @@ TEST_F(InPlaceFrameTest, ToolbarSwitchesComeFromAndGoToTheProfile) {
   ASSERT_TRUE(frame->View().OnCmdMsg(kCmdToolbars, CommandCode::kCommand, nullptr));
   ASSERT_EQ(prompt.shown.size(), 1u);
   EXPECT_EQ(Profile().GetProfileString(kOleToolbarSettings.section, kOleToolbarSettings.entry), "1 0 0 1");
+}
+
+TEST_F(InPlaceFrameTest, ItsOwnBarsAndMenusStandInWhileInPlaceAndGoAfter) {
+  const std::vector<std::string> drawingMenus = MenuTitles();
+  CInPlaceFrame* frame = Activate();
+  ASSERT_NE(frame, nullptr);
+  MainToolbars& bars = frame->Bars().Bars();
+  ASSERT_NE(bars.StandardBar(), nullptr);
+  ASSERT_NE(bars.DrawingBar(), nullptr);
+  EXPECT_EQ(bars.StandardBar()->EntryCount(), 17);
+  EXPECT_EQ(bars.StandardBar()->ZoomBox(), nullptr);
+  EXPECT_EQ(CommandIdOf(*bars.StandardBar()->EntryAction(0)), kCmdEditCut);
+  EXPECT_EQ(bars.DrawingBar()->EntryCount(), 9);
+  for (int i = 0; i < bars.DrawingBar()->EntryCount(); ++i) {
+    EXPECT_NE(CommandIdOf(*bars.DrawingBar()->EntryAction(i)), kCmdMagnifier);
+  }
+  EXPECT_TRUE(InPlaceBarShown("MainOleToolBar"));
+  EXPECT_TRUE(InPlaceBarShown("TabloOleToolBar"));
+  EXPECT_EQ(app->MainFrame().dockWidgetArea(InPlaceDock("TabloOleToolBar")), Qt::TopDockWidgetArea);
+  EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&File", "&Edit", "&View", "F&ormat", "&Tools", "O&bject",
+                                                    "&Motifry", "&Window", "&Help"}));
+
+  // The merged Edit menu and the in-place bar's buttons work on the
+  // drawing in place, not on the container.
+  QAction* selectAll = MenuItem("&Edit", kCmdEditSelectAll);
+  ASSERT_NE(selectAll, nullptr);
+  selectAll->trigger();
+  EXPECT_GT(SelectedChildren(*frame->View().EditedGroup()), 0);
+  EXPECT_EQ(SelectedChildren(*View().EditedGroup()), 1);
+  const int inPlaceSelected = SelectedChildren(*frame->View().EditedGroup());
+  bars.StandardBar()->EntryAction(0)->trigger();  // Cut
+  EXPECT_EQ(SelectedChildren(*frame->View().EditedGroup()), 0);
+  EXPECT_GT(inPlaceSelected, 0);
+  EXPECT_EQ(LoneSelectedObject(View()), object_);
+
+  frame->Close();
+  DeliverDeferredDeletes();
+  EXPECT_EQ(InPlaceDock("MainOleToolBar"), nullptr);
+  EXPECT_EQ(InPlaceDock("TabloOleToolBar"), nullptr);
+  EXPECT_TRUE(BarShown(Toolbar::kStandard));
+  EXPECT_TRUE(BarShown(Toolbar::kDrawing));
+  EXPECT_EQ(MenuTitles(), drawingMenus);
+  for (const StringSetting* placement : {&kOleMainToolbarPlacement, &kOleDrawingToolbarPlacement}) {
+    const std::string stored = Profile().GetProfileString(placement->section, placement->entry);
+    EXPECT_TRUE(ParseBarPlacement(stored).has_value()) << placement->entry << ": " << stored;
+  }
+}
+
+TEST_F(InPlaceFrameTest, TheToolbarsCommandShowsHidesAndMakesTheInPlaceBars) {
+  // Off when the edit starts, the standard bar is not made at all.
+  Profile().WriteProfileString(kOleToolbarSettings.section, kOleToolbarSettings.entry, "1 1 0 1");
+  CInPlaceFrame* frame = Activate();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(InPlaceDock("MainOleToolBar"), nullptr);
+  ScriptedToolbarsPrompt prompt;
+  struct Case {
+    bool standard, drawing;
+  };
+  for (const Case& c : {Case{true, true}, Case{false, false}, Case{true, false}, Case{true, true}}) {
+    ToolbarsChoices chosen;
+    chosen.largeButtons = true;
+    chosen.colorButtons = true;
+    chosen.standardBar = c.standard;
+    chosen.drawingBar = c.drawing;
+    prompt.answer = chosen;
+    frame->RunToolbarsCommand();
+    EXPECT_EQ(InPlaceBarShown("MainOleToolBar"), c.standard) << c.standard << c.drawing;
+    EXPECT_EQ(InPlaceBarShown("TabloOleToolBar"), c.drawing) << c.standard << c.drawing;
+  }
+  // The main frame's bars stay put away meanwhile.
+  EXPECT_FALSE(BarShown(Toolbar::kStandard));
+  EXPECT_FALSE(BarShown(Toolbar::kDrawing));
+}
+
+TEST_F(InPlaceFrameTest, ADoubleClickEditsInPlaceAndWithCtrlOpensAWindow) {
+  CurrentTool& current = app->Current();
+  current.SelectTool(current.Tools().arrow, true, kArrowPanel, ToolButtonIndex(kToolArrow));
+  View().OnLButtonDblClk(kMouseLeft, ObjectMiddle());
+  CInPlaceFrame* frame = CInPlaceFrame::Current();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(object_->item->state, ClientItemState::kActiveUI);
+  frame->Close();
+  DeliverDeferredDeletes();
+
+  View().OnLButtonDblClk(kMouseLeft | kMouseControl, ObjectMiddle());
+  EXPECT_EQ(CInPlaceFrame::Current(), nullptr);
+  CEmbeddedWindow* window = CEmbeddedWindow::Of(*object_->item);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isWindow() && window->isVisible());
+  EXPECT_EQ(object_->item->state, ClientItemState::kOpen);
+  // A new page area in the window reaches the container's object at once.
+  Rect before;
+  Rect::SetEmpty(before);
+  object_->GetBounds(before, true);
+  window->Drawing().SetBounds(Rect{0, 1440, 0, 720});
+  Rect after;
+  Rect::SetEmpty(after);
+  object_->GetBounds(after, true);
+  EXPECT_NEAR(after.xmax - after.xmin, 1440, 30);
+  EXPECT_NEAR(after.ymax - after.ymin, 720, 30);
+  EXPECT_NE(after.xmax - after.xmin, before.xmax - before.xmin);
+  window->close();
+  DeliverDeferredDeletes();
+  EXPECT_EQ(CEmbeddedWindow::Of(*object_->item), nullptr);
+  EXPECT_EQ(object_->item->state, ClientItemState::kLoaded);
 }
 
 TEST(InPlaceToolbarsDialog, ShowsSixSwitchesWithoutAStatusBar) {
