@@ -86,16 +86,23 @@ class InPlaceFrameTest : public RunningEditorTest {
     }
     return nullptr;
   }
-  // The object's middle in the container view's client pixels.
-  QPoint ObjectMiddle() {
+  Rect ObjectBounds() {
     Rect bounds;
     Rect::SetEmpty(bounds);
     object_->GetBounds(bounds, true);
+    return bounds;
+  }
+  // A point of the container's drawing in its view's client pixels.
+  QPoint ContainerClient(Point doc) {
     Matrix toClient;
     View().GetDocToClientMatrix(toClient);
-    Point middle;
-    Matrix::TransformPoint(toClient, Point{(bounds.xmin + bounds.xmax) / 2, (bounds.ymin + bounds.ymax) / 2}, middle);
-    return QPoint(middle.x, middle.y);
+    Point client;
+    Matrix::TransformPoint(toClient, doc, client);
+    return QPoint(client.x, client.y);
+  }
+  QPoint ObjectMiddle() {
+    const Rect bounds = ObjectBounds();
+    return ContainerClient(Point{(bounds.xmin + bounds.xmax) / 2, (bounds.ymin + bounds.ymax) / 2});
   }
   static int SelectedChildren(const CPicObj& group) {
     int selected = 0;
@@ -125,14 +132,8 @@ TEST_F(InPlaceFrameTest, EditInPlaceSwapsTheBarsAndEscBringsTheDrawingBack) {
   EXPECT_EQ(frame->parentWidget(), &View());
   EXPECT_TRUE(frame->Drawing().IsInPlaceActive());
   EXPECT_EQ(frame->ResizeBar().objectName(), QString::number(kResizeBarId));
-  Rect placed;
-  Rect::SetEmpty(placed);
-  object_->GetBounds(placed, true);
-  Matrix toClient;
-  View().GetDocToClientMatrix(toClient);
-  Point corner;
-  Matrix::TransformPoint(toClient, Point{placed.xmin, placed.ymin}, corner);
-  EXPECT_LE((frame->geometry().topLeft() - QPoint(corner.x, corner.y)).manhattanLength(), 1);
+  const Rect placed = ObjectBounds();
+  EXPECT_LE((frame->geometry().topLeft() - ContainerClient(Point{placed.xmin, placed.ymin})).manhattanLength(), 1);
 
   // A pencil stroke across the object's white lower part, drawn in the
   // in-place view with the pointer.
@@ -305,13 +306,9 @@ TEST_F(InPlaceFrameTest, ADoubleClickEditsInPlaceAndWithCtrlOpensAWindow) {
   EXPECT_TRUE(window->isWindow() && window->isVisible());
   EXPECT_EQ(object_->item->state, ClientItemState::kOpen);
   // A new page area in the window reaches the container's object at once.
-  Rect before;
-  Rect::SetEmpty(before);
-  object_->GetBounds(before, true);
+  const Rect before = ObjectBounds();
   window->Drawing().SetBounds(Rect{0, 1440, 0, 720});
-  Rect after;
-  Rect::SetEmpty(after);
-  object_->GetBounds(after, true);
+  const Rect after = ObjectBounds();
   EXPECT_NEAR(after.xmax - after.xmin, 1440, 30);
   EXPECT_NEAR(after.ymax - after.ymin, 720, 30);
   EXPECT_NE(after.xmax - after.xmin, before.xmax - before.xmin);
