@@ -60,6 +60,8 @@ CInPlaceFrame::CInPlaceFrame(CTabloView& container, MdiFrame& containerFrame, CT
 }
 
 CInPlaceFrame::~CInPlaceFrame() {
+  // Gone with its container's window, without Close: the tools forget it.
+  if (!closing_ && g_openFrame == this && g_toolHost != nullptr) g_toolHost->LeaveInPlace(*this);
   if (view_ != nullptr) view_->DetachDocument();
   if (g_openFrame == this) g_openFrame = nullptr;
 }

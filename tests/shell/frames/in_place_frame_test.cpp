@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSizeGrip>
 
 #include "editing/view/embedded_object_transfer.h"
@@ -103,6 +104,12 @@ class InPlaceFrameTest : public RunningEditorTest {
   QPoint ObjectMiddle() {
     const Rect bounds = ObjectBounds();
     return ContainerClient(Point{(bounds.xmin + bounds.xmax) / 2, (bounds.ymin + bounds.ymax) / 2});
+  }
+  // A double click on the object in the container, as the pointer gives it.
+  void DoubleClickObject(Qt::KeyboardModifiers keys) {
+    const QPoint at = ObjectMiddle();
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, View().mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, keys);
+    QApplication::sendEvent(&View(), &click);
   }
   static int SelectedChildren(const CPicObj& group) {
     int selected = 0;
@@ -236,6 +243,10 @@ TEST_F(InPlaceFrameTest, ItsOwnBarsAndMenusStandInWhileInPlaceAndGoAfter) {
   EXPECT_EQ(app->MainFrame().dockWidgetArea(InPlaceDock("TabloOleToolBar")), Qt::TopDockWidgetArea);
   EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&File", "&Edit", "&View", "F&ormat", "&Tools", "O&bject",
                                                     "&Motifry", "&Window", "&Help"}));
+  // The tools' panels follow in the in-place drawing bar.
+  CurrentTool& current = app->Current();
+  current.SelectTool(current.Tools().pencil, true, kPencilPanel, ToolButtonIndex(kToolPencil));
+  EXPECT_EQ(bars.DrawingBar()->ShownPanel(), kPencilPanel);
 
   // The merged Edit menu and the in-place bar's buttons work on the
   // drawing in place, not on the container.
@@ -257,6 +268,10 @@ TEST_F(InPlaceFrameTest, ItsOwnBarsAndMenusStandInWhileInPlaceAndGoAfter) {
   EXPECT_TRUE(BarShown(Toolbar::kStandard));
   EXPECT_TRUE(BarShown(Toolbar::kDrawing));
   EXPECT_EQ(MenuTitles(), drawingMenus);
+  // The in-place frame has left the tools' frames.
+  current.SelectTool(current.Tools().brush, true, kBrushPanel, ToolButtonIndex(kToolBrush));
+  auto& mainBars = dynamic_cast<MainToolbars&>(app->MainFrame().Toolbars());
+  EXPECT_EQ(mainBars.DrawingBar()->ShownPanel(), kBrushPanel);
   for (const StringSetting* placement : {&kOleMainToolbarPlacement, &kOleDrawingToolbarPlacement}) {
     const std::string stored = Profile().GetProfileString(placement->section, placement->entry);
     EXPECT_TRUE(ParseBarPlacement(stored).has_value()) << placement->entry << ": " << stored;
@@ -292,14 +307,14 @@ TEST_F(InPlaceFrameTest, TheToolbarsCommandShowsHidesAndMakesTheInPlaceBars) {
 TEST_F(InPlaceFrameTest, ADoubleClickEditsInPlaceAndWithCtrlOpensAWindow) {
   CurrentTool& current = app->Current();
   current.SelectTool(current.Tools().arrow, true, kArrowPanel, ToolButtonIndex(kToolArrow));
-  View().OnLButtonDblClk(kMouseLeft, ObjectMiddle());
+  DoubleClickObject(Qt::NoModifier);
   CInPlaceFrame* frame = CInPlaceFrame::Current();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(object_->item->state, ClientItemState::kActiveUI);
   frame->Close();
   DeliverDeferredDeletes();
 
-  View().OnLButtonDblClk(kMouseLeft | kMouseControl, ObjectMiddle());
+  DoubleClickObject(Qt::ControlModifier);
   EXPECT_EQ(CInPlaceFrame::Current(), nullptr);
   CEmbeddedWindow* window = CEmbeddedWindow::Of(*object_->item);
   ASSERT_NE(window, nullptr);
