@@ -139,6 +139,8 @@ void MdiFrame::MergeMenus(const MenuResource& container, const AcceleratorTable&
 void MdiFrame::EndMergedMenus() {
   if (!merged_) return;
   merged_ = false;
+  // A frame going has no menus to show again.
+  if (destroying_) return;
   shownMenu_ = nullptr;
   OnUpdateFrameMenu();
 }

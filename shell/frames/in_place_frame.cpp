@@ -60,8 +60,8 @@ CInPlaceFrame::CInPlaceFrame(CTabloView& container, MdiFrame& containerFrame, CT
 }
 
 CInPlaceFrame::~CInPlaceFrame() {
-  // Gone with its container's window, without Close: the tools forget it.
-  if (!closing_ && g_openFrame == this && g_toolHost != nullptr) g_toolHost->LeaveInPlace(*this);
+  // Gone with its container's window, without Close.
+  if (!closing_ && g_openFrame == this) TakeDownInterface();
   if (view_ != nullptr) view_->DetachDocument();
   if (g_openFrame == this) g_openFrame = nullptr;
 }
@@ -111,6 +111,13 @@ void CInPlaceFrame::OnActivate() {
     current_.Tool().UpdatePanel(0);
   }
   bars_->Show(true, settings_, Profile());
+}
+
+void CInPlaceFrame::TakeDownInterface() {
+  bars_.reset();
+  if (g_toolHost != nullptr) g_toolHost->LeaveInPlace(*this);
+  containerFrame_.EndMergedMenus();
+  ShowMainToolBars(true);
 }
 
 void CInPlaceFrame::MergeMenus() {
@@ -206,10 +213,7 @@ void CInPlaceFrame::Close() {
   container_.removeEventFilter(this);
   Profile profile;
   bars_->SavePlacements(profile);
-  bars_.reset();
-  if (g_toolHost != nullptr) g_toolHost->LeaveInPlace(*this);
-  containerFrame_.EndMergedMenus();
-  ShowMainToolBars(true);
+  TakeDownInterface();
   session_.Close(CloseOption::kSaveIfDirty);
   item_.state = ClientItemState::kLoaded;
   item_.inPlaceSite = nullptr;

@@ -83,6 +83,8 @@ class CInPlaceFrame : public QWidget, public InPlaceSite, public CommandTarget, 
   // The frame comes up: the tool's panel is shown in its drawing bar.
   void OnActivate();
   void MergeMenus();
+  // The bars, menus and tools' frame back as they were before.
+  void TakeDownInterface();
   QRect ItemPosition() const;
   void ShowMainToolBars(bool show);
 

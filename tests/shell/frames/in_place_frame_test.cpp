@@ -26,6 +26,7 @@
 #include "shell/app/settings_keys.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/menu_builder.h"
+#include "shell/frames/tablo_doc_template.h"
 #include "shell/frames/bar_placement.h"
 #include "shell/frames/editor_commands.h"
 #include "shell/frames/embedded_window.h"
@@ -331,6 +332,23 @@ TEST_F(InPlaceFrameTest, ADoubleClickEditsInPlaceAndWithCtrlOpensAWindow) {
   DeliverDeferredDeletes();
   EXPECT_EQ(CEmbeddedWindow::Of(*object_->item), nullptr);
   EXPECT_EQ(object_->item->state, ClientItemState::kLoaded);
+}
+
+TEST_F(InPlaceFrameTest, ClosingTheContainerWhileInPlaceGivesTheEditorItsBarsAndMenusBack) {
+  ASSERT_NE(Activate(), nullptr);
+  ASSERT_NE(object_->item->document, nullptr);
+  app->DocTemplate().CloseDocument(*object_->item->document);
+  DeliverDeferredDeletes();
+  EXPECT_EQ(CInPlaceFrame::Current(), nullptr);
+  EXPECT_EQ(InPlaceDock("MainOleToolBar"), nullptr);
+  EXPECT_EQ(InPlaceDock("TabloOleToolBar"), nullptr);
+  EXPECT_FALSE(app->MainFrame().MenusMerged());
+  EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&File", "&View", "&Motifry", "&Help"}));
+  EXPECT_TRUE(BarShown(Toolbar::kDrawing));
+  CurrentTool& current = app->Current();
+  current.SelectTool(current.Tools().pencil, true, kPencilPanel, ToolButtonIndex(kToolPencil));
+  auto& mainBars = dynamic_cast<MainToolbars&>(app->MainFrame().Toolbars());
+  EXPECT_EQ(mainBars.DrawingBar()->ShownPanel(), kPencilPanel);
 }
 
 TEST(InPlaceToolbarsDialog, ShowsSixSwitchesWithoutAStatusBar) {
