@@ -25,7 +25,7 @@ bool EmbeddedSession::Open() {
     return false;
   }
   serverItem_ = doc_->OnGetEmbeddedItem();
-  serverItem_->Advise({[this] { PutBack(); },
+  serverItem_->Advise({[this] { Update(); },
                        [this](bool shown) {
                          item_.state = shown ? ClientItemState::kOpen : ClientItemState::kLoaded;
                          item_.OnChange(ItemChange::kChanged);
@@ -38,7 +38,7 @@ void EmbeddedSession::Close(CloseOption option) {
   serverItem_.reset();
 }
 
-void EmbeddedSession::PutBack() {
+void EmbeddedSession::Update() {
   try {
     Storage storage = item_.ItemStorage();
     if (!StoreEmbeddedDrawing(*doc_, storage, WorkFile(work_))) return;

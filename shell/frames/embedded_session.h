@@ -26,13 +26,14 @@ class EmbeddedSession {
   bool Open();
   // The container's copy is brought up to date unless told not to.
   void Close(CloseOption option);
+  // The drawing into the item's storage now; the item shows its new
+  // picture.
+  void Update();
 
   CTabloDoc& Drawing() { return *doc_; }
   CTabloCntrItem& Item() { return item_; }
 
  private:
-  // The drawing into the item's storage; the item shows its new picture.
-  void PutBack();
 
   CTabloCntrItem& item_;
   QTemporaryDir work_;

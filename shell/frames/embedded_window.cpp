@@ -1,12 +1,17 @@
 #include "shell/frames/embedded_window.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_cntr_item.h"
+#include "platform/ui/application.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/menu_builder.h"
+#include "shell/frames/editor_menus.h"
 #include "shell/frames/drawing_view_commands.h"
 
 namespace penmoor {
@@ -42,6 +47,7 @@ CEmbeddedWindow* CEmbeddedWindow::Open(CTabloCntrItem& item) {
   window->layout()->addWidget(window->view_);
   AddDrawingViewCommands(*window->view_);
   window->view_->AttachDocument(window->Drawing(), nullptr);
+  window->AddMenus();
   OpenWindows().push_back(window);
   window->show();
   window->view_->OnInitialUpdate();
@@ -55,6 +61,22 @@ CEmbeddedWindow::CEmbeddedWindow(CTabloCntrItem& item) : QWidget(nullptr, Qt::Wi
   resize(kWindowSize);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void CEmbeddedWindow::AddMenus() {
+  auto* bar = new QMenuBar(this);
+  layout()->setMenuBar(bar);
+  BuildMenuBar(*bar, EditorMenu(kResourceServerEmbedded), *this);
+  InstallAccelerators(*this, EditorAccelerators(kResourceServerEmbedded), *this);
+  MessageMap().On(kCmdFileClose, [this] { close(); });
+  MessageMap().On(kCmdFileUpdate, [this] { session_.Update(); });
+}
+
+bool CEmbeddedWindow::OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) {
+  if (view_ != nullptr && view_->OnCmdMsg(id, code, ui)) return true;
+  if (CommandTarget::OnCmdMsg(id, code, ui)) return true;
+  Application* app = Application::Get();
+  return app != nullptr && app->OnCmdMsg(id, code, ui);
 }
 
 CEmbeddedWindow::~CEmbeddedWindow() {

@@ -1,9 +1,12 @@
 // CEmbeddedWindow: an embedded drawing opened in a window of its own (the
-// open verb). The container hatches the object while the window shows;
-// closing the window puts the drawing back into the object.
+// open verb), with the menus and keys of an embedded drawing. The
+// container hatches the object while the window shows; Update puts the
+// drawing back into the object at once, closing the window does too.
 #pragma once
 
 #include <QWidget>
+
+#include "platform/ui/command_target.h"
 
 #include "shell/frames/embedded_session.h"
 
@@ -11,7 +14,7 @@ namespace penmoor {
 
 class CTabloView;
 
-class CEmbeddedWindow : public QWidget {
+class CEmbeddedWindow : public QWidget, public CommandTarget {
  public:
   // The item's window, raised when it is open already; null when its
   // drawing cannot be read.
@@ -24,11 +27,16 @@ class CEmbeddedWindow : public QWidget {
   CTabloView& View() { return *view_; }
   CTabloDoc& Drawing() { return session_.Drawing(); }
 
+  // Commands go to the drawing's view, then to the window (Close,
+  // Update), then to the application.
+  bool OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   explicit CEmbeddedWindow(CTabloCntrItem& item);
+  void AddMenus();
 
   EmbeddedSession session_;
   CTabloView* view_ = nullptr;

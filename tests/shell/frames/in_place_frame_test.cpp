@@ -328,7 +328,21 @@ TEST_F(InPlaceFrameTest, ADoubleClickEditsInPlaceAndWithCtrlOpensAWindow) {
   EXPECT_NEAR(after.xmax - after.xmin, 1440, 30);
   EXPECT_NEAR(after.ymax - after.ymin, 720, 30);
   EXPECT_NE(after.xmax - after.xmin, before.xmax - before.xmin);
-  window->close();
+  // The window has an embedded drawing's menus; its File Close ends it.
+  auto* menus = window->findChild<QMenuBar*>();
+  ASSERT_NE(menus, nullptr);
+  ASSERT_FALSE(menus->actions().isEmpty());
+  QMenu* file = menus->actions().front()->menu();
+  ASSERT_NE(file, nullptr);
+  QAction* close = nullptr;
+  bool update = false;
+  for (QAction* item : file->actions()) {
+    if (CommandIdOf(*item) == kCmdFileClose) close = item;
+    update = update || CommandIdOf(*item) == kCmdFileUpdate;
+  }
+  EXPECT_TRUE(update);
+  ASSERT_NE(close, nullptr);
+  close->trigger();
   DeliverDeferredDeletes();
   EXPECT_EQ(CEmbeddedWindow::Of(*object_->item), nullptr);
   EXPECT_EQ(object_->item->state, ClientItemState::kLoaded);
