@@ -8,7 +8,6 @@
 
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_cntr_item.h"
-#include "platform/ui/application.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/menu_builder.h"
 #include "shell/frames/editor_menus.h"
@@ -44,6 +43,7 @@ CEmbeddedWindow* CEmbeddedWindow::Open(CTabloCntrItem& item) {
     return nullptr;
   }
   window->view_ = new CTabloView(window);
+  window->RouteToView(window->view_);
   window->layout()->addWidget(window->view_);
   AddDrawingViewCommands(*window->view_);
   window->view_->AttachDocument(window->Drawing(), nullptr);
@@ -70,13 +70,6 @@ void CEmbeddedWindow::AddMenus() {
   InstallAccelerators(*this, EditorAccelerators(kResourceServerEmbedded), *this);
   MessageMap().On(kCmdFileClose, [this] { close(); });
   MessageMap().On(kCmdFileUpdate, [this] { session_.Update(); });
-}
-
-bool CEmbeddedWindow::OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) {
-  if (view_ != nullptr && view_->OnCmdMsg(id, code, ui)) return true;
-  if (CommandTarget::OnCmdMsg(id, code, ui)) return true;
-  Application* app = Application::Get();
-  return app != nullptr && app->OnCmdMsg(id, code, ui);
 }
 
 CEmbeddedWindow::~CEmbeddedWindow() {

@@ -6,15 +6,14 @@
 
 #include <QWidget>
 
-#include "platform/ui/command_target.h"
-
 #include "shell/frames/embedded_session.h"
+#include "shell/frames/view_window_commands.h"
 
 namespace penmoor {
 
 class CTabloView;
 
-class CEmbeddedWindow : public QWidget, public CommandTarget {
+class CEmbeddedWindow : public QWidget, public ViewWindowCommands {
  public:
   // The item's window, raised when it is open already; null when its
   // drawing cannot be read.
@@ -26,10 +25,6 @@ class CEmbeddedWindow : public QWidget, public CommandTarget {
 
   CTabloView& View() { return *view_; }
   CTabloDoc& Drawing() { return session_.Drawing(); }
-
-  // Commands go to the drawing's view, then to the window (Close,
-  // Update), then to the application.
-  bool OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -9,7 +9,6 @@
 #include "model/document/tablo_cntr_item.h"
 #include "shell/frames/drawing_view_commands.h"
 #include "platform/settings/profile.h"
-#include "platform/ui/application.h"
 #include "platform/ui/mdi_frame.h"
 #include "shell/app/current_tool.h"
 #include "shell/app/settings_keys.h"
@@ -72,6 +71,7 @@ bool CInPlaceFrame::Open() {
   // Its rulers and page tabs draw as they do inside a container.
   doc.SetInPlaceActive(true);
   view_ = new CTabloView(this);
+  RouteToView(view_);
   AddDrawingViewCommands(*view_);
   view_->AttachDocument(doc, nullptr);
   view_->Commands().On(kCmdToolbars, [this] { RunToolbarsCommand(); });
@@ -123,13 +123,6 @@ void CInPlaceFrame::TakeDownInterface() {
 void CInPlaceFrame::MergeMenus() {
   containerFrame_.MergeMenus(EditorMenu(kResourceContainerInPlace), EditorAccelerators(kResourceContainerInPlace),
                              EditorMenu(kResourceServerInPlace), EditorAccelerators(kResourceServerInPlace), *this);
-}
-
-bool CInPlaceFrame::OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) {
-  if (view_ != nullptr && view_->OnCmdMsg(id, code, ui)) return true;
-  if (CommandTarget::OnCmdMsg(id, code, ui)) return true;
-  Application* app = Application::Get();
-  return app != nullptr && app->OnCmdMsg(id, code, ui);
 }
 
 void CInPlaceFrame::ShowPanel(int32_t panel) {

@@ -14,9 +14,9 @@
 
 #include "editing/tools/tool_host.h"
 #include "platform/framework/client_item.h"
-#include "platform/ui/command_target.h"
 #include "shell/app/settings_fields.h"
 #include "shell/frames/embedded_session.h"
+#include "shell/frames/view_window_commands.h"
 
 class QSizeGrip;
 
@@ -33,7 +33,7 @@ inline constexpr uint32_t kResizeBarId = 0xE803;
 // The container cannot shrink the drawing below a quarter inch.
 inline constexpr int32_t kMinInPlaceTwips = 360;
 
-class CInPlaceFrame : public QWidget, public InPlaceSite, public CommandTarget, public ToolFrame {
+class CInPlaceFrame : public QWidget, public InPlaceSite, public ViewWindowCommands, public ToolFrame {
  public:
   // Opens the item's drawing in place in the view of the container that
   // shows its page; the frame open before is closed first. Null when the
@@ -61,9 +61,6 @@ class CInPlaceFrame : public QWidget, public InPlaceSite, public CommandTarget, 
   void RunToolbarsCommand();
   // InPlaceSite: the object moved in the container.
   void SetItemRects() override;
-
-  // Commands go to the drawing's view, then to the application.
-  bool OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) override;
 
   // ToolFrame.
   bool IsVisible() const override { return isVisible(); }
