@@ -8,9 +8,11 @@
 #include "editing/tools/tool_host.h"
 #include "editing/tools/tool_ids.h"
 #include "editing/view/tablo_view.h"
+#include "editing/view/object_verbs.h"
 #include "editing/view/view_command_ids.h"
 #include "editing/view/view_tools.h"
 #include "model/document/page_edit.h"
+#include "model/document/pic_ole.h"
 #include "model/objects/pic_shape.h"
 #include "model/planar/map_ops.h"
 #include "model/planar/tool_ops.h"
@@ -51,10 +53,13 @@ bool Ready(const CTabloView* view) {
   return view != nullptr && view->ShownPage() != nullptr && view->EditedShape() != nullptr;
 }
 
-// A group is entered and a text edited; any other object returns to the
-// whole drawing.
-void OpenObject(CTabloView& view, CPicObj& object) {
-  if (auto* text = dynamic_cast<CPicText*>(&object)) {
+// A group is entered, a text edited and an embedded object opened (with
+// Ctrl in a window of its own); any other object returns to the whole
+// drawing.
+void OpenObject(CTabloView& view, CPicObj& object, uint32_t flags) {
+  if (auto* embedded = dynamic_cast<CPicOle*>(&object)) {
+    DoObjectVerb(*embedded, (flags & kMouseControl) != 0 ? kVerbOpen : kVerbPrimary);
+  } else if (auto* text = dynamic_cast<CPicText*>(&object)) {
     view.BeginTextEdit(text);
   } else if (auto* group = dynamic_cast<CPicShape*>(&object)) {
     RunPageChange(*view.ShownPage(), kChangeEdit, [&view, group] {
@@ -95,7 +100,7 @@ int CArrowTool::OnLButtonDblClk(CTabloView* view, uint32_t flags, QPoint point) 
   view->HitTest(q);
   PlanarMap& map = view->EditedShape()->map;
   if (q.object != nullptr) {
-    OpenObject(*view, *q.object);
+    OpenObject(*view, *q.object, flags);
   } else if (q.edge != nullptr && HasStyle(q.edge->line)) {
     RunPageChange(*view->ShownPage(), kChangeEdit, [&] { RequireSuccess(SelectConnectedLines(map, *q.edge, true)); });
   } else if (q.fill != nullptr) {

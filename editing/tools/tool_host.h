@@ -43,6 +43,10 @@ class ToolHost {
   // A colour popup of that frame's drawing toolbar opened (null: the
   // popup closed); GetActiveToolBar answers that frame's bar once.
   virtual void SetColorPopupFrame(ToolFrame* frame) { (void)frame; }
+  // An in-place frame opened: it joins the frame list and is the current
+  // main window until it leaves.
+  virtual void EnterInPlace(ToolFrame& frame) { (void)frame; }
+  virtual void LeaveInPlace(ToolFrame& frame) { (void)frame; }
 
  protected:
   ~ToolHost() = default;

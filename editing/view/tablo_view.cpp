@@ -81,7 +81,13 @@ void CTabloView::OnInitialUpdate() {
   ApplyDocumentBars();
 }
 
-void CTabloView::OnUpdate(DocumentView*, intptr_t) {
+void CTabloView::OnUpdate(DocumentView*, intptr_t hint) {
+  if (CTabloDoc* doc = TabloDoc(); doc != nullptr && hint == kHintZoomToBounds) {
+    Rect bounds;
+    doc->GetBounds(bounds);
+    ZoomToRect(bounds, false);
+    return;
+  }
   InvalidateAll();
   UpdateScrollSizes();
   UpdateRulers();

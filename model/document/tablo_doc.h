@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,14 @@
 
 namespace penmoor {
 
+class CTabloSrvrItem;
 class DrawingView;
+
+// A view told this shows the whole page area at its window's size.
+inline constexpr intptr_t kHintZoomToBounds = 0x5A00;
+
+// How a container closes an embedded drawing.
+enum class CloseOption : uint8_t { kSaveIfDirty, kNoSave, kPromptSave };
 
 // Bits of CTabloDoc::gridFlags.
 enum GridFlags : int32_t {
@@ -56,6 +64,21 @@ class CTabloDoc : public OleDocument, public PageDocument {
   void InsertPageAfter(CDocumentPage* page, CDocumentPage* after);
   void RefreshAllViews();
   void FlushOleUpdate();
+
+  // The drawing as an embedded object (tablo_doc_embedding.cpp).
+  // A clip-art document's copies are not told.
+  void OnShowViews(bool visible) override;
+  // The container's copy of the whole drawing.
+  std::unique_ptr<CTabloSrvrItem> OnGetEmbeddedItem();
+  // Unless closed without saving, the container's copy is brought up to
+  // date first.
+  void OnClose(CloseOption option);
+  // The container moved or sized the object (its window has followed):
+  // the first view shows the whole page area again.
+  void OnSetItemRects();
+  // A new, empty embedded drawing: one page, 2 by 2 inches; it reaches
+  // the container's storage when its copy is updated.
+  bool OnNewEmbedding();
 
   // PageDocument.
   void LoadPage(CDocumentPage& page) override;

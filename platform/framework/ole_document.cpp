@@ -45,6 +45,10 @@ void OleDocument::UpdateAllItems(ServerItemLink* sender, intptr_t hint, DrawAspe
   }
 }
 
+void OleDocument::OnShowViews(bool visible) {
+  for (ServerItemLink* item : serverItems_) item->OnShowWindow(visible);
+}
+
 void OleDocument::DeleteContents() {
   for (ClientItem* item : items_) delete item;
   items_.clear();

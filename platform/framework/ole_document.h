@@ -15,6 +15,8 @@ namespace penmoor {
 class ServerItemLink {
  public:
   virtual void OnUpdate(ServerItemLink* sender, intptr_t hint, DrawAspect aspect) = 0;
+  // The document's own window showed or hid.
+  virtual void OnShowWindow(bool shown) { (void)shown; }
 
  protected:
   ~ServerItemLink() = default;
@@ -36,6 +38,8 @@ class OleDocument : public Document {
   void AddServerItem(ServerItemLink& item);
   void RemoveServerItem(ServerItemLink& item);
   void UpdateAllItems(ServerItemLink* sender, intptr_t hint, DrawAspect aspect);
+  // The document's window showed or hid: its copies are told.
+  virtual void OnShowViews(bool visible);
   // Open for editing inside a container's window.
   virtual bool IsInPlaceActive() const { return inPlaceActive_; }
   void SetInPlaceActive(bool active) { inPlaceActive_ = active; }

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/framework/document.h"
@@ -94,6 +95,7 @@ void MdiFrame::SetDefaultMenu(MenuResource menu, AcceleratorTable accelerators) 
 }
 
 void MdiFrame::OnUpdateFrameMenu() {
+  if (merged_) return;
   const MenuResource* menu = &defaultMenu_;
   const AcceleratorTable* accelerators = &defaultAccelerators_;
   if (MdiChildFrame* active = MDIGetActive()) {
@@ -106,6 +108,41 @@ void MdiFrame::OnUpdateFrameMenu() {
   AttachWindowList(*menuBar(), *this);
   RemoveAccelerators(*this);
   InstallAccelerators(*this, *accelerators, *this);
+}
+
+void MdiFrame::MergeMenus(const MenuResource& container, const AcceleratorTable& containerKeys,
+                          const MenuResource& object, const AcceleratorTable& objectKeys, CommandTarget& route) {
+  const auto allButLast = [](const MenuResource& menus) {
+    return std::vector<MenuItem>(menus.begin(), menus.empty() ? menus.end() : menus.end() - 1);
+  };
+  const auto last = [](const MenuResource& menus) {
+    return menus.empty() ? std::vector<MenuItem>{} : std::vector<MenuItem>{menus.back()};
+  };
+  merged_ = true;
+  shownMenu_ = nullptr;
+  QMenuBar& bar = *menuBar();
+  BuildMenuBar(bar, allButLast(container), *this);
+  AppendMenus(bar, allButLast(object), route);
+  AppendMenus(bar, last(container), *this);
+  AppendMenus(bar, last(object), route);
+  AttachWindowList(bar, *this);
+  RemoveAccelerators(*this);
+  InstallAccelerators(*this, objectKeys, route);
+  AcceleratorTable rest;
+  std::copy_if(containerKeys.begin(), containerKeys.end(), std::back_inserter(rest), [&](const Accelerator& key) {
+    return std::none_of(objectKeys.begin(), objectKeys.end(),
+                        [&](const Accelerator& taken) { return taken.keys == key.keys; });
+  });
+  InstallAccelerators(*this, rest, *this);
+}
+
+void MdiFrame::EndMergedMenus() {
+  if (!merged_) return;
+  merged_ = false;
+  // A frame going has no menus to show again.
+  if (destroying_) return;
+  shownMenu_ = nullptr;
+  OnUpdateFrameMenu();
 }
 
 void MdiFrame::SetAppTitle(std::string title) {
@@ -125,12 +162,17 @@ void MdiFrame::OnUpdateFrameTitle() {
 
 void MdiFrame::OnIdleUpdateCmdUI() {
   OnUpdateFrameTitle();
-  for (QAction* action : idleActions_) UpdateAction(*action, *this);
+  for (auto [action, route] : idleActions_) UpdateAction(*action, route != nullptr ? *route : *this);
 }
 
-void MdiFrame::AddIdleUpdatedAction(QAction& action) { idleActions_.push_back(&action); }
+void MdiFrame::AddIdleUpdatedAction(QAction& action, CommandTarget* route) {
+  idleActions_.emplace_back(&action, route);
+  QObject::connect(&action, &QObject::destroyed, this, [this, &action] { RemoveIdleUpdatedAction(action); });
+}
 
-void MdiFrame::RemoveIdleUpdatedAction(QAction& action) { std::erase(idleActions_, &action); }
+void MdiFrame::RemoveIdleUpdatedAction(QAction& action) {
+  std::erase_if(idleActions_, [&action](const auto& entry) { return entry.first == &action; });
+}
 
 bool MdiFrame::OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) {
   if (MdiChildFrame* active = MDIGetActive(); active != nullptr && active->OnCmdMsg(id, code, ui)) return true;

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/command_target.h"
@@ -39,6 +40,15 @@ class MdiFrame : public QMainWindow, public CommandTarget {
   void SetDefaultMenu(MenuResource menu, AcceleratorTable accelerators);
   // Shows the menus of the active document window's template.
   void OnUpdateFrameMenu();
+  // While an object is edited in place the bar shows the container's
+  // menus (routed to this frame) and the object's (routed to route) side
+  // by side: the container's last menu (Window) and the object's last
+  // (Help) close the bar. The object's keys win where both have one.
+  void MergeMenus(const MenuResource& container, const AcceleratorTable& containerKeys, const MenuResource& object,
+                  const AcceleratorTable& objectKeys, CommandTarget& route);
+  // The template's menus again.
+  void EndMergedMenus();
+  bool MenusMerged() const { return merged_; }
   // The program's name in the window title.
   void SetAppTitle(std::string title);
   virtual void OnUpdateFrameTitle();
@@ -50,7 +60,9 @@ class MdiFrame : public QMainWindow, public CommandTarget {
   // The idle pass: brings the title and the actions registered for idle
   // updates (toolbar buttons) up to date.
   virtual void OnIdleUpdateCmdUI();
-  void AddIdleUpdatedAction(QAction& action);
+  // The action updates along route, the frame when none is given; it
+  // leaves the list when it is destroyed.
+  void AddIdleUpdatedAction(QAction& action, CommandTarget* route = nullptr);
   void RemoveIdleUpdatedAction(QAction& action);
 
   bool OnCmdMsg(uint32_t id, CommandCode code, CommandUI* ui) override;
@@ -90,7 +102,8 @@ class MdiFrame : public QMainWindow, public CommandTarget {
   MenuResource defaultMenu_;
   AcceleratorTable defaultAccelerators_;
   const MenuResource* shownMenu_ = nullptr;
-  std::vector<QAction*> idleActions_;
+  bool merged_ = false;
+  std::vector<std::pair<QAction*, CommandTarget*>> idleActions_;
   MdiChildFrame* lastActive_ = nullptr;
   bool destroying_ = false;
   std::chrono::steady_clock::time_point watchPlacementUntil_;

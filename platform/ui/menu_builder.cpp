@@ -97,7 +97,11 @@ void BuildMenuBar(QMenuBar& bar, const MenuResource& menus, CommandTarget& route
     if (QMenu* old = action->menu()) old->deleteLater();
   }
   bar.clear();
-  for (const MenuItem& popup : menus) {
+  AppendMenus(bar, menus, route);
+}
+
+void AppendMenus(QMenuBar& bar, const std::vector<MenuItem>& popups, CommandTarget& route) {
+  for (const MenuItem& popup : popups) {
     QMenu* menu = bar.addMenu(QString::fromStdString(popup.text));
     AddItems(*menu, popup.items, route);
   }

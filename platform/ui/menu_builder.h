@@ -24,6 +24,8 @@ QAction* NewCommandAction(QObject* parent, uint32_t id, CommandTarget& route);
 
 // Replaces the bar's menus with those of the resource.
 void BuildMenuBar(QMenuBar& bar, const MenuResource& menus, CommandTarget& route);
+// Adds the popups to the end of the bar.
+void AppendMenus(QMenuBar& bar, const std::vector<MenuItem>& popups, CommandTarget& route);
 // Fills menu with the items of popup (a popup of a resource), for a menu
 // shown on its own.
 void BuildPopupMenu(QMenu& menu, const MenuItem& popup, CommandTarget& route);

@@ -71,6 +71,8 @@ DrawingObjectServer& TheDrawingServer() {
 
 bool OpenEmbeddedDrawing(Storage& storage, CTabloDoc& doc, const std::string& workFile) {
   try {
+    // A container's new object has nothing in its storage yet.
+    if (!storage.HasStream(kContentsStreamName)) return doc.OnNewEmbedding();
     CompoundFile file = CompoundFile::Create(workFile);
     Storage root = file.Root();
     root.ReplaceContentsWith(storage);

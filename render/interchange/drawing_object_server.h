@@ -37,7 +37,8 @@ class DrawingObjectServer : public ObjectServer {
 DrawingObjectServer& TheDrawingServer();
 
 // An embedded drawing opened as a document of its own, in workFile (which
-// is overwritten). False when the storage holds no readable drawing.
+// is overwritten); an empty storage gives a new drawing. False when the
+// storage holds no readable drawing.
 bool OpenEmbeddedDrawing(Storage& storage, CTabloDoc& doc, const std::string& workFile);
 // The document saved back into the storage, its picture renewed: what a
 // container keeps after an edit. False when saving failed (the storage is

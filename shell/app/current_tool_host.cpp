@@ -36,4 +36,14 @@ void CurrentToolHost::RemoveFrame(ToolFrame& frame) {
   if (colorPopupFrame_ == &frame) colorPopupFrame_ = nullptr;
 }
 
+void CurrentToolHost::EnterInPlace(ToolFrame& frame) {
+  AddFrame(frame);
+  currentMainWindow_ = &frame;
+}
+
+void CurrentToolHost::LeaveInPlace(ToolFrame& frame) {
+  RemoveFrame(frame);
+  currentMainWindow_ = mainWindow_;
+}
+
 }  // namespace penmoor

@@ -37,6 +37,9 @@ class CurrentToolHost : public ToolHost {
   void SetColorPopupFrame(ToolFrame* frame) override { colorPopupFrame_ = frame; }
   void AddFrame(ToolFrame& frame) { frames_.push_back(&frame); }
   void RemoveFrame(ToolFrame& frame);
+  void EnterInPlace(ToolFrame& frame) override;
+  // The main window is current again.
+  void LeaveInPlace(ToolFrame& frame) override;
 
  private:
   CursorCache& cursors_;

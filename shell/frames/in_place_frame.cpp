@@ -4,20 +4,20 @@
 #include <QSizeGrip>
 #include <algorithm>
 
-#include "editing/commands/editing_commands.h"
-#include "editing/tools/tool_host.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/pic_ole.h"
 #include "model/document/tablo_cntr_item.h"
-#include "model/document/tablo_doc.h"
+#include "shell/frames/drawing_view_commands.h"
 #include "platform/settings/profile.h"
-#include "platform/storage/storage_error.h"
-#include "render/interchange/drawing_object_server.h"
+#include "platform/ui/mdi_frame.h"
+#include "shell/app/current_tool.h"
 #include "shell/app/settings_keys.h"
 #include "shell/app/settings_values.h"
-#include "shell/frames/editor_commands.h"
-#include "shell/frames/main_frame.h"
 #include "shell/dialogs/toolbars_dialog.h"
+#include "shell/frames/editor_commands.h"
+#include "shell/frames/editor_menus.h"
+#include "shell/frames/in_place_bars.h"
+#include "shell/frames/main_frame.h"
 
 namespace penmoor {
 namespace {
@@ -33,17 +33,16 @@ CTabloView* ContainerViewOf(const CTabloCntrItem& item) {
   return nullptr;
 }
 
-std::string WorkFile(const QTemporaryDir& folder) { return folder.filePath("object.pmr").toStdString(); }
-
 }  // namespace
 
 CInPlaceFrame* CInPlaceFrame::Current() { return g_openFrame; }
 
-CInPlaceFrame* CInPlaceFrame::Activate(CTabloCntrItem& item) {
+CInPlaceFrame* CInPlaceFrame::Activate(CTabloCntrItem& item, CurrentTool& current) {
   if (g_openFrame != nullptr) g_openFrame->Close();
   CTabloView* container = ContainerViewOf(item);
-  if (container == nullptr || item.picture == nullptr || !item.document) return nullptr;
-  auto* frame = new CInPlaceFrame(*container, item);
+  auto* containerFrame = container != nullptr ? dynamic_cast<MdiFrame*>(container->window()) : nullptr;
+  if (containerFrame == nullptr || item.picture == nullptr || !item.document) return nullptr;
+  auto* frame = new CInPlaceFrame(*container, *containerFrame, item, current);
   if (!frame->Open()) {
     delete frame;
     return nullptr;
@@ -51,31 +50,30 @@ CInPlaceFrame* CInPlaceFrame::Activate(CTabloCntrItem& item) {
   return frame;
 }
 
-CInPlaceFrame::CInPlaceFrame(CTabloView& container, CTabloCntrItem& item)
-    : QWidget(&container), container_(container), item_(item) {
+CInPlaceFrame::CInPlaceFrame(CTabloView& container, MdiFrame& containerFrame, CTabloCntrItem& item,
+                             CurrentTool& current)
+    : QWidget(&container), container_(container), containerFrame_(containerFrame), item_(item), current_(current),
+      session_(item) {
   Profile profile;
   settings_ = ParseOleToolbarSettings(ReadSetting(profile, kOleToolbarSettings));
 }
 
 CInPlaceFrame::~CInPlaceFrame() {
+  // Gone with its container's window, without Close.
+  if (!closing_ && g_openFrame == this) TakeDownInterface();
   if (view_ != nullptr) view_->DetachDocument();
   if (g_openFrame == this) g_openFrame = nullptr;
 }
 
 bool CInPlaceFrame::Open() {
-  if (!work_.isValid()) return false;
-  doc_ = std::make_unique<CTabloDoc>();
-  try {
-    Storage storage = item_.ItemStorage();
-    if (!OpenEmbeddedDrawing(storage, *doc_, WorkFile(work_))) return false;
-  } catch (const StorageError&) {
-    return false;
-  }
+  if (!session_.Open()) return false;
+  CTabloDoc& doc = session_.Drawing();
   // Its rulers and page tabs draw as they do inside a container.
-  doc_->SetInPlaceActive(true);
+  doc.SetInPlaceActive(true);
   view_ = new CTabloView(this);
-  AddEditingCommands(*view_);
-  view_->AttachDocument(*doc_, nullptr);
+  RouteToView(view_);
+  AddDrawingViewCommands(*view_);
+  view_->AttachDocument(doc, nullptr);
   view_->Commands().On(kCmdToolbars, [this] { RunToolbarsCommand(); });
   grip_ = new QSizeGrip(this);
   grip_->setObjectName(QString::number(kResizeBarId));
@@ -84,15 +82,54 @@ bool CInPlaceFrame::Open() {
   g_openFrame = this;
   item_.state = ClientItemState::kActiveUI;
   item_.inPlaceSite = this;
-  ShowMainToolBars(false);
+  OnCreateControlBars();
+  MergeMenus();
   setGeometry(ItemPosition());
   show();
   view_->show();
   view_->OnInitialUpdate();
+  OnActivate();
   view_->setFocus();
   container_.update();
   return true;
 }
+
+void CInPlaceFrame::OnCreateControlBars() {
+  ShowMainToolBars(false);
+  bars_ = std::make_unique<InPlaceBars>(current_.Tools(), containerFrame_, *this);
+  bars_->Create(Profile(), settings_);
+}
+
+void CInPlaceFrame::OnActivate() {
+  if (g_toolHost != nullptr) g_toolHost->EnterInPlace(*this);
+  // These bars have no Magnifier.
+  if (current_.IsCurrent(current_.Tools().magnifier)) {
+    current_.SelectTool(current_.Tools().arrow, settings_.drawingToolbar, kArrowPanel, ToolButtonIndex(kToolArrow));
+  }
+  if (settings_.drawingToolbar) {
+    ShowPanel(CTool::GetPanelKind(current_.Tool()));
+    current_.Tool().UpdatePanel(0);
+  }
+  bars_->Show(true, settings_, Profile());
+}
+
+void CInPlaceFrame::TakeDownInterface() {
+  bars_.reset();
+  if (g_toolHost != nullptr) g_toolHost->LeaveInPlace(*this);
+  containerFrame_.EndMergedMenus();
+  ShowMainToolBars(true);
+}
+
+void CInPlaceFrame::MergeMenus() {
+  containerFrame_.MergeMenus(EditorMenu(kResourceContainerInPlace), EditorAccelerators(kResourceContainerInPlace),
+                             EditorMenu(kResourceServerInPlace), EditorAccelerators(kResourceServerInPlace), *this);
+}
+
+void CInPlaceFrame::ShowPanel(int32_t panel) {
+  if (settings_.drawingToolbar && bars_ != nullptr) bars_->Bars().SelectOptionPanel(panel, true);
+}
+
+PanelToolBar* CInPlaceFrame::DrawingToolBar() { return bars_ != nullptr ? bars_->Bars().DrawingPanel() : nullptr; }
 
 QRect CInPlaceFrame::ItemPosition() const {
   Rect bounds;
@@ -106,12 +143,13 @@ QRect CInPlaceFrame::ItemPosition() const {
 }
 
 void CInPlaceFrame::SetItemRects() {
-  if (!closing_) setGeometry(ItemPosition());
+  if (closing_) return;
+  setGeometry(ItemPosition());
+  session_.Drawing().OnSetItemRects();
 }
 
 void CInPlaceFrame::ShowMainToolBars(bool show) {
-  ToolFrame* main = g_toolHost != nullptr ? g_toolHost->MainWindow() : nullptr;
-  if (auto* frame = dynamic_cast<CMainFrame*>(main)) frame->ShowToolBars(show);
+  if (auto* frame = dynamic_cast<CMainFrame*>(&containerFrame_)) frame->ShowToolBars(show);
 }
 
 void CInPlaceFrame::OnSizeChild(const QSize& pixels) {
@@ -122,10 +160,10 @@ void CInPlaceFrame::OnSizeChild(const QSize& pixels) {
   Rect origin;
   Matrix::TransformRECT(toDoc, RECT{0, 0, 0, 0}, origin);
   Rect bounds;
-  doc_->GetBounds(bounds);
+  Drawing().GetBounds(bounds);
   const int32_t width = std::max(size.xmax - origin.xmax, kMinInPlaceTwips);
   const int32_t height = std::max(size.ymax - origin.ymax, kMinInPlaceTwips);
-  doc_->SetBounds(Rect{bounds.xmin, bounds.xmin + width, bounds.ymin, bounds.ymin + height});
+  Drawing().SetBounds(Rect{bounds.xmin, bounds.xmin + width, bounds.ymin, bounds.ymin + height});
 }
 
 void CInPlaceFrame::resizeEvent(QResizeEvent*) {
@@ -134,9 +172,7 @@ void CInPlaceFrame::resizeEvent(QResizeEvent*) {
   grip_->move(width() - grip_->width(), height() - grip_->height());
   grip_->raise();
   OnSizeChild(size());
-  Rect bounds;
-  doc_->GetBounds(bounds);
-  view_->ZoomToRect(bounds, false);
+  Drawing().OnSetItemRects();
 }
 
 bool CInPlaceFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -159,6 +195,8 @@ void CInPlaceFrame::RunToolbarsCommand() {
   if (!chosen) return;
   settings_ = {chosen->largeButtons, chosen->colorButtons, chosen->standardBar, chosen->drawingBar};
   Profile profile;
+  bars_->Show(true, settings_, profile);
+  bars_->SetSizes(settings_);
   WriteSetting(profile, kOleToolbarSettings, FormatOleToolbarSettings(settings_));
 }
 
@@ -166,18 +204,12 @@ void CInPlaceFrame::Close() {
   if (closing_) return;
   closing_ = true;
   container_.removeEventFilter(this);
-  try {
-    Storage storage = item_.ItemStorage();
-    StoreEmbeddedDrawing(*doc_, storage, WorkFile(work_));
-  } catch (const StorageError&) {
-    // The object keeps what it held before the edit.
-  }
+  Profile profile;
+  bars_->SavePlacements(profile);
+  TakeDownInterface();
+  session_.Close(CloseOption::kSaveIfDirty);
   item_.state = ClientItemState::kLoaded;
   item_.inPlaceSite = nullptr;
-  item_.ReloadPicture();
-  item_.OnChange(ItemChange::kChanged);
-  if (item_.document != nullptr) item_.document->SetModifiedFlag(true);
-  ShowMainToolBars(true);
   if (g_openFrame == this) g_openFrame = nullptr;
   hide();
   container_.update();

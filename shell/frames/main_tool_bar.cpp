@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPainter>
+#include <span>
 
 #include "editing/view/tablo_view.h"
 #include "editing/view/view_tools.h"
@@ -29,6 +30,8 @@ constexpr Entry kEntries[] = {
     {0, nullptr},     {32773, "Smooth"},     {32774, "Straighten"}, {0, nullptr}, {32776, "Rotate"},
     {32775, "Scale"}, {32908, "Align"},      {0, nullptr},      {57668, "Context Help"},
 };
+// The in-place bar starts at Cut.
+constexpr int kFirstInPlaceEntry = 7;
 constexpr int kAlignIndex = 21;
 constexpr int kZoomSeparator = 22;
 constexpr int kSeparatorWidth = 6;
@@ -67,21 +70,24 @@ double ViewZoomPercent(CTabloView& view) {
 
 }  // namespace
 
-CMainToolBar::CMainToolBar(MdiFrame& frame, QWidget* parent)
-    : CBaseToolBar(parent), frame_(frame), zoom_(new CFontComboBox(this, kZoomBoxId, true)) {
-  setObjectName("MainToolBar");
-  for (const Entry& entry : kEntries) {
+CMainToolBar::CMainToolBar(MdiFrame& frame, QWidget* parent, BarOwner owner) : CBaseToolBar(parent), frame_(frame) {
+  setObjectName(owner.inPlace ? "MainOleToolBar" : "MainToolBar");
+  CommandTarget& route = owner.route != nullptr ? *owner.route : frame;
+  for (const Entry& entry : std::span(kEntries).subspan(owner.inPlace ? kFirstInPlaceEntry : 0)) {
     if (entry.command == 0) {
       AddEntry(nullptr, kSeparatorWidth);
       continue;
     }
-    QAction* action = NewCommandAction(this, entry.command, frame);
+    QAction* action = NewCommandAction(this, entry.command, route);
     action->setText(entry.name);
     action->setIcon(InitialsIcon(entry.name, kLargeButtonImage));
     AddEntry(action);
-    frame.AddIdleUpdatedAction(*action);
+    frame.AddIdleUpdatedAction(*action, &route);
   }
-  SetCommandRoute(&frame, kCmdToolbars);
+  SetCommandRoute(&route, kCmdToolbars);
+  SetVertical(false);
+  if (owner.inPlace) return;
+  zoom_ = new CFontComboBox(this, kZoomBoxId, true);
   for (const ZoomItem& item : kZoomItems) zoom_->addItem(item.text, item.factor);
   zoom_->LimitEditText(kZoomTextLimit);
   zoom_->setMaxVisibleItems(kDroppedItems);
@@ -89,7 +95,6 @@ CMainToolBar::CMainToolBar(MdiFrame& frame, QWidget* parent)
   bold.setBold(true);
   zoom_->setFont(bold);
   zoom_->SetValue(kHundredPercentItem);
-  SetVertical(false);
   PlaceZoomCombo();
 }
 
@@ -107,6 +112,7 @@ void CMainToolBar::SetOrientation(bool vertical) {
 }
 
 void CMainToolBar::PlaceZoomCombo() {
+  if (zoom_ == nullptr) return;
   const int spacing = ControlSpacing();
   const int height = zoom_->sizeHint().height();
   const QRect first = GetItemRect(0);
@@ -122,7 +128,7 @@ void CMainToolBar::PlaceZoomCombo() {
 }
 
 void CMainToolBar::UpdateZoomText(double percent) {
-  if (zoom_->view()->isVisible() || zoom_->IsBusy()) return;
+  if (zoom_ == nullptr || zoom_->view()->isVisible() || zoom_->IsBusy()) return;
   zoom_->SetText(FormatZoomPercent(percent));
 }
 
@@ -130,7 +136,7 @@ void CMainToolBar::UpdateZoomText(double percent) {
 // again and changes nothing.
 int CMainToolBar::OnControlCommand(uint32_t id) {
   CTabloView* view = ActiveView();
-  if (id != kZoomBoxId || view == nullptr) return 0;
+  if (id != kZoomBoxId || view == nullptr || zoom_ == nullptr) return 0;
   const int index = zoom_->currentIndex();
   std::optional<int32_t> factor;
   if (index >= 0 && zoom_->currentText() == zoom_->itemText(index)) {

@@ -1,10 +1,12 @@
 // CMainToolBar: the standard toolbar, its 24 entries (file, clipboard,
 // undo, snapping, stroke and transform commands, context help) and the
 // zoom box in the separator before the last. A zoom typed or chosen in
-// the box applies to the active drawing view.
+// the box applies to the active drawing view. An in-place frame's bar
+// has neither the file buttons nor the zoom box: 17 entries.
 #pragma once
 
 #include "platform/ui/base_tool_bar.h"
+#include "shell/frames/bar_owner.h"
 #include "shell/controls/control_command_bar.h"
 
 namespace penmoor {
@@ -16,10 +18,11 @@ inline constexpr uint32_t kZoomBoxId = 117;
 
 class CMainToolBar : public CBaseToolBar, public ControlCommandBar {
  public:
-  explicit CMainToolBar(MdiFrame& frame, QWidget* parent = nullptr);
+  explicit CMainToolBar(MdiFrame& frame, QWidget* parent = nullptr, BarOwner owner = {});
 
   void SetBarSizes(bool large, bool colour) override;
   void SetOrientation(bool vertical) override;
+  // Null on an in-place frame's bar.
   CFontComboBox* ZoomBox() const { return zoom_; }
   // Places the zoom box in its separator, after the Align button lying
   // or below the first button standing.
@@ -35,7 +38,7 @@ class CMainToolBar : public CBaseToolBar, public ControlCommandBar {
 
  private:
   MdiFrame& frame_;
-  CFontComboBox* zoom_;
+  CFontComboBox* zoom_ = nullptr;
   bool large_ = true;
 };
 

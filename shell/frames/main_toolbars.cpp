@@ -58,14 +58,18 @@ bool Lies(Qt::DockWidgetArea area) { return area == Qt::TopDockWidgetArea || are
 
 }  // namespace
 
+MainToolbars::~MainToolbars() {
+  for (const QPointer<QDockWidget>& dock : docks_) delete dock.data();
+}
+
 bool MainToolbars::CreateBar(Toolbar bar, const BarPlan& plan, bool shown) {
   if (frame_ == nullptr || Dock(bar) != nullptr) return false;
   if (bar == Toolbar::kStandard) {
-    standardBar_ = new CMainToolBar(*frame_);
+    standardBar_ = new CMainToolBar(*frame_, nullptr, owner_);
     Dock(bar, *standardBar_, "Standard", plan, shown);
     return true;
   }
-  drawingBar_ = new CTabloToolBar(tools_, *frame_);
+  drawingBar_ = new CTabloToolBar(tools_, *frame_, nullptr, owner_);
   Dock(bar, *drawingBar_, "Tools", plan, shown);
   drawingBar_->AttachPanels();
   return true;

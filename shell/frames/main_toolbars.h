@@ -1,12 +1,15 @@
 // MainToolbars: the main frame's standard and drawing toolbars, each in a
 // dock window of the frame: docked at a side (standing at the left and
-// right, lying at the top and bottom) or floating.
+// right, lying at the top and bottom) or floating. An in-place frame's
+// bars live in the frame it is shown in and go with this object.
 #pragma once
 
 #include <QDockWidget>
+#include <QPointer>
 #include <array>
 #include <optional>
 
+#include "shell/frames/bar_owner.h"
 #include "shell/frames/toolbar_host.h"
 
 namespace penmoor {
@@ -19,7 +22,10 @@ struct ToolSet;
 
 class MainToolbars : public ToolbarHost {
  public:
-  explicit MainToolbars(ToolSet& tools) : tools_(tools) {}
+  explicit MainToolbars(ToolSet& tools, BarOwner owner = {}) : tools_(tools), owner_(owner) {}
+  MainToolbars(const MainToolbars&) = delete;
+  MainToolbars& operator=(const MainToolbars&) = delete;
+  ~MainToolbars() override;
 
   void Attach(MdiFrame& frame) override { frame_ = &frame; }
   bool CreateBar(Toolbar bar, const BarPlan& plan, bool shown) override;
@@ -44,8 +50,9 @@ class MainToolbars : public ToolbarHost {
   void ApplyToolTips();
 
   ToolSet& tools_;
+  BarOwner owner_;
   MdiFrame* frame_ = nullptr;
-  std::array<QDockWidget*, 2> docks_{};  // children of the frame, by Toolbar
+  std::array<QPointer<QDockWidget>, 2> docks_{};  // children of the frame, by Toolbar
   CTabloToolBar* drawingBar_ = nullptr;  // in its dock
   CMainToolBar* standardBar_ = nullptr;
   std::array<ToolTipGate*, 2> gates_{};  // children of the bars

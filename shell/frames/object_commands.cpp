@@ -2,6 +2,7 @@
 
 #include "editing/view/embedded_object_place.h"
 #include "editing/view/embedded_object_transfer.h"
+#include "editing/view/object_verbs.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/pic_ole.h"
 #include "model/document/tablo_cntr_item.h"
@@ -13,14 +14,6 @@
 #include "shell/frames/in_place_frame.h"
 
 namespace penmoor {
-namespace {
-
-ObjectServer* ServerOfLoneObject(const CTabloView& view) {
-  CPicOle* pic = LoneSelectedObject(view);
-  return pic == nullptr ? nullptr : FindObjectServer(pic->item->GetClassId());
-}
-
-}  // namespace
 
 bool InsertChosenFile(CTabloView& view, const std::string& path) {
   ObjectServer* server = ServerForFile(path);
@@ -40,10 +33,7 @@ void RunInsertObject(CTabloView& view) {
 
 bool RunObjectVerb(CTabloView& view, int verb) {
   CPicOle* pic = LoneSelectedObject(view);
-  ObjectServer* server = ServerOfLoneObject(view);
-  if (pic == nullptr || server == nullptr) return false;
-  const int verbs = static_cast<int>(server->Verbs().size());
-  return verb >= 0 && verb < verbs && server->DoVerb(*pic->item, verb);
+  return pic != nullptr && DoObjectVerb(*pic, verb);
 }
 
 void AddObjectCommands(CTabloView& view) {
@@ -52,7 +42,10 @@ void AddObjectCommands(CTabloView& view) {
   map.OnUpdate(kCmdOleInsertNew, [&view](CommandUI& ui) { ui.Enable(view.EditedGroup() != nullptr); });
   map.OnUpdate(kCmdOleEditLinks, [](CommandUI& ui) { ui.Enable(false); });
   map.On(kCmdOleVerbFirst, [&view] { RunObjectVerb(view, 0); });
-  map.OnUpdate(kCmdOleVerbFirst, [&view](CommandUI& ui) { ui.Enable(ServerOfLoneObject(view) != nullptr); });
+  map.OnUpdate(kCmdOleVerbFirst, [&view](CommandUI& ui) {
+    const CPicOle* pic = LoneSelectedObject(view);
+    ui.Enable(pic != nullptr && ObjectVerbCount(*pic) > 0);
+  });
   map.On(kCmdCancelInPlace, [] {
     if (CInPlaceFrame* open = CInPlaceFrame::Current()) open->Close();
   });

@@ -4,17 +4,13 @@
 #include <memory>
 #include <utility>
 
-#include "editing/clipboard/clipboard_commands.h"
-#include "editing/commands/editing_commands.h"
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
 #include "shell/frames/clip_frame.h"
 #include "shell/frames/clip_view.h"
+#include "shell/frames/drawing_view_commands.h"
 #include "shell/frames/editor_menus.h"
 #include "shell/frames/editor_strings.h"
-#include "shell/frames/interchange_commands.h"
-#include "shell/frames/object_commands.h"
-#include "shell/frames/print_commands.h"
 #include "shell/frames/tablo_doc_commands.h"
 #include "shell/frames/tb_child_frame.h"
 
@@ -32,16 +28,9 @@ DocumentFrame* NewClipFrame(MdiFrame& mainFrame, MultiDocTemplate& docTemplate) 
 // Clip art is never edited: its view serves no editing command.
 ViewHost* NewClipView() { return new CClipView(); }
 
-// Every drawing view serves the editing commands, the clipboard and
-// drops, Import and Export, printing and the embedded objects'
-// commands.
 ViewHost* NewDrawingView() {
   auto* view = new CTabloView();
-  AddEditingCommands(*view);
-  AddClipboardCommands(*view);
-  AddInterchangeCommands(*view);
-  AddPrintCommands(*view);
-  AddObjectCommands(*view);
+  AddDrawingViewCommands(*view);
   return view;
 }
 

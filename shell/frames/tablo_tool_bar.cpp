@@ -46,22 +46,25 @@ bool WideLayout(const CTabloToolBar& bar) { return IsHorizontalBar(bar.Alignment
 
 }  // namespace
 
-CTabloToolBar::CTabloToolBar(ToolSet& tools, MdiFrame& frame, QWidget* parent)
+CTabloToolBar::CTabloToolBar(ToolSet& tools, MdiFrame& frame, QWidget* parent, BarOwner owner)
     : CBaseToolBar(parent),
       tools_(tools),
       panels_{OptionPanel(this), OptionPanel(this), OptionPanel(this), OptionPanel(this),
               OptionPanel(this), OptionPanel(this), OptionPanel(this), OptionPanel(this)},
-      shownPanel_(kArrowPanel) {
-  setObjectName("TabloToolBar");
+      shownPanel_(kArrowPanel),
+      inPlace_(owner.inPlace) {
+  setObjectName(inPlace_ ? "TabloOleToolBar" : "TabloToolBar");
+  CommandTarget& route = owner.route != nullptr ? *owner.route : frame;
   for (const ToolButton& button : kToolButtons) {
-    QAction* action = NewCommandAction(this, button.command, frame);
+    if (inPlace_ && button.command == kCmdMagnifier) continue;
+    QAction* action = NewCommandAction(this, button.command, route);
     action->setText(button.name);
     action->setCheckable(true);
     AddEntry(action);
-    frame.AddIdleUpdatedAction(*action);
+    frame.AddIdleUpdatedAction(*action, &route);
   }
   SetRowCount(kRowsStanding);
-  SetCommandRoute(&frame, kCmdToolbars);
+  SetCommandRoute(&route, kCmdToolbars);
   ApplyIcons();
 }
 
@@ -74,7 +77,7 @@ CTool* CTabloToolBar::PanelTool(int32_t panelNumber) const {
     case kBrushPanel: return &tools_.brush;
     case kEraserPanel: return &tools_.eraser;
     case kTextPanel: return &tools_.text;
-    case kMagnifierPanel: return &tools_.magnifier;
+    case kMagnifierPanel: return inPlace_ ? nullptr : &tools_.magnifier;
     default: return nullptr;
   }
 }

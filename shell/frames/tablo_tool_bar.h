@@ -2,7 +2,8 @@
 // rows of two or lie in one row; after them, past a divider, it shows
 // the option panel of the current tool, whose controls it makes for the
 // tools from their descriptions and whose commands it passes to the
-// tool owning the shown panel.
+// tool owning the shown panel. An in-place frame's bar has no Magnifier
+// and no Magnifier panel.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "editing/tools/panel_toolbar.h"
 #include "platform/ui/base_tool_bar.h"
 #include "shell/controls/control_command_bar.h"
+#include "shell/frames/bar_owner.h"
 
 namespace penmoor {
 
@@ -21,7 +23,7 @@ struct ToolSet;
 
 class CTabloToolBar : public CBaseToolBar, public PanelToolBar, public ControlCommandBar {
  public:
-  CTabloToolBar(ToolSet& tools, MdiFrame& frame, QWidget* parent = nullptr);
+  CTabloToolBar(ToolSet& tools, MdiFrame& frame, QWidget* parent = nullptr, BarOwner owner = {});
   ~CTabloToolBar() override;
 
   // The tools attach their panels; each lays its panel out in the bar.
@@ -74,6 +76,7 @@ class CTabloToolBar : public CBaseToolBar, public PanelToolBar, public ControlCo
   int length_ = 0;  // along the bar: the panels' extent
   bool large_ = true;
   bool colour_ = true;
+  bool inPlace_;
 };
 
 }  // namespace penmoor

@@ -9,6 +9,7 @@
 #include "model/geometry/units.h"
 #include "render/interchange/import_file.h"
 #include "shell/frames/object_servers.h"
+#include "shell/frames/embedded_window.h"
 #include "shell/frames/in_place_frame.h"
 #include "model/document/tablo_cntr_item.h"
 #include "render/interchange/drawing_object_server.h"
@@ -28,17 +29,14 @@ EditorServices::EditorServices(ApplicationSettings& settings, penmoor::CurrentTo
   InstallFileImport();
   InstallClipboardDrags();
   InstallObjectServers();
-  TheDrawingServer().SetEditor([this](ClientItem& item, bool) { return EditInPlace(item); });
+  TheDrawingServer().SetEditor([this](ClientItem& item, bool inPlace) { return EditEmbedded(item, inPlace); });
 }
 
-bool EditorServices::EditInPlace(ClientItem& item) {
+bool EditorServices::EditEmbedded(ClientItem& item, bool inPlace) {
   auto* drawing = dynamic_cast<CTabloCntrItem*>(&item);
   if (drawing == nullptr) return false;
-  // The in-place bars have no Magnifier.
-  if (current_.IsCurrent(current_.Tools().magnifier)) {
-    current_.SelectTool(current_.Tools().arrow, true, kArrowPanel, ToolButtonIndex(kToolArrow));
-  }
-  return CInPlaceFrame::Activate(*drawing) != nullptr;
+  if (!inPlace) return CEmbeddedWindow::Open(*drawing) != nullptr;
+  return CInPlaceFrame::Activate(*drawing, current_) != nullptr;
 }
 
 EditorServices::~EditorServices() {

@@ -46,9 +46,9 @@ class EditorServices final : public ViewToolSource, public OffscreenSettings, pu
 
   // SnapAssistant.
   SnapAssistantValues Values() const override;
-  // The drawing server's Edit and Open verbs: the object opens in place,
-  // with the Arrow for a Magnifier the in-place bars do not have.
-  bool EditInPlace(ClientItem& item);
+  // The drawing server's Edit and Open verbs: the object opens in place
+  // or in a window of its own.
+  bool EditEmbedded(ClientItem& item, bool inPlace);
 
  private:
   ApplicationSettings& settings_;

@@ -9,6 +9,7 @@
 
 #include "model/document/open_step.h"
 #include "model/document/tablo_cntr_item.h"
+#include "model/document/tablo_srvr_item.h"
 #include "model/objects/pic_shape.h"
 #include "tests/support/document_fakes.h"
 #include "tests/support/page_fakes.h"
@@ -242,6 +243,51 @@ TEST_F(OleUpdateTest, OnlyDrawingsWithAPendingUpdateAreFlushed) {
   timer.Fire();
   EXPECT_EQ(copy.updates, 1);
   EXPECT_EQ(otherCopy.updates, 0);
+}
+
+// The container's end of an embedded drawing: closing brings its copy up
+// to date unless it closes without saving; its window showing or hiding
+// reaches the copy except for clip art; the container moving the object
+// refits the first view; a new embedding is a small page.
+TEST_F(TabloDocTest, AsAnEmbeddedObjectItTellsItsContainersCopy) {
+  struct CloseCase {
+    CloseOption option;
+    int updates;
+  };
+  for (const CloseCase& c : {CloseCase{CloseOption::kSaveIfDirty, 1}, CloseCase{CloseOption::kPromptSave, 1},
+                             CloseCase{CloseOption::kNoSave, 0}}) {
+    CountingCopy closing;
+    doc.AddServerItem(closing);
+    doc.pendingOleUpdate = 1;
+    doc.OnClose(c.option);
+    EXPECT_EQ(closing.updates, c.updates) << static_cast<int>(c.option);
+    doc.RemoveServerItem(closing);
+  }
+
+  std::unique_ptr<CTabloSrvrItem> item = doc.OnGetEmbeddedItem();
+  int changes = 0;
+  std::vector<bool> shows;
+  item->Advise({[&changes] { ++changes; }, [&shows](bool shown) { shows.push_back(shown); }});
+  doc.SetBounds(Rect{0, 720, 0, 720});
+  EXPECT_EQ(changes, 1);
+  doc.OnShowViews(true);
+  doc.OnShowViews(false);
+  doc.clipArt = 1;
+  doc.OnShowViews(true);
+  EXPECT_EQ(shows, (std::vector<bool>{true, false}));
+  item.reset();
+  doc.SetBounds(Rect{0, 1440, 0, 1440});
+  EXPECT_EQ(changes, 1);
+
+  const int before = view.updates;
+  doc.OnSetItemRects();
+  EXPECT_EQ(view.updates, before + 1);
+
+  CTabloDoc embedded;
+  ASSERT_TRUE(embedded.OnNewEmbedding());
+  EXPECT_EQ(embedded.bounds, kSmallBounds);
+  ASSERT_NE(embedded.firstPage, nullptr);
+  EXPECT_TRUE(embedded.pageStorage.has_value());
 }
 
 }  // namespace

@@ -298,5 +298,31 @@ TEST_F(EmbeddedObjects, MovesAreUndoneButSizesTheServerDictatesAreNot) {
   EXPECT_EQ(pic->matrix.ty, placed.ty + 50);
 }
 
+// A container's new object arrives with an empty storage: it opens as a
+// new two-inch drawing, and what is drawn there is in the storage, with
+// its class and picture, once the drawing is put back.
+TEST_F(EmbeddedObjects, AnEmptyStorageOpensAsANewSmallDrawingAndKeepsWhatIsDrawn) {
+  CompoundFile container = CompoundFile::Create(folder_.File("holder.pmr"));
+  Storage storage = container.Root().CreateStorage("Embedding 1");
+  {
+    CTabloDoc doc;
+    ASSERT_TRUE(OpenEmbeddedDrawing(storage, doc, folder_.File("work.pmr")));
+    EXPECT_EQ(doc.bounds, kSmallBounds);
+    ASSERT_NE(doc.firstPage, nullptr);
+    doc.firstPage->root->InsertChild(SquaresShape({{720, 720, 1440, kStyleRed}}), InsertWhere::kFrontmost);
+    ASSERT_TRUE(StoreEmbeddedDrawing(doc, storage, folder_.File("work.pmr")));
+  }
+  EXPECT_TRUE(storage.HasStream(kContentsStreamName));
+  EXPECT_TRUE(storage.HasStream(kPresentationStreamName));
+  EXPECT_EQ(storage.GetClassId(), TheDrawingServer().Class());
+  CTabloDoc reopened;
+  ASSERT_TRUE(OpenEmbeddedDrawing(storage, reopened, folder_.File("again.pmr")));
+  EXPECT_EQ(reopened.bounds, kSmallBounds);
+  ASSERT_NE(reopened.firstPage, nullptr);
+  reopened.firstPage->Acquire();
+  EXPECT_NE(reopened.firstPage->root->frontmost, nullptr);
+  reopened.firstPage->Release();
+}
+
 }  // namespace
 }  // namespace penmoor
