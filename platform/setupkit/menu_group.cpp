@@ -25,11 +25,11 @@ std::string XmlText(std::string_view text) {
   return escaped;
 }
 
-std::string EntryFileName(std::string_view groupName, const MenuItem& item) {
+std::string EntryFileName(std::string_view groupName, const MenuGroupItem& item) {
   return MenuGroupId(groupName) + "-" + MenuGroupId(item.name) + ".desktop";
 }
 
-std::string DesktopEntry(const MenuItem& item) {
+std::string DesktopEntry(const MenuGroupItem& item) {
   std::string exec;
   for (const std::string& argument : item.exec) {
     exec += (exec.empty() ? "" : " ") + DesktopExecArgument(argument);
@@ -38,7 +38,7 @@ std::string DesktopEntry(const MenuItem& item) {
          "\nExec=" + exec + "\nTerminal=false\n";
 }
 
-std::string MenuText(std::string_view groupName, const std::vector<MenuItem>& items) {
+std::string MenuText(std::string_view groupName, const std::vector<MenuGroupItem>& items) {
   const std::string id = MenuGroupId(groupName);
   std::string text =
       "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
@@ -46,7 +46,7 @@ std::string MenuText(std::string_view groupName, const std::vector<MenuItem>& it
       "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" +
       XmlText(groupName) + "</Name>\n    <Directory>" + id +
       ".directory</Directory>\n    <Include>\n";
-  for (const MenuItem& item : items) {
+  for (const MenuGroupItem& item : items) {
     text += "      " + std::string(kFilenameOpen) + EntryFileName(groupName, item) +
             std::string(kFilenameClose) + "\n";
   }
@@ -77,13 +77,13 @@ fs::path MenuGroupDirectoryFile(std::string_view groupName, const fs::path& data
   return dataHome / "desktop-directories" / (MenuGroupId(groupName) + ".directory");
 }
 
-std::vector<MenuFile> MenuGroupFiles(std::string_view groupName, const std::vector<MenuItem>& items,
+std::vector<MenuFile> MenuGroupFiles(std::string_view groupName, const std::vector<MenuGroupItem>& items,
                                      const fs::path& configHome, const fs::path& dataHome) {
   std::vector<MenuFile> files;
   files.push_back({MenuGroupMenuFile(groupName, configHome), MenuText(groupName, items)});
   files.push_back({MenuGroupDirectoryFile(groupName, dataHome),
                    "[Desktop Entry]\nType=Directory\nName=" + DesktopStringValue(groupName) + "\n"});
-  for (const MenuItem& item : items) {
+  for (const MenuGroupItem& item : items) {
     files.push_back({dataHome / "applications" / EntryFileName(groupName, item), DesktopEntry(item)});
   }
   return files;

@@ -10,7 +10,7 @@
 
 namespace penmoor {
 
-struct MenuItem {
+struct MenuGroupItem {
   std::string name;               // shown in the menu
   std::vector<std::string> exec;  // the program (absolute) and its arguments
 };
@@ -25,7 +25,7 @@ struct MenuFile {
 std::string MenuGroupId(std::string_view groupName);
 
 // The files of the group, menu file first.
-std::vector<MenuFile> MenuGroupFiles(std::string_view groupName, const std::vector<MenuItem>& items,
+std::vector<MenuFile> MenuGroupFiles(std::string_view groupName, const std::vector<MenuGroupItem>& items,
                                      const std::filesystem::path& configHome,
                                      const std::filesystem::path& dataHome);
 

@@ -101,7 +101,7 @@ void SetupProgram::WriteSettings(InstallTransaction& install) {
 // --- The menu group ------------------------------------------------------------
 
 void SetupProgram::WriteMenuGroup(InstallTransaction& install) {
-  const std::vector<MenuItem> items = {
+  const std::vector<MenuGroupItem> items = {
       {"Penmoor", {Subfolder(kEditorFileName).string()}},
       {"Read Me", {ReadMeOpener(), Subfolder(kReadMeFileName).string()}},
   };

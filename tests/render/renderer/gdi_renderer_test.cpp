@@ -14,7 +14,7 @@
 #include "model/text/text_style.h"
 #include "platform/gdi/painter_device_context.h"
 #include "render/renderer/gdi/gdi_conversions.h"
-#include "tests/platform/gdi/recording_device_context.h"
+#include "tests/platform/gdi/call_log_device_context.h"
 #include "tests/render/renderer/holed_face.h"
 #include "tests/render/renderer/shape_fixture.h"
 #include "tests/support/geometry_notation.h"
@@ -82,7 +82,7 @@ TEST(GdiRendererTest, FilledAndStrokedPathShowsFillAndOutlineEitherWay) {
 }
 
 TEST(GdiRendererTest, FillAndOutlineEachBuildTheirDevicePath) {
-  RecordingDeviceContext dc;
+  CallLogDeviceContext dc;
   CGdiRenderer renderer(&dc, nullptr);
   Path square;
   ParsePath("0,0 10,0 10,10 0,10 0,0", square);
@@ -99,7 +99,7 @@ TEST(GdiRendererTest, FillAndOutlineEachBuildTheirDevicePath) {
 }
 
 TEST(GdiRendererTest, PolygonFillLeavesTheNullPenSelected) {
-  RecordingDeviceContext dc;
+  CallLogDeviceContext dc;
   CGdiRenderer renderer(&dc, nullptr);
   renderer.flagsB = 0;
   Path square;
@@ -133,7 +133,7 @@ TEST(GdiRendererTest, EmitPathSendsRunsOfAtMost64Points) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingDeviceContext dc;
+    CallLogDeviceContext dc;
     CGdiRenderer renderer(&dc, nullptr);
     Path path;
     ParsePath(c.path, path);
@@ -206,7 +206,7 @@ TEST_F(GdiLargeRegionTest, PolygonsOfMoreThan2000PointsGoInBands) {
     FreePlanarMapContents(map);
     ASSERT_EQ(InitPlanarMap(map, nullptr), 0);
     Loop& face = Face(ZigzagSideBlock(c.edges));
-    RecordingDeviceContext dc;
+    CallLogDeviceContext dc;
     CGdiRenderer renderer(&dc, nullptr);
     renderer.flagsB = 0;
     renderer.FillRegion(&face, SolidFill(kRed));
@@ -220,7 +220,7 @@ TEST_F(GdiLargeRegionTest, ABandThatStaysLargeIsDrawnInsteadOfCutAgain) {
   // Every cut runs below the teeth, so the top band keeps them all; cutting
   // that band again only slices every tooth, over and over.
   Loop& face = Face(ZigzagTopStrip(2100, 2000));
-  RecordingDeviceContext dc;
+  CallLogDeviceContext dc;
   CGdiRenderer renderer(&dc, nullptr);
   renderer.flagsB = 0;
   renderer.FillRegion(&face, SolidFill(kRed));
@@ -232,7 +232,7 @@ TEST_F(GdiLargeRegionTest, ABandThatStaysLargeIsDrawnInsteadOfCutAgain) {
 
 TEST_F(GdiLargeRegionTest, DevicePathsBandRegionsOverTheirPointEstimate) {
   Loop& face = Face(ZigzagSideBlock(900));
-  RecordingDeviceContext dc;
+  CallLogDeviceContext dc;
   CGdiRenderer renderer(&dc, nullptr);
   renderer.FillRegion(&face, SolidFill(kRed));
   EXPECT_GT(dc.Count("FillPath"), 1) << "one device path per band";
@@ -249,7 +249,7 @@ TextStyle TrueTypeStyle() {
 // What the text strategies leave in the log, in order, when each device
 // text call fails.
 TEST(GdiTextTest, StrategiesAreTriedInOrderUntilOneDraws) {
-  RecordingDeviceContext dc;
+  CallLogDeviceContext dc;
   dc.textSucceeds = false;
   CGdiRenderer renderer(&dc, nullptr);
   ASSERT_NE(renderer.EnableAdvancedMode(), 0);
@@ -262,14 +262,14 @@ TEST(GdiTextTest, StrategiesAreTriedInOrderUntilOneDraws) {
   EXPECT_EQ(std::vector<std::string>(dc.log.begin(), dc.log.begin() + tried.size()), tried);
   EXPECT_GT(dc.Count("Polygon"), 0) << "last of all, glyph outlines as polygons";
 
-  RecordingDeviceContext working;
+  CallLogDeviceContext working;
   CGdiRenderer direct(&working, nullptr);
   EXPECT_TRUE(direct.DrawText(2, {0, 0}, "Hi", advances, style));
   EXPECT_EQ(working.log, (std::vector<std::string>{"ExtTextOut 2"})) << "the device font drew it";
 }
 
 TEST(GdiTextTest, NonTrueTypeTextUnderASkewFailsForThePlaceholder) {
-  RecordingDeviceContext dc;
+  CallLogDeviceContext dc;
   CGdiRenderer renderer(&dc, nullptr);
   renderer.currentMatrix = Matrix{0x10000, 0, 0x4000, 0x10000, 0, 0};
   TextStyle style = TrueTypeStyle();
@@ -280,7 +280,7 @@ TEST(GdiTextTest, NonTrueTypeTextUnderASkewFailsForThePlaceholder) {
 }
 
 TEST(GdiTextTest, RotatedRunOf300BytesSends255WithScaledSpacings) {
-  RecordingDeviceContext dc;
+  CallLogDeviceContext dc;
   CGdiRenderer renderer(&dc, nullptr);
   Matrix::SetRotation(30 << 16, renderer.currentMatrix);
   const std::string bytes(300, 'a');
@@ -296,7 +296,7 @@ TEST(GdiTextTest, RotatedRunOf300BytesSends255WithScaledSpacings) {
 }
 
 TEST(GdiTextTest, RunIsNeverCutInsideADoubleByteCharacter) {
-  RecordingDeviceContext dc;
+  CallLogDeviceContext dc;
   CGdiRenderer renderer(&dc, nullptr);
   TextStyle style = TrueTypeStyle();
   style.charSet = kShiftJisCharSet;
@@ -325,7 +325,7 @@ TEST(GdiTextTest, TextColourFollowsDrawingFlags) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "flags " << int{c.flagsA} << " palette " << c.palette);
-    RecordingDeviceContext dc;
+    CallLogDeviceContext dc;
     CGdiRenderer renderer(&dc, nullptr);
     renderer.flagsA = c.flagsA;
     renderer.usePaletteColors = c.palette;

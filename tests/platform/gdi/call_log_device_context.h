@@ -12,7 +12,7 @@
 
 namespace penmoor {
 
-class RecordingDeviceContext : public DeviceContext {
+class CallLogDeviceContext : public DeviceContext {
  public:
   std::vector<std::string> log;
   Pen pen{PenStyle::Solid, 1, 0};
