@@ -200,6 +200,10 @@ void CInPlaceFrame::RunToolbarsCommand() {
   WriteSetting(profile, kOleToolbarSettings, FormatOleToolbarSettings(settings_));
 }
 
+void CInPlaceFrame::CloseIn(const Document& document) {
+  if (g_openFrame != nullptr && g_openFrame->item_.document == &document) g_openFrame->Close();
+}
+
 void CInPlaceFrame::Close() {
   if (closing_) return;
   closing_ = true;

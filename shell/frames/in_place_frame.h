@@ -25,6 +25,7 @@ namespace penmoor {
 class CTabloCntrItem;
 class CTabloView;
 class CurrentTool;
+class Document;
 class InPlaceBars;
 class MdiFrame;
 
@@ -52,6 +53,9 @@ class CInPlaceFrame : public QWidget, public InPlaceSite, public ViewWindowComma
 
   // Puts the drawing back into the item and closes the frame.
   void Close();
+  // Closes the open frame when its object belongs to document: what was
+  // drawn in place is in the document before anything asks to save it.
+  static void CloseIn(const Document& document);
   // The container gave the object a new size (its pixels): the drawing's
   // area keeps its top-left corner and takes the size, at least a
   // quarter inch each way.

@@ -5,6 +5,7 @@
 #include "model/document/tablo_doc.h"
 #include "shell/frames/document_dialog.h"
 #include "shell/frames/editor_commands.h"
+#include "shell/frames/in_place_frame.h"
 
 namespace penmoor {
 
@@ -24,6 +25,11 @@ DocumentSettings SettingsOf(const CTabloDoc& drawing) {
 CTabloDocCommands::CTabloDocCommands(CTabloDoc& drawing, MultiDocTemplate& docTemplate)
     : DocumentCommands(drawing, docTemplate), drawing_(drawing) {
   MessageMap().On(kCmdDocument, [this] { OnDocumentSettings(); });
+}
+
+bool CTabloDocCommands::SaveModified() {
+  CInPlaceFrame::CloseIn(drawing_);
+  return DocumentCommands::SaveModified();
 }
 
 void CTabloDocCommands::OnDocumentSettings() {

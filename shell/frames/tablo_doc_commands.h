@@ -17,6 +17,10 @@ class CTabloDocCommands : public DocumentCommands {
   // kept), the grid and the ruler unit, and updates every view.
   void OnDocumentSettings();
 
+  // A drawing edited in place inside this one goes back into its object
+  // first, so the question to save covers what was drawn there.
+  bool SaveModified() override;
+
  private:
   CTabloDoc& drawing_;
 };

@@ -25,6 +25,7 @@
 #include "platform/ui/scroll_view.h"
 #include "shell/app/settings_keys.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/document_commands.h"
 #include "platform/ui/menu_builder.h"
 #include "shell/frames/tablo_doc_template.h"
 #include "shell/frames/bar_placement.h"
@@ -102,6 +103,39 @@ class InPlaceFrameTest : public RunningEditorTest {
     Matrix::TransformPoint(toClient, doc, client);
     return QPoint(client.x, client.y);
   }
+  // A pencil stroke across the object's white lower part, drawn in the
+  // in-place view with the pointer.
+  void DrawStrokeInside(CInPlaceFrame& frame) {
+    CurrentTool& current = app->Current();
+    current.SelectTool(current.Tools().pencil, true, kPencilPanel, ToolButtonIndex(kToolPencil));
+    CTabloView& inside = frame.View();
+    Matrix docToClient;
+    inside.GetDocToClientMatrix(docToClient);
+    const auto client = [&](int32_t x, int32_t y) {
+      Point p;
+      Matrix::TransformPoint(docToClient, Point{x, y}, p);
+      return QPoint(p.x, p.y);
+    };
+    std::vector<InputStep> steps;
+    for (int i = 0; i <= 20; ++i) {
+      steps.push_back({static_cast<uint32_t>(i * 10), inside.mapToGlobal(client(300 + i * 110, 2500)), Qt::LeftButton});
+    }
+    steps.push_back({210, steps.back().global, Qt::NoButton});
+    ScriptedInputSource script(std::move(steps));
+    SetInputSource(&script);
+    inside.OnLButtonDown(kMouseLeft, client(300, 2500));
+    inside.OnLButtonUp(0, client(2500, 2500));
+    SetInputSource(nullptr);
+  }
+  // Dark pixels of the container's object along the stroke's line.
+  int StrokeInkShown() {
+    const Rect bounds = ObjectBounds();
+    const QImage shown = RenderTree(*object_, QSize(bounds.xmax / kTwipsPerPixel + 1, bounds.ymax / kTwipsPerPixel + 1));
+    int ink = 0;
+    for (int x = (bounds.xmin + 600) / kTwipsPerPixel; x < (bounds.xmin + 2200) / kTwipsPerPixel; ++x)
+      for (int dy = -2; dy <= 2; ++dy) ink += qGray(shown.pixel(x, (bounds.ymin + 2500) / kTwipsPerPixel + dy)) < 100;
+    return ink;
+  }
   QPoint ObjectMiddle() {
     const Rect bounds = ObjectBounds();
     return ContainerClient(Point{(bounds.xmin + bounds.xmax) / 2, (bounds.ymin + bounds.ymax) / 2});
@@ -143,27 +177,7 @@ TEST_F(InPlaceFrameTest, EditInPlaceSwapsTheBarsAndEscBringsTheDrawingBack) {
   const Rect placed = ObjectBounds();
   EXPECT_LE((frame->geometry().topLeft() - ContainerClient(Point{placed.xmin, placed.ymin})).manhattanLength(), 1);
 
-  // A pencil stroke across the object's white lower part, drawn in the
-  // in-place view with the pointer.
-  current.SelectTool(current.Tools().pencil, true, kPencilPanel, ToolButtonIndex(kToolPencil));
-  CTabloView& inside = frame->View();
-  Matrix docToClient;
-  inside.GetDocToClientMatrix(docToClient);
-  const auto client = [&](int32_t x, int32_t y) {
-    Point p;
-    Matrix::TransformPoint(docToClient, Point{x, y}, p);
-    return QPoint(p.x, p.y);
-  };
-  std::vector<InputStep> steps;
-  for (int i = 0; i <= 20; ++i) {
-    steps.push_back({static_cast<uint32_t>(i * 10), inside.mapToGlobal(client(300 + i * 110, 2500)), Qt::LeftButton});
-  }
-  steps.push_back({210, steps.back().global, Qt::NoButton});
-  ScriptedInputSource script(std::move(steps));
-  SetInputSource(&script);
-  inside.OnLButtonDown(kMouseLeft, client(300, 2500));
-  inside.OnLButtonUp(0, client(2500, 2500));
-  SetInputSource(nullptr);
+  DrawStrokeInside(*frame);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&frame->View(), &escape);
   EXPECT_EQ(CInPlaceFrame::Current(), nullptr);
@@ -173,14 +187,7 @@ TEST_F(InPlaceFrameTest, EditInPlaceSwapsTheBarsAndEscBringsTheDrawingBack) {
   EXPECT_EQ(object_->item->state, ClientItemState::kLoaded);
 
   // The container's object shows the stroke now, below the red square.
-  Rect bounds;
-  Rect::SetEmpty(bounds);
-  object_->GetBounds(bounds, true);
-  const QImage shown = RenderTree(*object_, QSize(bounds.xmax / kTwipsPerPixel + 1, bounds.ymax / kTwipsPerPixel + 1));
-  int ink = 0;
-  for (int x = (bounds.xmin + 600) / kTwipsPerPixel; x < (bounds.xmin + 2200) / kTwipsPerPixel; ++x)
-    for (int dy = -2; dy <= 2; ++dy) ink += qGray(shown.pixel(x, (bounds.ymin + 2500) / kTwipsPerPixel + dy)) < 100;
-  EXPECT_GT(ink, 60);
+  EXPECT_GT(StrokeInkShown(), 60);
 }
 
 TEST_F(InPlaceFrameTest, TheContainersSizeGivesAtLeastAQuarterInch) {
@@ -363,6 +370,21 @@ TEST_F(InPlaceFrameTest, ClosingTheContainerWhileInPlaceGivesTheEditorItsBarsAnd
   current.SelectTool(current.Tools().pencil, true, kPencilPanel, ToolButtonIndex(kToolPencil));
   auto& mainBars = dynamic_cast<MainToolbars&>(app->MainFrame().Toolbars());
   EXPECT_EQ(mainBars.DrawingBar()->ShownPanel(), kPencilPanel);
+}
+
+// Closing the container asks to save it only once what was drawn in place
+// is in it: the question covers the stroke even when it is cancelled.
+TEST_F(InPlaceFrameTest, TheContainersSaveQuestionComesAfterTheDrawingWentBack) {
+  CInPlaceFrame* frame = Activate();
+  ASSERT_NE(frame, nullptr);
+  DrawStrokeInside(*frame);
+  Document& container = *object_->item->document;
+  prompts.answers.assign(1, MessageBoxResult::kCancel);
+  EXPECT_FALSE(app->DocTemplate().CommandsOf(container)->SaveModified());
+  DeliverDeferredDeletes();
+  EXPECT_EQ(CInPlaceFrame::Current(), nullptr);
+  EXPECT_TRUE(container.IsModified());
+  EXPECT_GT(StrokeInkShown(), 60);
 }
 
 TEST(InPlaceToolbarsDialog, ShowsSixSwitchesWithoutAStatusBar) {
