@@ -62,5 +62,9 @@ echo "== build under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build-sanitize" -DPENMOOR_WERROR=ON \
   -DPENMOOR_SANITIZE=ON -DPENMOOR_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 echo "== tests under the sanitizers"
+# The leaks fontconfig and libdbus make once per process are not ours. The
+# editor's programs say so themselves; the file covers the setup tools the
+# tests start, which link none of the editor.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$root/scripts/lsan-suppressions.txt" \
   ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"

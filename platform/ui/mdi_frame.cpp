@@ -167,7 +167,8 @@ void MdiFrame::OnIdleUpdateCmdUI() {
 
 void MdiFrame::AddIdleUpdatedAction(QAction& action, CommandTarget* route) {
   idleActions_.emplace_back(&action, route);
-  QObject::connect(&action, &QObject::destroyed, this, [this, &action] { RemoveIdleUpdatedAction(action); });
+  QObject::connect(&action, &QObject::destroyed, &idleActionsContext_,
+                   [this, &action] { RemoveIdleUpdatedAction(action); });
 }
 
 void MdiFrame::RemoveIdleUpdatedAction(QAction& action) {

@@ -104,6 +104,9 @@ class MdiFrame : public QMainWindow, public CommandTarget {
   const MenuResource* shownMenu_ = nullptr;
   bool merged_ = false;
   std::vector<std::pair<QAction*, CommandTarget*>> idleActions_;
+  // The receiver of the actions' deletion: it dies with the frame's
+  // members, before the QWidget part deletes the actions it still owns.
+  QObject idleActionsContext_;
   MdiChildFrame* lastActive_ = nullptr;
   bool destroying_ = false;
   std::chrono::steady_clock::time_point watchPlacementUntil_;
