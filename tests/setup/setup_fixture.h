@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,9 +19,17 @@ namespace penmoor::setup_test {
 
 namespace fs = std::filesystem;
 
+// Read in one piece: the installed editor is large, and sanitizer builds
+// make a character-by-character read very slow.
 inline std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::error_code code;
+  const uintmax_t size = fs::file_size(file, code);
+  if (!in || code) return {};
+  std::string text(size, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 inline void WriteText(const fs::path& file, const std::string& text) {
