@@ -39,17 +39,23 @@ void IllustratorReader::Paint(char op) {
   const bool fill = op != 'S' && op != 's';
   if (closes && !path_.IsEmpty()) path_.AppendPoint(path_.First());
   if (path_.HasSegment()) {
-    PendingObject<CPicShape> shape(*parent_);
-    PlanarMap& map = shape->map;
-    const uint16_t line = stroke ? FindOrAddLineStyle(map, lineStyle_) : 0;
-    for (const auto& piece : path_.Pieces()) AddFittedPiece(map, *piece, line);
-    if (fill) {
-      const uint16_t fillIndex = FindOrAddFillStyle(map, fill_);
-      if (!(path_.Last() == path_.First())) AddStraightEdge(map, path_.Last(), path_.First());
-      Check(FillMapInterior(map, fillIndex, true));
+    try {
+      PendingObject<CPicShape> shape(*parent_);
+      PlanarMap& map = shape->map;
+      const uint16_t line = stroke ? FindOrAddLineStyle(map, lineStyle_) : 0;
+      for (const auto& piece : path_.Pieces()) AddFittedPiece(map, *piece, line);
+      if (fill) {
+        const uint16_t fillIndex = FindOrAddFillStyle(map, fill_);
+        if (!(path_.Last() == path_.First())) AddStraightEdge(map, path_.Last(), path_.First());
+        Check(FillMapInterior(map, fillIndex, true));
+      }
+      Check(NormalizePlanarMap(map));
+      shape.Keep();
+    } catch (const MemoryException&) {
+      // The map refuses a path it cannot take (out of memory, or crossings
+      // beyond its budget): that path is left out, the rest goes on.
+      notUnderstood_ = true;
     }
-    Check(NormalizePlanarMap(map));
-    shape.Keep();
   }
   // B and b keep the path: the next m starts another.
   if (op != 'B' && op != 'b') path_.Clear();
