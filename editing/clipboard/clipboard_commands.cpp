@@ -2,7 +2,7 @@
 
 #include "editing/clipboard/copy_data.h"
 #include "editing/clipboard/paste_readers.h"
-#include "editing/clipboard/paste_special.h"
+#include "editing/clipboard/paste_choice.h"
 #include "editing/clipboard/view_drop_target.h"
 #include "editing/commands/editing_command_ids.h"
 #include "editing/view/tablo_view.h"

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "editing/clipboard/object_descriptor.h"
-#include "editing/clipboard/paste_special.h"
+#include "editing/clipboard/paste_choice.h"
 #include "editing/commands/editing_command_ids.h"
 #include "model/objects/pic_bitmap.h"
 #include "platform/clipboard/picture_codec.h"

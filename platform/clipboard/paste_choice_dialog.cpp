@@ -1,4 +1,4 @@
-#include "platform/clipboard/paste_special_dialog.h"
+#include "platform/clipboard/paste_choice_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editing/clipboard/clipboard_formats.h"
-#include "platform/clipboard/paste_special_dialog.h"
+#include "platform/clipboard/paste_choice_dialog.h"
 
 namespace penmoor {
 

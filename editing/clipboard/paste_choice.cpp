@@ -1,4 +1,4 @@
-#include "editing/clipboard/paste_special.h"
+#include "editing/clipboard/paste_choice.h"
 
 #include "editing/clipboard/paste_readers.h"
 #include "editing/view/tablo_view.h"
