@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "editing/commands/break_apart.h"
 #include "editing/commands/editing_command_ids.h"
@@ -30,9 +33,11 @@ std::string BitmapRows() {
 class BitmapFaceEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "penmoor_bitmap_face";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "probe.bdf") << "STARTFONT 2.1\n"
+    // Each test runs in a process of its own, side by side with the others.
+    folder_ =
+        std::filesystem::path(testing::TempDir()) / ("penmoor_bitmap_face-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+    std::ofstream(folder_ / "probe.bdf") << "STARTFONT 2.1\n"
                                            "FONT -penmoor-probe-medium-r-normal--16-160-75-75-c-80-iso10646-1\n"
                                            "SIZE 16 75 75\nFONTBOUNDINGBOX 8 16 0 -4\n"
                                            "STARTPROPERTIES 5\nFAMILY_NAME \""
@@ -44,14 +49,18 @@ class BitmapFaceEnvironment : public testing::Environment {
                                         << BitmapRows()
                                         << "ENDCHAR\nENDFONT\n";
     // The system's configuration rejects bitmap faces; this one is let in.
-    std::ofstream(folder / "fonts.conf")
+    std::ofstream(folder_ / "fonts.conf")
         << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
            "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n<dir>"
-        << folder.string() << "</dir>\n<cachedir>" << (folder / "cache").string()
+        << folder_.string() << "</dir>\n<cachedir>" << (folder_ / "cache").string()
         << "</cachedir>\n<selectfont><acceptfont><pattern><patelt name=\"family\"><string>" << kBitmapFamily
         << "</string></patelt></pattern></acceptfont></selectfont>\n</fontconfig>\n";
-    setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
+    setenv("FONTCONFIG_FILE", (folder_ / "fonts.conf").c_str(), 1);
   }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+ private:
+  std::filesystem::path folder_;
 };
 
 testing::Environment* const kBitmapFace = testing::AddGlobalTestEnvironment(new BitmapFaceEnvironment);

@@ -23,7 +23,9 @@ TEST(DialogScriptTest, WordsKeepQuotedBlanksAndEscapes) {
 class ScriptedHostTest : public ::testing::Test {
  protected:
   std::unique_ptr<DialogHost> Host(const std::string& text) {
-    const std::string file = ::testing::TempDir() + "script.txt";
+    // ctest runs each test in a process of its own, side by side.
+    const std::string file = ::testing::TempDir() +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(file) << text;
     return MakeScriptedHost(file);
   }
