@@ -14,6 +14,9 @@
 namespace penmoor {
 namespace {
 
+// The widest pen, in device pixels, drawn with square ends and joins.
+constexpr int32_t kStraightEndMaxWidth = 3;
+
 QPolygon ToPolygon(const POINT* points, int32_t count) {
   QPolygon polygon(count);
   for (int32_t i = 0; i < count; ++i) polygon[i] = QPoint(points[i].x, points[i].y);
@@ -208,8 +211,11 @@ void PainterDeviceContext::PaintFigure(const QPainterPath& figure, bool fill, bo
     // Inside-frame pens only differ for figures given by a bounding box;
     // paths and polygons draw them as solid pens.
     QPen pen(ToQColor(state_.pen.color), state_.pen.width > 1 ? state_.pen.width : 0);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
+    // Round ends are arcs Qt flattens at every join; on a pen a few pixels
+    // wide they cover the same pixels as square ones.
+    const bool thin = state_.pen.width <= kStraightEndMaxWidth;
+    pen.setCapStyle(thin ? Qt::SquareCap : Qt::RoundCap);
+    pen.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
     painter_.strokePath(filled, pen);
   }
 }
