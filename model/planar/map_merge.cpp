@@ -23,6 +23,7 @@
 #include "model/geometry/rect.h"
 #include "model/geometry/units.h"
 #include "model/planar/edges.h"
+#include "model/planar/loop_crossing_bands.h"
 #include "model/planar/loops.h"
 #include "model/planar/map_ops.h"
 #include "model/planar/planar_map.h"
@@ -52,13 +53,25 @@ int PutEdgeCopies(const PlanarMap& source, PlanarMap& target, Put put) {
   return 0;
 }
 
+// Whether some face of the source has a fill: without one, no old edge
+// lies under a filled source face and none need be looked up.
+bool HasFilledLoop(PlanarMap& source) {
+  LoopWalk walk;
+  if (StartLoopWalk(walk, source) != 0) return true;  // unknown: look every edge up
+  while (Loop* loop = NextLoop(walk)) {
+    if (HasStyle(loop->fill)) return true;
+  }
+  return walk.outOfMemory;
+}
+
 // Step 4 for one target edge x; stamp marks the copies of the source.
-int SettleEdge(PlanarMap& source, PlanarMap& target, Edge& x, int32_t stamp, int mode) {
+int SettleEdge(PlanarMap& source, PlanarMap& target, Edge& x, int32_t stamp, int mode,
+               bool sourceFilled) {
   const bool linesOnTop = mode & kMergeSourceLinesOnTop;
   const bool fillsOnTop = mode & kMergeSourceFillsOnTop;
   Point middle;
   Curve::PointAt(x.curve, kFixedHalf, middle);
-  if (x.half[0].visit != stamp) {  // an old edge (or a piece of one) under the source
+  if (sourceFilled && x.half[0].visit != stamp) {  // an old edge (or a piece of one) under the source
     const Loop* loop = FindLoopAtPoint(source, middle);
     if (loop && HasStyle(loop->fill) &&
         SetEdgeSideFills(target, x, fillsOnTop, linesOnTop,
@@ -78,13 +91,17 @@ int SettleEdge(PlanarMap& source, PlanarMap& target, Edge& x, int32_t stamp, int
 
 int SettleEdgesNear(PlanarMap& source, PlanarMap& target, const Rect& area, int32_t stamp,
                     int mode) {
+  const bool sourceFilled = HasFilledLoop(source);
+  // Every old edge there asks which source face holds it: the source's
+  // long outlines (an ink stroke's) answer by bands, not by walking.
+  CrossingBandScope bands;
   IndexScan scan;
   StartIndexScan(scan, target.index, kQuadEdgeItems, &area);
   while (Edge* x = NextEdge(scan)) {
     Rect bounds;
     Curve::Bounds(x->curve, bounds);
     if (!Rect::Overlaps(bounds, area)) continue;
-    if (SettleEdge(source, target, *x, stamp, mode) != 0) return -1;
+    if (SettleEdge(source, target, *x, stamp, mode, sourceFilled) != 0) return -1;
   }
   return 0;
 }
