@@ -22,8 +22,18 @@ namespace penmoor {
 namespace {
 
 // Faces just outside the clip still reach into it with their outlines'
-// antialiased edges: 160 twips of margin.
+// antialiased edges: a few pixels, which cover the rounding of the clip
+// too, and 160 twips of margin at most. Special fills (hatches, stipples)
+// may draw past their faces' outlines and keep the whole margin.
 inline constexpr int32_t kFillChainMargin = TwipsToMapUnits(160);
+inline constexpr double kFillSlackPixels = 4;
+
+bool HasSpecialFill(const PlanarMap& map) {
+  for (uint16_t i = 0; i < map.fills.count; ++i) {
+    if (IsSpecialFill(map.fills.items[i])) return true;
+  }
+  return false;
+}
 
 // The face walk backwards: the half-edge whose face successor is h.
 HalfEdge* PreviousOnFace(HalfEdge& h) { return Twin(PrevHalfEdgeAtVertex(h)); }
@@ -60,13 +70,15 @@ bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map) {
   return MarkVisibleLoops(renderer, map, filled);
 }
 
-Rect FillChainArea(const CRenderer& renderer) {
-  return VisibleMapArea(renderer.drawingClip, kFillChainMargin);
+Rect FillChainArea(const CRenderer& renderer, const PlanarMap& map) {
+  const int32_t margin =
+      HasSpecialFill(map) ? kFillChainMargin : DevicePixelsInMap(renderer, kFillSlackPixels, kFillChainMargin);
+  return VisibleMapArea(renderer.drawingClip, margin);
 }
 
 bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map, Rect& filled) {
   Rect::SetEmpty(filled);
-  const Rect visible = FillChainArea(renderer);
+  const Rect visible = FillChainArea(renderer, map);
   map.paintMark = NextVisitStamp();
   const auto mark = [&](Loop& loop, Loop* parent) {
     // A hole belongs to the face around it, whatever its own bounds.

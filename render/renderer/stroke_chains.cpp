@@ -26,8 +26,12 @@ namespace penmoor {
 namespace {
 
 // Lines just outside the clip still reach into it with their width:
-// 200 twips of margin.
+// 200 twips of margin at most; solid lines reach half their width, and
+// a few pixels more cover the rounding of the clip and of the strokes.
 inline constexpr int32_t kStrokeMargin = TwipsToMapUnits(200);
+inline constexpr double kStrokeSlackPixels = 4;
+// A selected line is drawn at least this wide (pixels).
+inline constexpr double kSelectedLinePixels = 3;
 
 struct StrokeChain {
   HalfEdge* first;
@@ -125,9 +129,25 @@ void StrokeAsPaths(CRenderer& renderer, const StrokeChain& chain, const LineStyl
   path.Finish();
 }
 
+// How far beyond the clip an edge may lie and still be stroked into it,
+// from the widest line of the map; styled lines (ragged, hatched) may
+// reach further than their width and keep the whole margin, as do lines
+// a device strokes itself (its joins may be mitred).
+int32_t StrokeMargin(const PlanarMap& map, const CRenderer& renderer) {
+  if (!renderer.scanConverter) return kStrokeMargin;
+  const double widthStretch = LargestStretch(renderer.lineWidthMatrix);
+  double widest = kSelectedLinePixels;
+  for (uint16_t i = 0; i < map.lines.count; ++i) {
+    const LineStyle& line = map.lines.items[i];
+    if (IsStyledLine(line)) return kStrokeMargin;
+    widest = std::max(widest, line.width < 0 ? -static_cast<double>(line.width) : line.width * widthStretch);
+  }
+  return DevicePixelsInMap(renderer, widest / 2 + kStrokeSlackPixels, kStrokeMargin);
+}
+
 void StrokeFullDrawing(PlanarMap& map, CRenderer& renderer) {
   std::vector<StrokeChain> chains =
-      CollectChains(map, VisibleMapArea(renderer.drawingClip, kStrokeMargin));
+      CollectChains(map, VisibleMapArea(renderer.drawingClip, StrokeMargin(map, renderer)));
   std::stable_sort(chains.begin(), chains.end(), [](const StrokeChain& a, const StrokeChain& b) {
     return a.sortKey < b.sortKey;
   });
