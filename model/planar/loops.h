@@ -15,6 +15,8 @@
 
 namespace penmoor {
 
+class AreaSet;
+
 int BuildLoops(PlanarMap& map);
 int BuildLoopFromHalfEdge(PlanarMap& map, HalfEdge& h, Loop*& loop);
 HalfEdge* NextHalfEdgeOnFace(HalfEdge& h);
@@ -65,11 +67,15 @@ void SetHalfEdgeFill(HalfEdge& h, uint16_t fill);
 int NewRegion(PlanarMap& map, int16_t level, uint16_t fill, Region*& region);
 int AssignRegions(PlanarMap& map);
 void FreeRegions(PlanarMap& map);
-// Regions of only the faces whose loops reach area (a merge's): a point
-// in area is located as with every region assigned. The halves linked on
-// edges clear of area are listed in far, for FreeRegionsNear, which frees
-// the regions and clears those halves and every edge in area; in between
-// the map may change only in area. 0 or -1.
+// Regions of only the faces whose loops reach one of the areas (a
+// merge's): a point in an area is located as with every region assigned.
+// The halves linked on edges clear of every area are listed in far, for
+// FreeRegionsNear, which frees the regions and clears those halves and
+// every edge in the areas; in between the map may change only in the
+// areas. 0 or -1.
+int AssignRegionsNear(PlanarMap& map, const AreaSet& near, std::vector<HalfEdge*>& far);
+void FreeRegionsNear(PlanarMap& map, const AreaSet& near, const std::vector<HalfEdge*>& far);
+// The same for one area.
 int AssignRegionsNear(PlanarMap& map, const Rect& area, std::vector<HalfEdge*>& far);
 void FreeRegionsNear(PlanarMap& map, const Rect& area, const std::vector<HalfEdge*>& far);
 Region* FindRegionAtPoint(PlanarMap& map, const Point& p);
