@@ -32,6 +32,8 @@ void UnlinkLoop(Loop& loop);
 void AddChildLoop(Loop& parent, Loop& child);
 void DiscardLoop(Loop& loop);
 void FreeLoopTree(Loop* first);
+// Takes the loop out of its map's list of loops to settle, if it is in it.
+void LeaveUnsettledLoops(Loop& loop);
 
 // Depth-first pre-order walk of the loop tree. The ancestor stack grows
 // as deep as the tree goes, so every loop is visited.
