@@ -35,6 +35,7 @@ inline constexpr double kSelectedLinePixels = 3;
 
 struct StrokeChain {
   HalfEdge* first;
+  uint32_t halves;   // how many half-edges it runs along
   int32_t stamp;     // every half-edge of the chain carries it
   uint32_t sortKey;  // LineStyleSortKey
 };
@@ -60,10 +61,12 @@ StrokeChain TraceChain(Edge& edge, const LineStyle& line, int32_t walkStamp) {
   }
   StrokeChain chain;
   chain.first = Twin(h);
+  chain.halves = 0;
   chain.stamp = NextVisitStamp();
   for (HalfEdge* c = chain.first; c && c->visit <= walkStamp;
        c = FindContinuingEdge(c, smoothOnly)) {
     StampEdge(c, chain.stamp);
+    ++chain.halves;
   }
   chain.sortKey = LineStyleSortKey(line, (edge.line & kStyleSelectedBit) != 0);
   return chain;
@@ -92,14 +95,16 @@ std::vector<StrokeChain> CollectChains(PlanarMap& map, const Rect& visible) {
   return chains;
 }
 
-// The chain's half-edges in order.
+// The chain's half-edges in order: the ones its trace counted, so the
+// walk does not look past its last (a fork, or its start when closed).
 template <class Visit>
 void ForEachChainHalf(const StrokeChain& chain, bool smoothOnly, Visit visit) {
   HalfEdge* h = chain.first;
-  do {
+  for (uint32_t i = 1;; ++i) {
     visit(*h);
+    if (i == chain.halves) return;
     h = FindContinuingEdge(h, smoothOnly);
-  } while (h && h != chain.first && h->visit == chain.stamp);  // a closed chain ends at its start
+  }
 }
 
 void StrokeThroughConverter(CScanConverter& converter, const StrokeChain& chain,
@@ -107,16 +112,16 @@ void StrokeThroughConverter(CScanConverter& converter, const StrokeChain& chain,
   Curve c;
   TwipsCurveOf(*chain.first, c);
   const bool drawn = converter.BeginStroke(&line, c.start);
+  if (!drawn) return;
   ForEachChainHalf(chain, BreaksAtCorners(line), [&](HalfEdge& h) {
-    if (!drawn) return;
-    TwipsCurveOf(h, c);
+    if (&h != chain.first) TwipsCurveOf(h, c);
     if (c.isLine) {
       converter.StrokeLineTo(c.end);
     } else {
       converter.StrokeCurveTo(c.control, c.end);
     }
   });
-  if (drawn) converter.EndStroke();
+  converter.EndStroke();
 }
 
 void StrokeAsPaths(CRenderer& renderer, const StrokeChain& chain, const LineStyle& line) {
