@@ -77,9 +77,6 @@ void FreeRegions(PlanarMap& map);
 // areas. 0 or -1.
 int AssignRegionsNear(PlanarMap& map, const AreaSet& near, std::vector<HalfEdge*>& far);
 void FreeRegionsNear(PlanarMap& map, const AreaSet& near, const std::vector<HalfEdge*>& far);
-// The same for one area.
-int AssignRegionsNear(PlanarMap& map, const Rect& area, std::vector<HalfEdge*>& far);
-void FreeRegionsNear(PlanarMap& map, const Rect& area, const std::vector<HalfEdge*>& far);
 Region* FindRegionAtPoint(PlanarMap& map, const Point& p);
 
 // Hole bridges of an outer filled loop; 0, -1 (memory) or -2 (the

@@ -168,10 +168,6 @@ int AssignRegionsNear(PlanarMap& map, const AreaSet& near, std::vector<HalfEdge*
   }
 }
 
-int AssignRegionsNear(PlanarMap& map, const Rect& area, std::vector<HalfEdge*>& far) {
-  return AssignRegionsNear(map, AreaSet({area}), far);
-}
-
 void FreeRegionsNear(PlanarMap& map, const AreaSet& near, const std::vector<HalfEdge*>& far) {
   FreeRegionRecords(map);
   for (HalfEdge* h : far) h->region = nullptr;
@@ -183,10 +179,6 @@ void FreeRegionsNear(PlanarMap& map, const AreaSet& near, const std::vector<Half
       edge->half[1].region = nullptr;
     }
   }
-}
-
-void FreeRegionsNear(PlanarMap& map, const Rect& area, const std::vector<HalfEdge*>& far) {
-  FreeRegionsNear(map, AreaSet({area}), far);
 }
 
 void FreeRegions(PlanarMap& map) {
