@@ -43,6 +43,9 @@ constexpr int32_t kMergeReach = 1280;
 // across a dense drawing then looks at the faces along it, not at every
 // face within its bounds.
 constexpr uint32_t kMostReachTiles = 4096;
+// ... while the areas around the edges add up to less than this share of
+// the source's bounds.
+constexpr double kMostCoveredShare = 0.25;
 
 // Every edge of source copied into target's terms and handed to put,
 // which takes the copy (it links or inserts it).
@@ -132,12 +135,18 @@ int SettleEdgesNear(PlanarMap& source, PlanarMap& target, const Rect& area, cons
   return 0;
 }
 
-// Where the merge reaches: around each source edge, or, for a source of
-// more edges than that pays for, its whole bounds.
+double RectArea(const Rect& r) {
+  return (static_cast<double>(r.xmax) - r.xmin) * (static_cast<double>(r.ymax) - r.ymin);
+}
+
+// Where the merge reaches: around each source edge, or its whole bounds
+// for a source whose edges cover much of them (a pasted dense group) or
+// are more than walking them one by one pays for.
 AreaSet MergeReach(PlanarMap& source, const Rect& area) {
   if (source.edgeCount > kMostReachTiles) return AreaSet({area});
   std::vector<Rect> tiles;
   tiles.reserve(source.edgeCount);
+  double covered = 0;
   IndexScan scan;
   StartIndexScan(scan, source.index, kQuadEdgeItems, nullptr);
   while (Edge* edge = NextEdge(scan)) {
@@ -145,7 +154,9 @@ AreaSet MergeReach(PlanarMap& source, const Rect& area) {
     Curve::Bounds(edge->curve, bounds);
     Rect::Inset(-kMergeReach, bounds);
     tiles.push_back(bounds);
+    covered += RectArea(bounds);
   }
+  if (covered >= kMostCoveredShare * RectArea(area)) return AreaSet({area});
   return AreaSet(std::move(tiles));
 }
 
