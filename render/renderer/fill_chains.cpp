@@ -132,17 +132,17 @@ void SendFillChains(CRenderer& renderer, PlanarMap& map, const Rect& filled) {
     // would add no edge to the converter.
     if (!leftFill && !acrossFill) continue;
     HalfEdge* h = ChainStart(*edge, stampA, stampB);
-    Curve start;
-    TwipsCurveOf(*h, start);
-    converter.BeginFill(leftFill, acrossFill, start.start, EdgeKind::TwoSided);
-    do {
+    Curve c;
+    TwipsCurveOf(*h, c);
+    converter.BeginFill(leftFill, acrossFill, c.start, EdgeKind::TwoSided);
+    for (;;) {
       h->visit = stampB;
       Twin(h)->visit = stampB;
-      Curve c;
-      TwipsCurveOf(*h, c);
       SendCurve(converter, c);
       h = NextHalfEdgeOnFace(*h);
-    } while (h->visit != stampB && Twin(h)->loop == across);
+      if (h->visit == stampB || Twin(h)->loop != across) break;
+      TwipsCurveOf(*h, c);
+    }
   }
 }
 
