@@ -27,6 +27,17 @@ namespace {
 
 bool IsOuter(const Loop& loop) { return loop.flags & kLoopOuter; }
 
+// A loop placed below a parent may have to take the parent's fill: the
+// map lists it for the next normalisation.
+void JoinUnsettledLoops(Loop& loop) {
+  if ((loop.flags & kLoopUnsettled) || !loop.map) return;
+  loop.flags |= kLoopUnsettled;
+  loop.unsettledPrev = nullptr;
+  loop.unsettledNext = loop.map->firstUnsettledLoop;
+  if (loop.unsettledNext) loop.unsettledNext->unsettledPrev = &loop;
+  loop.map->firstUnsettledLoop = &loop;
+}
+
 Loop* LastSibling(Loop& loop) {
   Loop* last = &loop;
   while (last->next) last = last->next;
@@ -36,6 +47,7 @@ Loop* LastSibling(Loop& loop) {
 // Links child after parent's last child; the index, once there, keeps the
 // last child, and a list grown long enough gets one.
 void AppendChild(Loop& parent, Loop& child) {
+  JoinUnsettledLoops(child);
   int walked = 0;
   Loop* last = nullptr;
   if (parent.childIndex) {
@@ -178,11 +190,26 @@ void DiscardLoop(Loop& loop) {
       last->next = child;
       child->prev = last;
       child->parent = nullptr;
+      for (Loop* moved = child; moved; moved = moved->next) JoinUnsettledLoops(*moved);
     }
     ClearBridgesOf(parent);
   }
   UnlinkLoop(loop);
+  LeaveUnsettledLoops(loop);
   FreeLoopRecord(&loop);
+}
+
+void LeaveUnsettledLoops(Loop& loop) {
+  if (!(loop.flags & kLoopUnsettled)) return;
+  loop.flags &= ~kLoopUnsettled;
+  if (loop.unsettledPrev) {
+    loop.unsettledPrev->unsettledNext = loop.unsettledNext;
+  } else {
+    loop.map->firstUnsettledLoop = loop.unsettledNext;
+  }
+  if (loop.unsettledNext) loop.unsettledNext->unsettledPrev = loop.unsettledPrev;
+  loop.unsettledNext = nullptr;
+  loop.unsettledPrev = nullptr;
 }
 
 void FreeLoopTree(Loop* first) {
@@ -196,6 +223,7 @@ void FreeLoopTree(Loop* first) {
     }
     Loop* next = loop->next;
     FreeLoopChildIndex(*loop);
+    LeaveUnsettledLoops(*loop);
     FreeLoopRecord(loop);
     loop = next;
   }

@@ -15,6 +15,8 @@
 
 namespace penmoor {
 
+class AreaSet;
+
 int BuildLoops(PlanarMap& map);
 int BuildLoopFromHalfEdge(PlanarMap& map, HalfEdge& h, Loop*& loop);
 HalfEdge* NextHalfEdgeOnFace(HalfEdge& h);
@@ -30,6 +32,8 @@ void UnlinkLoop(Loop& loop);
 void AddChildLoop(Loop& parent, Loop& child);
 void DiscardLoop(Loop& loop);
 void FreeLoopTree(Loop* first);
+// Takes the loop out of its map's list of loops to settle, if it is in it.
+void LeaveUnsettledLoops(Loop& loop);
 
 // Depth-first pre-order walk of the loop tree. The ancestor stack grows
 // as deep as the tree goes, so every loop is visited.
@@ -65,13 +69,14 @@ void SetHalfEdgeFill(HalfEdge& h, uint16_t fill);
 int NewRegion(PlanarMap& map, int16_t level, uint16_t fill, Region*& region);
 int AssignRegions(PlanarMap& map);
 void FreeRegions(PlanarMap& map);
-// Regions of only the faces whose loops reach area (a merge's): a point
-// in area is located as with every region assigned. The halves linked on
-// edges clear of area are listed in far, for FreeRegionsNear, which frees
-// the regions and clears those halves and every edge in area; in between
-// the map may change only in area. 0 or -1.
-int AssignRegionsNear(PlanarMap& map, const Rect& area, std::vector<HalfEdge*>& far);
-void FreeRegionsNear(PlanarMap& map, const Rect& area, const std::vector<HalfEdge*>& far);
+// Regions of only the faces whose loops reach one of the areas (a
+// merge's): a point in an area is located as with every region assigned.
+// The halves linked on edges clear of every area are listed in far, for
+// FreeRegionsNear, which frees the regions and clears those halves and
+// every edge in the areas; in between the map may change only in the
+// areas. 0 or -1.
+int AssignRegionsNear(PlanarMap& map, const AreaSet& near, std::vector<HalfEdge*>& far);
+void FreeRegionsNear(PlanarMap& map, const AreaSet& near, const std::vector<HalfEdge*>& far);
 Region* FindRegionAtPoint(PlanarMap& map, const Point& p);
 
 // Hole bridges of an outer filled loop; 0, -1 (memory) or -2 (the

@@ -14,6 +14,7 @@
 //
 // Regions record the target's faces as they were before the merge, so a
 // new edge finds the face it was drawn in even after the faces split.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +23,9 @@
 #include "model/geometry/quad_tree.h"
 #include "model/geometry/rect.h"
 #include "model/geometry/units.h"
+#include "model/planar/area_set.h"
 #include "model/planar/edges.h"
+#include "model/planar/loop_crossing_bands.h"
 #include "model/planar/loops.h"
 #include "model/planar/map_ops.h"
 #include "model/planar/planar_map.h"
@@ -36,6 +39,13 @@ namespace {
 // insertion rounds crossings to half twips and merges coincident edges
 // whose midpoints lie within 4 twips, so changed edges reach that far.
 constexpr int32_t kMergeReach = 1280;
+// Sources of up to this many edges reach around each edge: a stroke
+// across a dense drawing then looks at the faces along it, not at every
+// face within its bounds.
+constexpr uint32_t kMostReachTiles = 4096;
+// ... while the areas around the edges add up to less than this share of
+// the source's bounds.
+constexpr double kMostCoveredShare = 0.25;
 
 // Every edge of source copied into target's terms and handed to put,
 // which takes the copy (it links or inserts it).
@@ -52,13 +62,26 @@ int PutEdgeCopies(const PlanarMap& source, PlanarMap& target, Put put) {
   return 0;
 }
 
+// Whether some face of the source has a fill: without one, no old edge
+// lies under a filled source face and none need be looked up.
+bool HasFilledLoop(PlanarMap& source) {
+  LoopWalk walk;
+  if (StartLoopWalk(walk, source) != 0) return true;  // unknown: look every edge up
+  while (Loop* loop = NextLoop(walk)) {
+    if (HasStyle(loop->fill)) return true;
+  }
+  return walk.outOfMemory;
+}
+
 // Step 4 for one target edge x; stamp marks the copies of the source.
-int SettleEdge(PlanarMap& source, PlanarMap& target, Edge& x, int32_t stamp, int mode) {
+// Only edges near the source's own edges can be new.
+int SettleEdge(PlanarMap& source, PlanarMap& target, Edge& x, int32_t stamp, int mode,
+               bool sourceFilled, bool nearSource) {
   const bool linesOnTop = mode & kMergeSourceLinesOnTop;
   const bool fillsOnTop = mode & kMergeSourceFillsOnTop;
   Point middle;
   Curve::PointAt(x.curve, kFixedHalf, middle);
-  if (x.half[0].visit != stamp) {  // an old edge (or a piece of one) under the source
+  if (sourceFilled && x.half[0].visit != stamp) {  // an old edge (or a piece of one) under the source
     const Loop* loop = FindLoopAtPoint(source, middle);
     if (loop && HasStyle(loop->fill) &&
         SetEdgeSideFills(target, x, fillsOnTop, linesOnTop,
@@ -66,7 +89,7 @@ int SettleEdge(PlanarMap& source, PlanarMap& target, Edge& x, int32_t stamp, int
       return -1;
     }
   }
-  if (!x.half[0].region) {  // a new edge (or a piece of one) in an old face
+  if (nearSource && !x.half[0].region) {  // a new edge (or a piece of one) in an old face
     const Region* region = FindRegionAtPoint(target, middle);
     if (region && HasStyle(region->fill) &&
         SetEdgeSideFills(target, x, !fillsOnTop, !linesOnTop, region->fill) != 0) {
@@ -76,17 +99,65 @@ int SettleEdge(PlanarMap& source, PlanarMap& target, Edge& x, int32_t stamp, int
   return 0;
 }
 
-int SettleEdgesNear(PlanarMap& source, PlanarMap& target, const Rect& area, int32_t stamp,
-                    int mode) {
+// A filled source settles every old edge under it; an unfilled one only
+// the new edges, which lie near its own edges.
+int SettleEdgesNear(PlanarMap& source, PlanarMap& target, const Rect& area, const AreaSet& near,
+                    int32_t stamp, int mode) {
+  if (!HasFilledLoop(source)) {
+    std::vector<Edge*> fresh;
+    for (const Rect& tile : near.Areas()) {
+      IndexScan scan;
+      StartIndexScan(scan, target.index, kQuadEdgeItems, &tile);
+      while (Edge* x = NextEdge(scan)) {
+        Rect bounds;
+        Curve::Bounds(x->curve, bounds);
+        if (!x->half[0].region && Rect::Overlaps(bounds, tile)) fresh.push_back(x);
+      }
+    }
+    std::sort(fresh.begin(), fresh.end());
+    fresh.erase(std::unique(fresh.begin(), fresh.end()), fresh.end());
+    for (Edge* x : fresh) {
+      if (SettleEdge(source, target, *x, stamp, mode, false, true) != 0) return -1;
+    }
+    return 0;
+  }
+  // Every old edge there asks which source face holds it: the source's
+  // long outlines (an ink stroke's) answer by bands, not by walking.
+  CrossingBandScope bands;
   IndexScan scan;
   StartIndexScan(scan, target.index, kQuadEdgeItems, &area);
   while (Edge* x = NextEdge(scan)) {
     Rect bounds;
     Curve::Bounds(x->curve, bounds);
     if (!Rect::Overlaps(bounds, area)) continue;
-    if (SettleEdge(source, target, *x, stamp, mode) != 0) return -1;
+    if (SettleEdge(source, target, *x, stamp, mode, true, near.Overlaps(bounds)) != 0) return -1;
   }
   return 0;
+}
+
+double RectArea(const Rect& r) {
+  return (static_cast<double>(r.xmax) - r.xmin) * (static_cast<double>(r.ymax) - r.ymin);
+}
+
+// Where the merge reaches: around each source edge, or its whole bounds
+// for a source whose edges cover much of them (a pasted dense group) or
+// are more than walking them one by one pays for.
+AreaSet MergeReach(PlanarMap& source, const Rect& area) {
+  if (source.edgeCount > kMostReachTiles) return AreaSet({area});
+  std::vector<Rect> tiles;
+  tiles.reserve(source.edgeCount);
+  double covered = 0;
+  IndexScan scan;
+  StartIndexScan(scan, source.index, kQuadEdgeItems, nullptr);
+  while (Edge* edge = NextEdge(scan)) {
+    Rect bounds;
+    Curve::Bounds(edge->curve, bounds);
+    Rect::Inset(-kMergeReach, bounds);
+    tiles.push_back(bounds);
+    covered += RectArea(bounds);
+  }
+  if (covered >= kMostCoveredShare * RectArea(area)) return AreaSet({area});
+  return AreaSet(std::move(tiles));
 }
 
 }  // namespace
@@ -108,12 +179,14 @@ int MergePlanarMap(PlanarMap& source, PlanarMap& target, int mode) {
   // Settling looks up source faces; build them before the target changes.
   if (BuildLoops(source) != 0) return -1;
   const int32_t stamp = NextVisitStamp();
-  // Only faces reaching the area are looked up, and only there the map changes.
+  // Only faces reaching near the source are looked up, and only there the
+  // map changes.
   std::vector<HalfEdge*> far;
-  int result = AssignRegionsNear(target, area, far);
+  const AreaSet near = MergeReach(source, area);
+  int result = AssignRegionsNear(target, near, far);
   if (result == 0) result = InsertEdgeCopies(source, target, stamp, mode);
-  if (result == 0) result = SettleEdgesNear(source, target, area, stamp, mode);
-  FreeRegionsNear(target, area, far);
+  if (result == 0) result = SettleEdgesNear(source, target, area, near, stamp, mode);
+  FreeRegionsNear(target, near, far);
   return result;
 }
 

@@ -1,7 +1,11 @@
 // Normalisation at the end of an edit: pending edges go back in, each
 // face's boundary takes one fill, invisible edges go, loose ends are
 // mended, and the index drops what the edit left empty.
+#include <algorithm>
 #include <cstdint>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/quad_tree.h"
@@ -24,18 +28,51 @@ constexpr int32_t kMendMinimumLength = TwipsToMapUnits(5);
 constexpr int32_t kMendSnapDistance = TwipsToMapUnits(5);
 constexpr int32_t kMendJoinTolerance = TwipsToMapUnits(5);
 
-// An outer loop keeps the fill most of its halves carry; any other loop
-// is the outside of something and takes the fill of the face around it.
+// The fill the rule gives a loop: an outer loop keeps the fill most of
+// its halves carry; any other loop is the outside of something and takes
+// the fill of the face around it.
+uint16_t WantedFill(const PlanarMap& map, const Loop& loop) {
+  if (loop.flags & kLoopOuter) return loop.fill;
+  const Loop* parent = ParentLoop(loop);
+  return parent && parent != &map.loopRoot ? parent->fill : 0;
+}
+
+int LoopDepth(const PlanarMap& map, const Loop& loop) {
+  int depth = 0;
+  for (const Loop* p = ParentLoop(loop); p && p != &map.loopRoot; p = ParentLoop(*p)) ++depth;
+  return depth;
+}
+
+// Every loop keeps the rule's fill. Only loops placed in the tree since
+// the last time can break it, and the children of a loop whose fill is
+// set again: the listed loops are settled parents first, and a loop set
+// again settles its children after it.
 int MakeFillsUniform(PlanarMap& map) {
-  LoopWalk walk;
-  if (StartLoopWalk(walk, map) != 0) return -1;
-  while (Loop* loop = NextLoop(walk)) {
-    uint16_t wanted = loop->fill;
-    if (!(loop->flags & kLoopOuter)) wanted = walk.parent ? walk.parent->fill : 0;
-    if ((loop->flags & kLoopFillSet) && loop->fill == wanted) continue;
-    SetLoopFill(*loop, wanted);
+  if (BuildLoops(map) != 0) return -1;
+  try {
+    std::vector<std::pair<int, Loop*>> listed;
+    for (Loop* loop = map.firstUnsettledLoop; loop; loop = loop->unsettledNext) {
+      listed.push_back({LoopDepth(map, *loop), loop});
+    }
+    while (Loop* loop = map.firstUnsettledLoop) LeaveUnsettledLoops(*loop);
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Loop*> pending;
+    for (const auto& [depth, first] : listed) {
+      pending.assign(1, first);
+      while (!pending.empty()) {
+        Loop* loop = pending.back();
+        pending.pop_back();
+        const uint16_t wanted = WantedFill(map, *loop);
+        if ((loop->flags & kLoopFillSet) && loop->fill == wanted) continue;
+        SetLoopFill(*loop, wanted);
+        for (Loop* child = loop->firstChild; child; child = child->next) pending.push_back(child);
+      }
+    }
+    return 0;
+  } catch (const std::bad_alloc&) {
+    return -1;
   }
-  return walk.outOfMemory ? -1 : 0;
 }
 
 // Each step reads the changed geometry afresh: the steps before it grow

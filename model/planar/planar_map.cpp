@@ -32,6 +32,7 @@ void ClearMapFields(PlanarMap& map) {
   map.index.lowestRootLevel = kQuadLowestRootLevel;
   map.index.targetDepth = 0;
   map.loopRoot = Loop{};
+  map.firstUnsettledLoop = nullptr;
   map.firstRegion = nullptr;
   map.changeCallback = nullptr;
   map.callbackOwner = nullptr;

@@ -112,6 +112,7 @@ inline constexpr int16_t kLoopOuter = 0x0001;  // encloses the face on its left 
 inline constexpr int16_t kLoopZeroArea = 0x0002;
 inline constexpr int16_t kLoopBridged = 0x0004;
 inline constexpr int16_t kLoopFillSet = 0x0008;
+inline constexpr int16_t kLoopUnsettled = 0x0010;  // in its map's list of loops to settle fills of
 
 struct Loop {
   Loop* parent;  // recorded on the first child of a parent only
@@ -121,6 +122,10 @@ struct Loop {
   Loop* cellNext;              // the list of the index cell holding this loop
   Loop* cellPrev;
   uint32_t siblingOrder;  // grows along the sibling list of an indexed parent
+  // The map's list of loops placed in the tree since fills were last made
+  // uniform: new loops, and loops that moved to another parent.
+  Loop* unsettledNext;
+  Loop* unsettledPrev;
   // While loops are built: the loop's crossing bands, once an inside test
   // asked for them (loop_crossing_bands.h).
   mutable LoopCrossingBands* crossingBands;
@@ -185,6 +190,7 @@ using MapChangeCallback = void (*)(void* owner);
 struct PlanarMap {
   QuadTree index;
   Loop loopRoot;  // only firstChild is used: the first top-level loop
+  Loop* firstUnsettledLoop;  // see Loop::unsettledNext
   Region* firstRegion;
   QuadTree regionIndex;  // the bounded regions by bounds, while regions exist
   MapChangeCallback changeCallback;

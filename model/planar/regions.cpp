@@ -8,6 +8,7 @@
 #include "model/geometry/curve.h"
 #include "model/geometry/quad_tree.h"
 #include "model/geometry/rect.h"
+#include "model/planar/area_set.h"
 #include "model/planar/loop_child_index.h"
 #include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
@@ -30,8 +31,8 @@ void SetLoopRegion(const Loop& loop, Region* region) {
   } while (h != loop.firstHalf);
 }
 
-// As SetLoopRegion, listing the halves whose edges lie clear of area.
-void SetLoopRegionNear(const Loop& loop, Region* region, const Rect& area,
+// As SetLoopRegion, listing the halves whose edges lie clear of the areas.
+void SetLoopRegionNear(const Loop& loop, Region* region, const AreaSet& near,
                        std::vector<HalfEdge*>& far) {
   HalfEdge* h = loop.firstHalf;
   do {
@@ -39,7 +40,7 @@ void SetLoopRegionNear(const Loop& loop, Region* region, const Rect& area,
     IncludeEdgeInRegion(*region, *EdgeOf(h));
     Rect bounds;
     Curve::Bounds(EdgeOf(h)->curve, bounds);
-    if (!Rect::Overlaps(bounds, area)) far.push_back(h);
+    if (!near.Overlaps(bounds)) far.push_back(h);
     h = NextHalfEdgeOnFace(*h);
   } while (h != loop.firstHalf);
 }
@@ -133,23 +134,31 @@ int AssignRegions(PlanarMap& map) {
   return 0;
 }
 
-int AssignRegionsNear(PlanarMap& map, const Rect& area, std::vector<HalfEdge*>& far) {
+int AssignRegionsNear(PlanarMap& map, const AreaSet& near, std::vector<HalfEdge*>& far) {
   try {
     Region* unbounded = nullptr;
     if (NewRegion(map, 0, 0, unbounded) != 0 || BuildLoops(map) != 0) return -1;
-    // A loop reaching area lies inside parents that reach it too, so the
-    // walk goes down only where the children's bounds meet area.
-    std::vector<PendingLoops> pending = {{&map.loopRoot, unbounded}};
+    // A loop reaching an area lies inside parents that reach it too, so
+    // each walk goes down only where the children's bounds meet its area.
+    // A face an earlier area reached keeps its region; its children are
+    // still looked at.
+    std::vector<PendingLoops> pending;
     std::vector<Loop*> children;
-    while (!pending.empty()) {
-      const PendingLoops at = pending.back();
-      pending.pop_back();
-      FindChildrenOverlapping(*at.parent, area, children);
-      for (Loop* loop : children) {
-        Region* region = at.region;
-        if ((loop->flags & kLoopOuter) && NewRegion(map, 1, loop->fill, region) != 0) return -1;
-        SetLoopRegionNear(*loop, region, area, far);
-        if (loop->firstChild) pending.push_back({loop, region});
+    for (const Rect& area : near.Areas()) {
+      pending.assign(1, {&map.loopRoot, unbounded});
+      while (!pending.empty()) {
+        const PendingLoops at = pending.back();
+        pending.pop_back();
+        FindChildrenOverlapping(*at.parent, area, children);
+        for (Loop* loop : children) {
+          Region* region = loop->firstHalf->region;
+          if (!region) {
+            region = at.region;
+            if ((loop->flags & kLoopOuter) && NewRegion(map, 1, loop->fill, region) != 0) return -1;
+            SetLoopRegionNear(*loop, region, near, far);
+          }
+          if (loop->firstChild) pending.push_back({loop, region});
+        }
       }
     }
     IndexBoundedRegions(map);  // without the index, points are located along the whole ray
@@ -159,14 +168,16 @@ int AssignRegionsNear(PlanarMap& map, const Rect& area, std::vector<HalfEdge*>& 
   }
 }
 
-void FreeRegionsNear(PlanarMap& map, const Rect& area, const std::vector<HalfEdge*>& far) {
+void FreeRegionsNear(PlanarMap& map, const AreaSet& near, const std::vector<HalfEdge*>& far) {
   FreeRegionRecords(map);
   for (HalfEdge* h : far) h->region = nullptr;
-  IndexScan scan;
-  StartIndexScan(scan, map.index, kQuadEdgeItems, &area);
-  while (Edge* edge = NextEdge(scan)) {
-    edge->half[0].region = nullptr;
-    edge->half[1].region = nullptr;
+  for (const Rect& area : near.Areas()) {
+    IndexScan scan;
+    StartIndexScan(scan, map.index, kQuadEdgeItems, &area);
+    while (Edge* edge = NextEdge(scan)) {
+      edge->half[0].region = nullptr;
+      edge->half[1].region = nullptr;
+    }
   }
 }
 

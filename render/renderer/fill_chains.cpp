@@ -22,8 +22,18 @@ namespace penmoor {
 namespace {
 
 // Faces just outside the clip still reach into it with their outlines'
-// antialiased edges: 160 twips of margin.
+// antialiased edges: a few pixels, which cover the rounding of the clip
+// too, and 160 twips of margin at most. Special fills (hatches, stipples)
+// may draw past their faces' outlines and keep the whole margin.
 inline constexpr int32_t kFillChainMargin = TwipsToMapUnits(160);
+inline constexpr double kFillSlackPixels = 4;
+
+bool HasSpecialFill(const PlanarMap& map) {
+  for (uint16_t i = 0; i < map.fills.count; ++i) {
+    if (IsSpecialFill(map.fills.items[i])) return true;
+  }
+  return false;
+}
 
 // The face walk backwards: the half-edge whose face successor is h.
 HalfEdge* PreviousOnFace(HalfEdge& h) { return Twin(PrevHalfEdgeAtVertex(h)); }
@@ -60,13 +70,15 @@ bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map) {
   return MarkVisibleLoops(renderer, map, filled);
 }
 
-Rect FillChainArea(const CRenderer& renderer) {
-  return VisibleMapArea(renderer.drawingClip, kFillChainMargin);
+Rect FillChainArea(const CRenderer& renderer, const PlanarMap& map) {
+  const int32_t margin =
+      HasSpecialFill(map) ? kFillChainMargin : DevicePixelsInMap(renderer, kFillSlackPixels, kFillChainMargin);
+  return VisibleMapArea(renderer.drawingClip, margin);
 }
 
 bool MarkVisibleLoops(CRenderer& renderer, PlanarMap& map, Rect& filled) {
   Rect::SetEmpty(filled);
-  const Rect visible = FillChainArea(renderer);
+  const Rect visible = FillChainArea(renderer, map);
   map.paintMark = NextVisitStamp();
   const auto mark = [&](Loop& loop, Loop* parent) {
     // A hole belongs to the face around it, whatever its own bounds.
@@ -120,17 +132,17 @@ void SendFillChains(CRenderer& renderer, PlanarMap& map, const Rect& filled) {
     // would add no edge to the converter.
     if (!leftFill && !acrossFill) continue;
     HalfEdge* h = ChainStart(*edge, stampA, stampB);
-    Curve start;
-    TwipsCurveOf(*h, start);
-    converter.BeginFill(leftFill, acrossFill, start.start, EdgeKind::TwoSided);
-    do {
+    Curve c;
+    TwipsCurveOf(*h, c);
+    converter.BeginFill(leftFill, acrossFill, c.start, EdgeKind::TwoSided);
+    for (;;) {
       h->visit = stampB;
       Twin(h)->visit = stampB;
-      Curve c;
-      TwipsCurveOf(*h, c);
       SendCurve(converter, c);
       h = NextHalfEdgeOnFace(*h);
-    } while (h->visit != stampB && Twin(h)->loop == across);
+      if (h->visit == stampB || Twin(h)->loop != across) break;
+      TwipsCurveOf(*h, c);
+    }
   }
 }
 

@@ -10,7 +10,7 @@ namespace penmoor {
 
 // The map area whose faces the chains fill: the drawing clip and the
 // margin that faces' antialiased outlines reach into it from.
-Rect FillChainArea(const CRenderer& renderer);
+Rect FillChainArea(const CRenderer& renderer, const PlanarMap& map);
 // Marks the loops of the visible faces whose fills the chains must draw,
 // walking only the loops that reach the view. Faces with special fills
 // are drawn here and left unmarked. False when the loops could not be

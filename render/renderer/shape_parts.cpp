@@ -2,6 +2,7 @@
 #include "render/renderer/shape_parts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/geometry/units.h"
 #include "model/planar/edges.h"
@@ -26,6 +27,21 @@ Rect VisibleMapArea(const Rect& drawingClip, int32_t margin) {
   if (Rect::IsEmpty(drawingClip)) return drawingClip;
   return {ToMapUnits(drawingClip.xmin, -int64_t{margin}), ToMapUnits(drawingClip.xmax, margin),
           ToMapUnits(drawingClip.ymin, -int64_t{margin}), ToMapUnits(drawingClip.ymax, margin)};
+}
+
+double LargestStretch(const Matrix& m) {
+  // The larger singular value of [a c; b d], from its squared norm and
+  // determinant.
+  constexpr double kOne = kFixedOne;
+  const double a = m.a / kOne, b = m.b / kOne, c = m.c / kOne, d = m.d / kOne;
+  const double squares = a * a + b * b + c * c + d * d;
+  const double det = a * d - b * c;
+  return std::sqrt((squares + std::sqrt(std::max(0.0, squares * squares - 4 * det * det))) / 2);
+}
+
+int32_t DevicePixelsInMap(const CRenderer& renderer, double pixels, int32_t atMost) {
+  const double mapUnits = pixels * LargestStretch(renderer.inverseMatrix) * kMapUnitsPerTwip;
+  return mapUnits >= atMost ? atMost : static_cast<int32_t>(std::ceil(mapUnits));
 }
 
 void AdjustFillForFlags(const CRenderer& renderer, bool selected, FillStyle& fill) {

@@ -16,6 +16,11 @@ namespace penmoor {
 // drawingClip in map units grown by margin on every side, held inside
 // int32 however far out the clip reaches.
 Rect VisibleMapArea(const Rect& drawingClip, int32_t margin);
+// How far `pixels` device pixels reach in the map, in map units, along
+// the direction the renderer's matrix stretches most; at most atMost.
+int32_t DevicePixelsInMap(const CRenderer& renderer, double pixels, int32_t atMost);
+// The largest factor the matrix's linear part stretches a length by.
+double LargestStretch(const Matrix& m);
 
 // A working copy of a style for the renderer's flags: dimmed, selected,
 // black and white.

@@ -26,11 +26,16 @@ namespace penmoor {
 namespace {
 
 // Lines just outside the clip still reach into it with their width:
-// 200 twips of margin.
+// 200 twips of margin at most; solid lines reach half their width, and
+// a few pixels more cover the rounding of the clip and of the strokes.
 inline constexpr int32_t kStrokeMargin = TwipsToMapUnits(200);
+inline constexpr double kStrokeSlackPixels = 4;
+// A selected line is drawn at least this wide (pixels).
+inline constexpr double kSelectedLinePixels = 3;
 
 struct StrokeChain {
   HalfEdge* first;
+  uint32_t halves;   // how many half-edges it runs along
   int32_t stamp;     // every half-edge of the chain carries it
   uint32_t sortKey;  // LineStyleSortKey
 };
@@ -56,10 +61,12 @@ StrokeChain TraceChain(Edge& edge, const LineStyle& line, int32_t walkStamp) {
   }
   StrokeChain chain;
   chain.first = Twin(h);
+  chain.halves = 0;
   chain.stamp = NextVisitStamp();
   for (HalfEdge* c = chain.first; c && c->visit <= walkStamp;
        c = FindContinuingEdge(c, smoothOnly)) {
     StampEdge(c, chain.stamp);
+    ++chain.halves;
   }
   chain.sortKey = LineStyleSortKey(line, (edge.line & kStyleSelectedBit) != 0);
   return chain;
@@ -88,14 +95,16 @@ std::vector<StrokeChain> CollectChains(PlanarMap& map, const Rect& visible) {
   return chains;
 }
 
-// The chain's half-edges in order.
+// The chain's half-edges in order: the ones its trace counted, so the
+// walk does not look past its last (a fork, or its start when closed).
 template <class Visit>
 void ForEachChainHalf(const StrokeChain& chain, bool smoothOnly, Visit visit) {
   HalfEdge* h = chain.first;
-  do {
+  for (uint32_t i = 1;; ++i) {
     visit(*h);
+    if (i == chain.halves) return;
     h = FindContinuingEdge(h, smoothOnly);
-  } while (h && h != chain.first && h->visit == chain.stamp);  // a closed chain ends at its start
+  }
 }
 
 void StrokeThroughConverter(CScanConverter& converter, const StrokeChain& chain,
@@ -103,16 +112,16 @@ void StrokeThroughConverter(CScanConverter& converter, const StrokeChain& chain,
   Curve c;
   TwipsCurveOf(*chain.first, c);
   const bool drawn = converter.BeginStroke(&line, c.start);
+  if (!drawn) return;
   ForEachChainHalf(chain, BreaksAtCorners(line), [&](HalfEdge& h) {
-    if (!drawn) return;
-    TwipsCurveOf(h, c);
+    if (&h != chain.first) TwipsCurveOf(h, c);
     if (c.isLine) {
       converter.StrokeLineTo(c.end);
     } else {
       converter.StrokeCurveTo(c.control, c.end);
     }
   });
-  if (drawn) converter.EndStroke();
+  converter.EndStroke();
 }
 
 void StrokeAsPaths(CRenderer& renderer, const StrokeChain& chain, const LineStyle& line) {
@@ -125,9 +134,25 @@ void StrokeAsPaths(CRenderer& renderer, const StrokeChain& chain, const LineStyl
   path.Finish();
 }
 
+// How far beyond the clip an edge may lie and still be stroked into it,
+// from the widest line of the map; styled lines (ragged, hatched) may
+// reach further than their width and keep the whole margin, as do lines
+// a device strokes itself (its joins may be mitred).
+int32_t StrokeMargin(const PlanarMap& map, const CRenderer& renderer) {
+  if (!renderer.scanConverter) return kStrokeMargin;
+  const double widthStretch = LargestStretch(renderer.lineWidthMatrix);
+  double widest = kSelectedLinePixels;
+  for (uint16_t i = 0; i < map.lines.count; ++i) {
+    const LineStyle& line = map.lines.items[i];
+    if (IsStyledLine(line)) return kStrokeMargin;
+    widest = std::max(widest, line.width < 0 ? -static_cast<double>(line.width) : line.width * widthStretch);
+  }
+  return DevicePixelsInMap(renderer, widest / 2 + kStrokeSlackPixels, kStrokeMargin);
+}
+
 void StrokeFullDrawing(PlanarMap& map, CRenderer& renderer) {
   std::vector<StrokeChain> chains =
-      CollectChains(map, VisibleMapArea(renderer.drawingClip, kStrokeMargin));
+      CollectChains(map, VisibleMapArea(renderer.drawingClip, StrokeMargin(map, renderer)));
   std::stable_sort(chains.begin(), chains.end(), [](const StrokeChain& a, const StrokeChain& b) {
     return a.sortKey < b.sortKey;
   });

@@ -15,6 +15,7 @@
 #include "model/geometry/curve.h"
 #include "model/geometry/rect.h"
 #include "model/geometry/units.h"
+#include "model/planar/area_set.h"
 #include "model/planar/edges.h"
 #include "model/planar/loops.h"
 #include "model/planar/map_check.h"
@@ -28,6 +29,7 @@ constexpr uint32_t kSeeds = 40;
 constexpr int32_t kExtent = 3000;  // twips
 constexpr int kStrokes = 10;
 constexpr int kProbes = 200;  // random points located per check
+constexpr int kTiles = 12;     // areas of a check near several areas
 
 // Even-odd crossings along the whole outline: no index, no bands.
 bool WalkedInside(const Loop& loop, const Point& p) {
@@ -141,37 +143,61 @@ class LoopTreeReferenceTest : public testing::TestWithParam<uint32_t> {
     }
     const Rect area = {MapPoint(kExtent / 4, 0).x, MapPoint(kExtent / 2, 0).x,
                        MapPoint(0, kExtent / 3).y, MapPoint(0, kExtent * 2 / 3).y};
-    std::vector<Point> inArea;
-    std::vector<const Loop*> faceAt;
-    for (int i = 0; i < kProbes; ++i) {
-      const Point p = {area.xmin + static_cast<int32_t>(gen() % (area.xmax - area.xmin)),
-                       area.ymin + static_cast<int32_t>(gen() % (area.ymax - area.ymin))};
-      const Region* region = FindRegionAtPoint(map, p);
-      inArea.push_back(p);
-      faceAt.push_back(region ? faceOfRegion.at(region) : nullptr);
+    // Tiles along a random path, overlapping as a merged stroke's do.
+    std::vector<Rect> tiles;
+    Point at = MapPoint(static_cast<int32_t>(gen() % kExtent), static_cast<int32_t>(gen() % kExtent));
+    for (int i = 0; i < kTiles; ++i) {
+      const Point to = {at.x + MapPoint(static_cast<int32_t>(gen() % 601) - 300, 0).x,
+                        at.y + MapPoint(0, static_cast<int32_t>(gen() % 601) - 300).y};
+      Rect tile;
+      Rect::FromPoints(at, to, tile);
+      Rect::Inset(-TwipsToMapUnits(5), tile);
+      tiles.push_back(tile);
+      at = to;
     }
+    const auto probesIn = [&](const std::vector<Rect>& areas) {
+      LocatedProbes probes;
+      for (const Rect& r : areas) {
+        for (int i = 0; i < kProbes / static_cast<int>(areas.size()) + 1; ++i) {
+          const Point p = {r.xmin + static_cast<int32_t>(gen() % (r.xmax - r.xmin)),
+                           r.ymin + static_cast<int32_t>(gen() % (r.ymax - r.ymin))};
+          const Region* region = FindRegionAtPoint(map, p);
+          probes.points.push_back(p);
+          probes.faces.push_back(region ? faceOfRegion.at(region) : nullptr);
+        }
+      }
+      return probes;
+    };
+    const LocatedProbes inArea = probesIn({area});
+    const LocatedProbes inTiles = probesIn(tiles);
     FreeRegions(map);
-    ASSERT_NO_FATAL_FAILURE(CheckRegionsNear(loops, parents, area, inArea, faceAt));
+    ASSERT_NO_FATAL_FAILURE(CheckRegionsNear(loops, parents, AreaSet({area}), inArea));
+    ASSERT_NO_FATAL_FAILURE(CheckRegionsNear(loops, parents, AreaSet(tiles), inTiles));
   }
 
-  // Regions assigned near area locate its points in the faces the whole
-  // assignment found, and freeing them leaves no edge with a region.
+  struct LocatedProbes {
+    std::vector<Point> points;
+    std::vector<const Loop*> faces;  // as the whole assignment found them
+  };
+
+  // Regions assigned near the areas locate their points in the faces the
+  // whole assignment found, and freeing them leaves no edge with a region.
   void CheckRegionsNear(const std::vector<Loop*>& loops,
-                        const std::map<const Loop*, const Loop*>& parents, const Rect& area,
-                        const std::vector<Point>& points, const std::vector<const Loop*>& faces) {
+                        const std::map<const Loop*, const Loop*>& parents, const AreaSet& near,
+                        const LocatedProbes& probes) {
     std::vector<HalfEdge*> far;
-    ASSERT_EQ(AssignRegionsNear(map, area, far), 0);
+    ASSERT_EQ(AssignRegionsNear(map, near, far), 0);
     std::map<const Region*, const Loop*> faceOfRegion;
     for (const Loop* loop : loops) {
       if (const Region* region = loop->firstHalf->region) {
         faceOfRegion.emplace(region, ReferenceFaceOf(loop, parents));
       }
     }
-    for (size_t i = 0; i < points.size(); ++i) {
-      const Region* region = FindRegionAtPoint(map, points[i]);
-      ASSERT_EQ(region ? faceOfRegion.at(region) : nullptr, faces[i]) << "at " << points[i];
+    for (size_t i = 0; i < probes.points.size(); ++i) {
+      const Region* region = FindRegionAtPoint(map, probes.points[i]);
+      ASSERT_EQ(region ? faceOfRegion.at(region) : nullptr, probes.faces[i]) << "at " << probes.points[i];
     }
-    FreeRegionsNear(map, area, far);
+    FreeRegionsNear(map, near, far);
     EXPECT_EQ(map.firstRegion, nullptr);
     for (const Edge* e : MapEdges(map)) {
       ASSERT_EQ(e->half[0].region, nullptr);

@@ -17,6 +17,7 @@
 #include "model/geometry/curve.h"
 #include "model/geometry/rect.h"
 #include "model/geometry/units.h"
+#include "model/planar/area_set.h"
 #include "model/planar/loops.h"
 #include "model/planar/planar_map.h"
 #include "tests/support/planar_fixtures.h"
@@ -99,7 +100,7 @@ TEST_P(RegionLocationTest, TheFacesAroundAPointAreTheFacesTheWholeRayFinds) {
   const Rect area = {MapPoint(corner.x, 0).x, MapPoint(2 * kExtent / 3, 0).x, MapPoint(0, corner.y).y,
                      MapPoint(0, 2 * kExtent / 3).y};
   std::vector<HalfEdge*> far;
-  ASSERT_EQ(AssignRegionsNear(map, area, far), 0);
+  ASSERT_EQ(AssignRegionsNear(map, AreaSet({area}), far), 0);
   drawn += "\n  in the area:";
   // Kept clear of the area's sides, as a merge keeps its edges.
   const Point inset = {corner.x + 100, corner.y + 100};
@@ -117,7 +118,7 @@ TEST_P(RegionLocationTest, TheFacesAroundAPointAreTheFacesTheWholeRayFinds) {
     ExpectLocatedAlongWholeRay({area.xmin + static_cast<int32_t>(gen() % (area.xmax - area.xmin)),
                                 area.ymin + static_cast<int32_t>(gen() % (area.ymax - area.ymin))});
   }
-  FreeRegionsNear(map, area, far);
+  FreeRegionsNear(map, AreaSet({area}), far);
   CommitEdit(map);
 }
 

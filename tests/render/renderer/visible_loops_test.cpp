@@ -80,7 +80,7 @@ TEST_P(VisibleLoopsTest, TheLoopsMarkedAreThoseAWalkOfEveryLoopMarks) {
     renderer.SetClipRect({x, x + size, y, y + size});
     Rect filled;
     ASSERT_TRUE(MarkVisibleLoops(renderer, map, filled));
-    const WalkedMarks expected = MarksOfWholeWalk(map, FillChainArea(renderer));
+    const WalkedMarks expected = MarksOfWholeWalk(map, FillChainArea(renderer, map));
     for (const auto& [loop, marked] : expected.marked) {
       EXPECT_EQ(IsMarkedForPaint(map, loop), marked) << "clip " << i << " loop " << loop->bounds;
     }
