@@ -58,7 +58,49 @@ int32_t XAtY(const Curve& piece, int32_t y) {
   return above.end.x;
 }
 
+// Hulls this far apart (twips) hold curves the intersection search would
+// never find within its tolerance.
+inline constexpr int64_t kHullGap = 4;
+
+// The corners of a curve's hull; a line's third corner is its end.
+void HullCorners(const Curve& c, Point (&p)[3]) {
+  p[0] = c.start;
+  p[1] = c.isLine ? c.end : c.control;
+  p[2] = c.end;
+}
+
+// Whether a side of hull a's triangle has all of b beyond it by more
+// than kHullGap. The gap is measured along the side's normal scaled by
+// its L1 length, which is never shorter than the true one.
+bool SideSeparates(const Point (&a)[3], const Point (&b)[3]) {
+  for (int i = 0; i < 3; ++i) {
+    const Point& p = a[i];
+    const Point& q = a[(i + 1) % 3];
+    const int64_t nx = -(int64_t{q.y} - p.y), ny = int64_t{q.x} - p.x;
+    if (nx == 0 && ny == 0) continue;
+    auto along = [&](const Point& v) { return nx * v.x + ny * v.y; };
+    int64_t aMin = along(a[0]), aMax = aMin, bMin = along(b[0]), bMax = bMin;
+    for (int k = 1; k < 3; ++k) {
+      aMin = std::min(aMin, along(a[k])), aMax = std::max(aMax, along(a[k]));
+      bMin = std::min(bMin, along(b[k])), bMax = std::max(bMax, along(b[k]));
+    }
+    const int64_t gap = kHullGap * (std::abs(nx) + std::abs(ny));
+    if (bMin - aMax > gap || aMin - bMax > gap) return true;
+  }
+  return false;
+}
+
+// Most strokes near a boundary piece pass beside it: two convex hulls
+// with a separating side settle that without the search.
+bool HullsApart(const Curve& a, const Curve& b) {
+  Point pa[3], pb[3];
+  HullCorners(a, pa);
+  HullCorners(b, pb);
+  return SideSeparates(pa, pb) || SideSeparates(pb, pa);
+}
+
 bool HitsCurve(const Curve& a, const Curve& b, CurveIntersections& hits) {
+  if (HullsApart(a, b)) return false;
   Curve wideA, wideB;
   Curve::Shift(a, kMapFracBits, wideA);
   Curve::Shift(b, kMapFracBits, wideB);
