@@ -1,15 +1,34 @@
 // An edge entering the walk: its crossing of its first sample row. Row
 // k's centre lies at (k + 1/2) << pitchShift target units. Anti-aliased
 // edges keep their ends in cell units instead.
+#include <cmath>
+
 #include "render/raster/scan_state.h"
 
 namespace penmoor {
 
 namespace {
 
-// Floor division of a 128-bit numerator by a positive divisor; 64-bit
-// division when the numerator fits, as it nearly always does.
+// Below this magnitude a double holds numerator and divisor exactly and
+// its quotient is within one of the true one.
+constexpr int64_t kExactInDouble = int64_t{1} << 52;
+
+// Floor division of a 128-bit numerator by a positive divisor. Edges on
+// the page nearly always fit a double's mantissa: its division, put right
+// by one step, costs far less than an integer one; 64-bit division when
+// the numerator fits, 128-bit beyond.
 void DivideFloor(__int128 numerator, int64_t divisor, int64_t& whole, int64_t& rem) {
+  if (numerator > -kExactInDouble && numerator < kExactInDouble && divisor < kExactInDouble) {
+    const int64_t n = static_cast<int64_t>(numerator);
+    whole = static_cast<int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(divisor)));
+    rem = n - whole * divisor;
+    if (rem < 0) {
+      --whole, rem += divisor;
+    } else if (rem >= divisor) {
+      ++whole, rem -= divisor;
+    }
+    return;
+  }
   if (numerator >= INT64_MIN && numerator <= INT64_MAX) {
     const int64_t n = static_cast<int64_t>(numerator);
     whole = n / divisor;
@@ -43,6 +62,8 @@ void InitActiveEdge(const ScanEdge& e, int32_t row, int pitchShift, ActiveEdge& 
   const __int128 numerator = static_cast<__int128>(e.x0) * dy + static_cast<__int128>(dx) * (yc - e.y0) +
                              static_cast<__int128>(kFine / 2) * dy;
   DivideFloor(numerator, a.xDen, a.xWhole, a.xRem);
+  // An edge crossing only this row is never stepped.
+  if (row + 1 >= e.endRow) return;
   DivideFloor(static_cast<__int128>(dx) << (pitchShift + kFineShift), a.xDen, a.stepWhole, a.stepRem);
 }
 

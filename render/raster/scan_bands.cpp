@@ -40,13 +40,13 @@ bool RankRecords(ScanState& s) {
   return images;
 }
 
-// The visible edges in order of their first row (a counting sort of their
-// indices); starts[k] is the first edge of row first + k. Edges outside
-// [first, last] are left out.
+// The visible edges copied in order of their first row (a counting
+// sort), so that the walks read them in sequence; starts[k] is the first
+// edge of row first + k. Edges outside [first, last] are left out.
 bool BucketEdges(ScanState& s, int32_t first, int32_t last) {
   try {
     s.starts.assign(static_cast<size_t>(last - first) + 2, 0);
-    s.order.resize(s.edges.size());
+    s.ordered.resize(s.edges.size());
   } catch (const std::bad_alloc&) {
     return false;  // nothing is painted
   }
@@ -58,7 +58,7 @@ bool BucketEdges(ScanState& s, int32_t first, int32_t last) {
   for (size_t i = 1; i < s.starts.size(); ++i) s.starts[i] += s.starts[i - 1];
   // Placing advances each start to the next bucket's; they move back after.
   for (const ScanEdge& e : s.edges)
-    if (visible(e)) s.order[s.starts[bucketOf(e)]++] = static_cast<uint32_t>(&e - s.edges.data());
+    if (visible(e)) s.ordered[s.starts[bucketOf(e)]++] = e;
   for (size_t i = s.starts.size() - 1; i > 0; --i) s.starts[i] = s.starts[i - 1];
   s.starts[0] = 0;
   return true;

@@ -263,7 +263,7 @@ struct ScanState {
   // Render: the visible edges in order of their first row, starts[k]
   // the first edge of row first + k; the records in rank order; one walk
   // per band. All kept from render to render.
-  std::vector<uint32_t> order;  // indices into edges
+  std::vector<ScanEdge> ordered;
   std::vector<uint32_t> starts;
   int32_t firstRow;
   std::vector<ColorRecord*> byRank;

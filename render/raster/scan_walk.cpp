@@ -206,7 +206,7 @@ void CloseRow(ScanWalk& w) {
 void ActivateEdges(ScanWalk& w, uint32_t from, uint32_t to, int32_t y, bool onlyOverlapping) {
   const ScanState& s = *w.scan;
   for (uint32_t i = from; i < to; ++i) {
-    const ScanEdge& e = s.edges[s.order[i]];
+    const ScanEdge& e = s.ordered[i];
     if (onlyOverlapping && e.endRow <= y) continue;
     const uint32_t slot = TakeSlot(w);
     int32_t x = 0;
