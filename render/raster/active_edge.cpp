@@ -1,32 +1,18 @@
 // An edge entering the walk: its crossing of its first sample row. Row
 // k's centre lies at (k + 1/2) << pitchShift target units. Anti-aliased
 // edges keep their ends in cell units instead.
-#include <cmath>
-
 #include "render/raster/scan_state.h"
 
 namespace penmoor {
 
 namespace {
 
-// Below this magnitude a double holds numerator and divisor exactly and
-// its quotient is within one of the true one.
-constexpr int64_t kExactInDouble = int64_t{1} << 52;
-
-// Floor division of a 128-bit numerator by a positive divisor. Edges on
-// the page nearly always fit a double's mantissa: its division, put right
-// by one step, costs far less than an integer one; 64-bit division when
-// the numerator fits, 128-bit beyond.
+// Floor division of a 128-bit numerator by a positive divisor: a double's
+// division where it is exact enough, 64-bit division when the numerator
+// fits, 128-bit beyond.
 void DivideFloor(__int128 numerator, int64_t divisor, int64_t& whole, int64_t& rem) {
   if (numerator > -kExactInDouble && numerator < kExactInDouble && divisor < kExactInDouble) {
-    const int64_t n = static_cast<int64_t>(numerator);
-    whole = static_cast<int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(divisor)));
-    rem = n - whole * divisor;
-    if (rem < 0) {
-      --whole, rem += divisor;
-    } else if (rem >= divisor) {
-      ++whole, rem -= divisor;
-    }
+    whole = FloorDivideExact(static_cast<int64_t>(numerator), divisor, rem);
     return;
   }
   if (numerator >= INT64_MIN && numerator <= INT64_MAX) {

@@ -61,16 +61,30 @@ void PushSegment(ScanState& s, FinePoint a, FinePoint b, int8_t direction) {
 
 FinePoint Fine(const Point& p) { return {int64_t{p.x} << kFineShift, int64_t{p.y} << kFineShift}; }
 
-// round(v / d) for d > 0.
-int64_t RoundDiv(int64_t v, int64_t d) { return (v >= 0 ? v + d / 2 : v - d / 2) / d; }
+// round(v / d) for d > 0, halves away from zero.
+int64_t RoundDiv(int64_t v, int64_t d) {
+  const int64_t magnitude = (v >= 0 ? v : -v) + d / 2;
+  if (magnitude >= kExactInDouble) return (v >= 0 ? v + d / 2 : v - d / 2) / d;
+  int64_t rem;
+  const int64_t q = FloorDivideExact(magnitude, d, rem);
+  return v >= 0 ? q : -q;
+}
+
+// Most curves need a few pieces: counting up finds them sooner than a
+// square root.
+constexpr int kCountedPieces = 8;
 
 // Pieces so that the chords stay within tolerance: a quadratic lies
-// within |start - 2 control + end| / (4 n^2) of its n chords.
+// within |start - 2 control + end| / (4 n^2) of its n chords, so n is
+// the least with n^2 >= bend / (4 tolerance).
 int PiecesFor(const ScanState& s, const Curve& c) {
   const double bend = std::fabs(double(c.start.x) - 2.0 * c.control.x + c.end.x) +
                       std::fabs(double(c.start.y) - 2.0 * c.control.y + c.end.y);
   const double tolerance = double(int64_t{1} << s.unitShift) / (1 << kFlatnessShift);
-  return std::clamp(static_cast<int>(std::ceil(std::sqrt(bend / (4 * tolerance)))), 1, kMaxPieces);
+  const double least = bend / (4 * tolerance);
+  for (int n = 1; n <= kCountedPieces; ++n)
+    if (double(n) * n >= least) return n;
+  return std::clamp(static_cast<int>(std::ceil(std::sqrt(least))), 1, kMaxPieces);
 }
 
 // A downward curve as chords: (n - i)^2 start + 2 i (n - i) control + i^2 end, over n^2.

@@ -20,6 +20,7 @@
 //   scan_tables.cpp     constant tables: weights, dither, diffusion
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -297,6 +298,24 @@ void AddThinSegment(ScanState& s, const Curve& c);
 void AddWideSegment(ScanState& s, const Curve& c);
 void AddRoundJoin(ScanState& s, const Point& a, const Point& b, const Point& centre);
 void RecordSegmentEnds(ScanState& s, const StrokePoints& start, const StrokePoints& end);
+
+// Below this magnitude a double holds a numerator and divisor exactly
+// and its quotient is within one of the true one.
+inline constexpr int64_t kExactInDouble = int64_t{1} << 52;
+
+// floor(n / d) and its remainder for 0 < d and |n| below kExactInDouble:
+// a double's division put right by one step costs far less than an
+// integer one, and edges are set up by the hundred thousand.
+inline int64_t FloorDivideExact(int64_t n, int64_t d, int64_t& rem) {
+  int64_t whole = static_cast<int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(d)));
+  rem = n - whole * d;
+  if (rem < 0) {
+    --whole, rem += d;
+  } else if (rem >= d) {
+    ++whole, rem -= d;
+  }
+  return whole;
+}
 
 // Active edges (active_edge.cpp).
 void InitActiveEdge(const ScanEdge& e, int32_t row, int pitchShift, ActiveEdge& a);
