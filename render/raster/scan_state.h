@@ -20,7 +20,6 @@
 //   scan_tables.cpp     constant tables: weights, dither, diffusion
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -307,13 +306,10 @@ inline constexpr int64_t kExactInDouble = int64_t{1} << 52;
 // a double's division put right by one step costs far less than an
 // integer one, and edges are set up by the hundred thousand.
 inline int64_t FloorDivideExact(int64_t n, int64_t d, int64_t& rem) {
-  int64_t whole = static_cast<int64_t>(std::floor(static_cast<double>(n) / static_cast<double>(d)));
+  int64_t whole = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));  // toward zero
   rem = n - whole * d;
-  if (rem < 0) {
-    --whole, rem += d;
-  } else if (rem >= d) {
-    ++whole, rem -= d;
-  }
+  while (rem < 0) --whole, rem += d;
+  while (rem >= d) ++whole, rem -= d;
   return whole;
 }
 
