@@ -25,6 +25,11 @@ constexpr int kMaxExtremumSplits = 4;
 // its inner side, and 1/16 pixel already shows as a bias of about 4
 // levels in anti-aliased edges.
 constexpr int kFlatnessShift = 5;
+// Thin strokes are offset copies of their centre line whose crossings
+// are rounded to whole units: 1/8 unit of chord is lost in that rounding
+// and takes far fewer pieces, which tell on the many short strokes of
+// hatch fills.
+constexpr int kThinFlatnessShift = 3;
 // Pieces of one curve at most; a curve no taller than kMaxCurveRows and
 // bent enough to need more is as wide as a whole screen.
 constexpr int kMaxPieces = 256;
@@ -80,7 +85,8 @@ constexpr int kCountedPieces = 8;
 int PiecesFor(const ScanState& s, const Curve& c) {
   const double bend = std::fabs(double(c.start.x) - 2.0 * c.control.x + c.end.x) +
                       std::fabs(double(c.start.y) - 2.0 * c.control.y + c.end.y);
-  const double tolerance = double(int64_t{1} << s.unitShift) / (1 << kFlatnessShift);
+  const int shift = s.strokeMethod == StrokeMethod::Thin ? kThinFlatnessShift : kFlatnessShift;
+  const double tolerance = double(int64_t{1} << s.unitShift) / (1 << shift);
   const double least = bend / (4 * tolerance);
   for (int n = 1; n <= kCountedPieces; ++n)
     if (double(n) * n >= least) return n;
