@@ -8,6 +8,7 @@
 // cut into a few equal bands instead, a chain ending inside one carried on
 // upright to the band's edge.
 #include <algorithm>
+#include <climits>
 
 #include "render/raster/scan_state.h"
 
@@ -27,7 +28,19 @@ bool SamePlace(const CellCorner& a, const CellCorner& b) {
   return a.y == b.y && a.x == b.x && SameSides(a.sides, b.sides);
 }
 
+// A corner's height in its row, its x and its ranks, each saturated into
+// a field of one 64-bit key, so that most comparisons are one compare.
+// Saturating keeps the key's order that of the fields; equal keys fall
+// back on the fields themselves.
+uint64_t CornerKey(int64_t yInRow, int64_t x, const EdgeSides& sides) {
+  constexpr uint32_t kRankField = (1u << 12) - 1;
+  const int64_t clampedX = std::clamp<int64_t>(x, INT32_MIN, INT32_MAX) - int64_t{INT32_MIN};
+  return static_cast<uint64_t>(yInRow) << 56 | static_cast<uint64_t>(clampedX) << 24 |
+         uint64_t{std::min(sides.left, kRankField)} << 12 | std::min(sides.right, kRankField);
+}
+
 inline bool CornerBefore(const CellCorner& a, const CellCorner& b) {
+  if (a.key != b.key) return a.key < b.key;
   if (a.y != b.y) return a.y < b.y;
   if (a.x != b.x) return a.x < b.x;
   if (a.sides.left != b.sides.left) return a.sides.left < b.sides.left;
@@ -46,8 +59,11 @@ void RowBands(ScanWalk& w) {
   for (const ActiveRef& ref : w.active) {
     CellEdge& e = w.cellSlots[ref.slot];
     e.prev = e.next = -1;
-    if (e.y0 > top && e.y0 < bottom) w.starts.push_back({e.y0, e.x0, e.sides, ref.slot});
-    if (e.y1 > top && e.y1 < bottom) w.ends.push_back({e.y1, e.x1, e.sides, ref.slot});
+    auto corner = [&](int64_t y, int64_t x) {
+      return CellCorner{CornerKey(y - top, x, e.sides), y, x, e.sides, ref.slot};
+    };
+    if (e.y0 > top && e.y0 < bottom) w.starts.push_back(corner(e.y0, e.x0));
+    if (e.y1 > top && e.y1 < bottom) w.ends.push_back(corner(e.y1, e.x1));
   }
   auto before = [](const CellCorner& a, const CellCorner& b) { return CornerBefore(a, b); };
   std::sort(w.starts.begin(), w.starts.end(), before);

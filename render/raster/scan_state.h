@@ -112,6 +112,7 @@ struct CellEdge {
 // an end at one point with the same sides join the two edges into one
 // chain that runs on through the corner.
 struct CellCorner {
+  uint64_t key;  // orders corners as CornerBefore does, ties aside
   int64_t y, x;
   EdgeSides sides;
   uint32_t slot;
