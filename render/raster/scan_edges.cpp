@@ -108,10 +108,20 @@ void PushCurve(ScanState& s, const Curve& c, int8_t direction) {
   PushSegment(s, from, Fine(c.end), direction);
 }
 
+// The hull's extent on one axis; kept here, where every edge passes.
+struct Extent {
+  int32_t min, max;
+};
+
+Extent HullExtent(int32_t start, int32_t control, int32_t end, bool isLine) {
+  Extent e{std::min(start, end), std::max(start, end)};
+  if (!isLine) e = {std::min(e.min, control), std::max(e.max, control)};
+  return e;
+}
+
 void AddEdge(ScanState& s, const Curve& given, int splits) {
-  Rect hull;
-  Curve::HullBounds(given, hull);
-  if (hull.ymax < s.clipY0 || hull.ymin >= s.clipY1) return;
+  const Extent ys = HullExtent(given.start.y, given.control.y, given.end.y, given.isLine);
+  if (ys.max < s.clipY0 || ys.min >= s.clipY1) return;
 
   Curve c = given;
   int8_t direction = 1;
@@ -119,7 +129,8 @@ void AddEdge(ScanState& s, const Curve& given, int splits) {
     Curve::Reverse(given, c);
     direction = -1;
   }
-  if (!c.isLine && (hull.xmax < s.clipX0 || hull.xmin >= s.clipX1)) {
+  const Extent xs = HullExtent(given.start.x, given.control.x, given.end.x, given.isLine);
+  if (!c.isLine && (xs.max < s.clipX0 || xs.min >= s.clipX1)) {
     // Out of sight sideways only its crossings count.
     Curve::SetLine(c.start, c.end, c);
   }
@@ -173,6 +184,7 @@ void MapPoint(const ScanState& s, const Point& p, Point& out) { Matrix::Transfor
 void AddCurveEdge(ScanState& s, const Curve& c) { AddEdge(s, c, 0); }
 
 void AddLineEdge(ScanState& s, const Point& a, const Point& b) {
+  if (a == b) return;  // crosses nothing; joins of thin strokes often are
   Curve c;
   Curve::SetLine(a, b, c);
   AddCurveEdge(s, c);
