@@ -26,10 +26,12 @@ constexpr int kMaxExtremumSplits = 4;
 // levels in anti-aliased edges.
 constexpr int kFlatnessShift = 5;
 // Thin strokes are offset copies of their centre line whose crossings
-// are rounded to whole units: 1/8 unit of chord is lost in that rounding
-// and takes far fewer pieces, which tell on the many short strokes of
-// hatch fills.
+// are rounded to whole units: 1/8 unit of chord is lost in that rounding.
+// Anti-aliased lines narrow on the device take 1/16 pixel, a level or two
+// on a line a pixel wide. Both need far fewer pieces, which tells on the
+// thousands of short strokes of a hatch fill.
 constexpr int kThinFlatnessShift = 3;
+constexpr int kNarrowFlatnessShift = 4;
 // Pieces of one curve at most; a curve no taller than kMaxCurveRows and
 // bent enough to need more is as wide as a whole screen.
 constexpr int kMaxPieces = 256;
@@ -85,7 +87,9 @@ constexpr int kCountedPieces = 8;
 int PiecesFor(const ScanState& s, const Curve& c) {
   const double bend = std::fabs(double(c.start.x) - 2.0 * c.control.x + c.end.x) +
                       std::fabs(double(c.start.y) - 2.0 * c.control.y + c.end.y);
-  const int shift = s.strokeMethod == StrokeMethod::Thin ? kThinFlatnessShift : kFlatnessShift;
+  const int shift = s.strokeMethod == StrokeMethod::Thin ? kThinFlatnessShift
+                    : s.strokeMethod == StrokeMethod::Wide && StraightEnds(s) ? kNarrowFlatnessShift
+                                                                              : kFlatnessShift;
   const double tolerance = double(int64_t{1} << s.unitShift) / (1 << shift);
   const double least = bend / (4 * tolerance);
   for (int n = 1; n <= kCountedPieces; ++n)
@@ -208,6 +212,7 @@ bool CScanConverter::BeginFill(const FillStyle* left, const FillStyle* right, co
   s.right = r;
   s.kind = kind;
   s.chainActive = l != nullptr;
+  s.strokeMethod = StrokeMethod::None;  // a fill's curves are flattened as fills
   MapPoint(s, start, s.current);
   return s.chainActive;
 }

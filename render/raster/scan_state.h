@@ -298,6 +298,9 @@ void AddThinSegment(ScanState& s, const Curve& c);
 void AddWideSegment(ScanState& s, const Curve& c);
 void AddRoundJoin(ScanState& s, const Point& a, const Point& b, const Point& centre);
 void RecordSegmentEnds(ScanState& s, const StrokePoints& start, const StrokePoints& end);
+// Joins, caps and dots of thin lines, and of anti-aliased lines narrow on
+// the device, are straight.
+bool StraightEnds(const ScanState& s);
 
 // Below this magnitude a double holds a numerator and divisor exactly
 // and its quotient is within one of the true one.
