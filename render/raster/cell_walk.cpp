@@ -101,6 +101,7 @@ void OrderAt(ScanWalk& w, int64_t y, int32_t clipX0, int32_t clipX1) {
     const CellEdge& e = w.cellSlots[ref.slot];
     const int64_t x = e.XAt(std::clamp(y, e.y0, e.y1));
     ref.key = ActiveRef::Key(ClampX(x, clipX0, clipX1), static_cast<uint32_t>(ref.key));
+    ref.atMiddle = e.y0 <= y && e.y1 > y;
   }
   InsertionSort(w.active);
 }
@@ -113,10 +114,9 @@ void WalkBandOfRow(ScanWalk& w, int32_t top, int32_t bottom, int32_t clipX0, int
   const int64_t middle = (w.bandTop + w.bandBottom) / 2;
   OrderAt(w, middle, clipX0, clipX1);
   for (const ActiveRef& ref : w.active) {
-    const CellEdge& e = w.cellSlots[ref.slot];
-    if (e.y0 > middle || e.y1 <= middle) continue;
+    if (!ref.atMiddle) continue;
     w.crossing = static_cast<int32_t>(ref.slot);
-    CrossEdge(w, e.sides, ref.X());
+    CrossEdge(w, w.cellSlots[ref.slot].sides, ref.X());
   }
   w.crossing = -1;
   if (w.onCount != 0 || w.currentRank >= 0) CloseRow(w);

@@ -160,6 +160,9 @@ struct DibTarget {
 struct ActiveRef {
   int64_t key;    // crossing (clamped to the clip) << 32 | edge id
   uint32_t slot;  // the edge in the walk's slots
+  // Anti-aliasing: the edge crosses the middle of the band being walked,
+  // noted while ordering so the walk reads only the edges it crosses.
+  bool atMiddle;
 
   int32_t X() const { return static_cast<int32_t>(key >> 32); }
   static int64_t Key(int32_t x, uint32_t id) { return static_cast<int64_t>(x) * (int64_t{1} << 32) + id; }

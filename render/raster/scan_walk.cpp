@@ -217,7 +217,7 @@ void ActivateEdges(ScanWalk& w, uint32_t from, uint32_t to, int32_t y, bool only
       InitActiveEdge(e, y, s.pitchShift, a);
       x = ClampX(a.xWhole, s.clipX0, s.clipX1);
     }
-    w.entering.push_back({ActiveRef::Key(x, i), slot});
+    w.entering.push_back({ActiveRef::Key(x, i), slot, false});
   }
 }
 
