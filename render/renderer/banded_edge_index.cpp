@@ -36,7 +36,8 @@ inline constexpr int32_t kSplitMinStep = 9;
 inline constexpr int32_t kIntersectTolerance = 128;
 // Pieces shorter than this on both axes are not cut further.
 inline constexpr int32_t kMinClipPiece = 4;
-inline constexpr int kMaxClipDepth = 16;
+// Crossings of one stroke cut at most; strokes are short beside a region.
+inline constexpr int kMaxClipCuts = 16;
 
 Curve Reoriented(const Curve& c) {
   if (c.start.y <= c.end.y) return c;
@@ -286,41 +287,51 @@ Classification BandedEdgeIndex::ClassifyPath(const Path& path, const Matrix& m) 
 }
 
 void BandedEdgeIndex::ClipCurve(const Curve& c, SegmentStroker& stroker) const {
-  ClipCurveAt(c, stroker, 0);
-}
-
-void BandedEdgeIndex::ClipCurveAt(const Curve& c, SegmentStroker& stroker, int depth) const {
   Rect tight;
   Curve::Bounds(c, tight);
   if (Rect::IsEmpty(area_) || !Rect::Overlaps(tight, area_)) return;
-  if (depth < kMaxClipDepth) {
-    const int32_t first = std::max(BandOf(tight.ymin), 0);
-    const int32_t last = std::min(BandOf(tight.ymax), kMaxBands - 1);
-    for (int32_t band = first; band <= last; ++band) {
-      for (const Entry& e : bands_[band]) {
-        if (e.bounds.xmax < tight.xmin) break;
-        if (!Rect::Overlaps(e.bounds, tight)) continue;
-        CurveIntersections hits;
-        if (!HitsCurve(c, e.piece, hits)) continue;
-        for (int i = 0; i < hits.count; ++i) {
-          const int32_t t = hits.hits[i].t1;
-          if (t <= 0 || t >= kFixedOne) continue;
-          Curve before, after;
-          SplitCurveAt(c, t, before, after);
-          if (Point::NearlyEqual(before.start, before.end, kMinClipPiece) ||
-              Point::NearlyEqual(after.start, after.end, kMinClipPiece)) {
-            continue;
-          }
-          ClipCurveAt(before, stroker, depth + 1);
-          ClipCurveAt(after, stroker, depth + 1);
-          return;
-        }
+  // Where c crosses the boundary, all found on c itself and taken in
+  // order: each crossing is searched for once.
+  int32_t cuts[kMaxClipCuts];
+  int count = 0;
+  const int32_t first = std::max(BandOf(tight.ymin), 0);
+  const int32_t last = std::min(BandOf(tight.ymax), kMaxBands - 1);
+  for (int32_t band = first; band <= last; ++band) {
+    for (const Entry& e : bands_[band]) {
+      if (e.bounds.xmax < tight.xmin) break;
+      if (!Rect::Overlaps(e.bounds, tight)) continue;
+      CurveIntersections hits;
+      if (!HitsCurve(c, e.piece, hits)) continue;
+      for (int i = 0; i < hits.count && count < kMaxClipCuts; ++i) {
+        const int32_t t = hits.hits[i].t1;
+        if (t > 0 && t < kFixedOne) cuts[count++] = t;
       }
     }
   }
+  std::sort(cuts, cuts + count);
+  // The pieces between the cuts, each kept when its middle is inside.
+  Curve rest = c;
+  int32_t restStart = 0;  // rest's start on c
+  for (int i = 0; i < count; ++i) {
+    if (cuts[i] <= restStart) continue;
+    const int64_t onRest = (int64_t{cuts[i] - restStart} << kFixedFracBits) / (kFixedOne - restStart);
+    Curve before, after;
+    SplitCurveAt(rest, static_cast<int32_t>(onRest), before, after);
+    if (Point::NearlyEqual(before.start, before.end, kMinClipPiece) ||
+        Point::NearlyEqual(after.start, after.end, kMinClipPiece)) {
+      continue;
+    }
+    KeepIfInside(before, stroker);
+    rest = after;
+    restStart = cuts[i];
+  }
+  KeepIfInside(rest, stroker);
+}
+
+void BandedEdgeIndex::KeepIfInside(const Curve& piece, SegmentStroker& stroker) const {
   Point middle;
-  Curve::PointAt(c, kFixedHalf, middle);
-  if (ContainsPoint(middle)) stroker.AddCurve(c);
+  Curve::PointAt(piece, kFixedHalf, middle);
+  if (ContainsPoint(middle)) stroker.AddCurve(piece);
 }
 
 }  // namespace penmoor

@@ -49,7 +49,7 @@ class BandedEdgeIndex {
   void LinkPiece(const Curve& piece);
   int32_t BandOf(int32_t y) const { return (y >> shift_) - firstBand_; }
   bool CrossesBoundary(const Curve& c, const Rect& hull) const;
-  void ClipCurveAt(const Curve& c, SegmentStroker& stroker, int depth) const;
+  void KeepIfInside(const Curve& piece, SegmentStroker& stroker) const;
 
   Rect area_;
   Rect bounds_;
