@@ -265,20 +265,20 @@ Classification BandedEdgeIndex::ClassifyCurve(const Curve& c) const {
   return ContainsPoint(c.start) ? kInside : kOutside;
 }
 
-Classification BandedEdgeIndex::ClassifyPath(const Path& path, const Matrix& m) const {
+Classification BandedEdgeIndex::ClassifyCurves(std::span<const Curve> curves) const {
   Rect bounds;
-  Path::TransformedBounds(path, m, bounds);
+  Rect::SetEmpty(bounds);
+  for (const Curve& c : curves) {
+    Rect piece;
+    Curve::Bounds(c, piece);
+    Rect::Union(bounds, piece, bounds);
+  }
   if (Rect::IsEmpty(area_) || Rect::IsEmpty(bounds) || !Rect::Overlaps(bounds, area_)) {
     return kOutside;
   }
   bool inside = false, outside = false;
-  PathCurveIterator it;
-  Path::BeginCurves(path, it);
-  Curve c;
-  while (PathCurveIterator::Next(it, c)) {
-    Curve placed;
-    Curve::Transform(c, m, placed);
-    const Classification k = ClassifyCurve(placed);
+  for (const Curve& c : curves) {
+    const Classification k = ClassifyCurve(c);
     if (k == kCrossing) return kCrossing;
     (k == kInside ? inside : outside) = true;
   }

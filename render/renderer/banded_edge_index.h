@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/geometry/curve.h"
@@ -30,7 +31,8 @@ class BandedEdgeIndex {
   const Rect& Area() const { return area_; }
   bool ContainsPoint(const Point& p) const;
   Classification ClassifyCurve(const Curve& c) const;
-  Classification ClassifyPath(const Path& path, const Matrix& m) const;
+  // A closed path given as its curves, already placed.
+  Classification ClassifyCurves(std::span<const Curve> curves) const;
   // Adds the parts of c inside the region to the stroker, cut exactly
   // where c crosses the boundary.
   void ClipCurve(const Curve& c, SegmentStroker& stroker) const;
