@@ -243,18 +243,24 @@ bool BandedEdgeIndex::ContainsPoint(const Point& p) const {
   return (crossings & 1) != 0;
 }
 
-bool BandedEdgeIndex::CrossesBoundary(const Curve& c, const Rect& hull) const {
-  const int32_t first = std::max(BandOf(hull.ymin), 0);
-  const int32_t last = std::min(BandOf(hull.ymax), kMaxBands - 1);
+template <typename Visit>
+bool BandedEdgeIndex::AnyPieceNear(const Rect& box, Visit visit) const {
+  const int32_t first = std::max(BandOf(box.ymin), 0);
+  const int32_t last = std::min(BandOf(box.ymax), kMaxBands - 1);
   for (int32_t band = first; band <= last; ++band) {
     for (const Entry& e : bands_[band]) {
-      if (e.bounds.xmax < hull.xmin) break;
-      if (!Rect::Overlaps(e.bounds, hull)) continue;
-      CurveIntersections hits;
-      if (HitsCurve(c, e.piece, hits)) return true;
+      if (e.bounds.xmax < box.xmin) break;
+      if (Rect::Overlaps(e.bounds, box) && visit(e.piece)) return true;
     }
   }
   return false;
+}
+
+bool BandedEdgeIndex::CrossesBoundary(const Curve& c, const Rect& hull) const {
+  return AnyPieceNear(hull, [&](const Curve& piece) {
+    CurveIntersections hits;
+    return HitsCurve(c, piece, hits);
+  });
 }
 
 Classification BandedEdgeIndex::ClassifyCurve(const Curve& c) const {
@@ -294,20 +300,15 @@ void BandedEdgeIndex::ClipCurve(const Curve& c, SegmentStroker& stroker) const {
   // order: each crossing is searched for once.
   int32_t cuts[kMaxClipCuts];
   int count = 0;
-  const int32_t first = std::max(BandOf(tight.ymin), 0);
-  const int32_t last = std::min(BandOf(tight.ymax), kMaxBands - 1);
-  for (int32_t band = first; band <= last; ++band) {
-    for (const Entry& e : bands_[band]) {
-      if (e.bounds.xmax < tight.xmin) break;
-      if (!Rect::Overlaps(e.bounds, tight)) continue;
-      CurveIntersections hits;
-      if (!HitsCurve(c, e.piece, hits)) continue;
-      for (int i = 0; i < hits.count && count < kMaxClipCuts; ++i) {
-        const int32_t t = hits.hits[i].t1;
-        if (t > 0 && t < kFixedOne) cuts[count++] = t;
-      }
+  AnyPieceNear(tight, [&](const Curve& piece) {
+    CurveIntersections hits;
+    if (!HitsCurve(c, piece, hits)) return false;
+    for (int i = 0; i < hits.count && count < kMaxClipCuts; ++i) {
+      const int32_t t = hits.hits[i].t1;
+      if (t > 0 && t < kFixedOne) cuts[count++] = t;
     }
-  }
+    return false;  // on to the next piece
+  });
   std::sort(cuts, cuts + count);
   // The pieces between the cuts, each kept when its middle is inside.
   Curve rest = c;

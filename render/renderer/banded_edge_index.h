@@ -50,6 +50,9 @@ class BandedEdgeIndex {
   void AddMonotonicCurve(const Curve& c);
   void LinkPiece(const Curve& piece);
   int32_t BandOf(int32_t y) const { return (y >> shift_) - firstBand_; }
+  // Whether visit(piece) holds for a boundary piece whose bounds overlap box.
+  template <typename Visit>
+  bool AnyPieceNear(const Rect& box, Visit visit) const;
   bool CrossesBoundary(const Curve& c, const Rect& hull) const;
   void KeepIfInside(const Curve& piece, SegmentStroker& stroker) const;
 
