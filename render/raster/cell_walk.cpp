@@ -128,10 +128,8 @@ void WalkCellBand(ScanWalk& w, int32_t from, int32_t to) {
   const ScanState& s = *w.scan;
   constexpr int kClipToCell = kCellShift - kAaUnitShift;
   const int32_t clipX0 = s.clipX0 * (1 << kClipToCell), clipX1 = s.clipX1 * (1 << kClipToCell);
-  ActivateEdges(w, 0, s.starts[from - s.firstRow], from, true);
   for (int32_t y = from; y <= to; ++y) {
-    const uint32_t bucket = static_cast<uint32_t>(y - s.firstRow);
-    ActivateEdges(w, s.starts[bucket], s.starts[bucket + 1], y, false);
+    ActivateEdges(w, y, y == from);
     if (!w.entering.empty()) {
       // Keyed at their tops, the entering edges merge in nearly in place.
       for (ActiveRef& ref : w.entering) {

@@ -40,16 +40,36 @@ bool RankRecords(ScanState& s) {
   return images;
 }
 
+// The rows [first, first + rows) cut into bands of nearly equal height.
+struct BandRows {
+  int32_t first, rows;
+  unsigned bands;
+
+  int32_t From(unsigned b) const { return first + static_cast<int32_t>(int64_t{rows} * b / bands); }
+  int32_t To(unsigned b) const { return From(b + 1) - 1; }
+  // The band holding row y, first <= y < first + rows.
+  unsigned Of(int32_t y) const {
+    unsigned b = static_cast<unsigned>(int64_t{y - first} * bands / rows);
+    while (b + 1 < bands && From(b + 1) <= y) ++b;
+    while (From(b) > y) --b;
+    return b;
+  }
+};
+
 // The visible edges copied in order of their first row (a counting
 // sort), so that the walks read them in sequence; starts[k] is the first
-// edge of row first + k. Edges outside [first, last] are left out.
-bool BucketEdges(ScanState& s, int32_t first, int32_t last) {
+// edge of row first + k. Edges outside the rows are left out. Each edge
+// reaching into later bands is listed for them.
+bool BucketEdges(ScanState& s, const BandRows& bands) {
+  const int32_t first = bands.first, last = bands.first + bands.rows - 1;
   try {
     s.starts.assign(static_cast<size_t>(last - first) + 2, 0);
     s.ordered.resize(s.edges.size());
+    s.carried.resize(bands.bands);
   } catch (const std::bad_alloc&) {
     return false;  // nothing is painted
   }
+  for (std::vector<uint32_t>& c : s.carried) c.clear();
   s.firstRow = first;
   auto bucketOf = [first](const ScanEdge& e) { return std::max(0, e.firstRow - first); };
   auto visible = [first, last](const ScanEdge& e) { return e.firstRow <= last && e.endRow > first; };
@@ -57,10 +77,17 @@ bool BucketEdges(ScanState& s, int32_t first, int32_t last) {
     if (visible(e)) ++s.starts[bucketOf(e) + 1];
   for (size_t i = 1; i < s.starts.size(); ++i) s.starts[i] += s.starts[i - 1];
   // Placing advances each start to the next bucket's; they move back after.
-  for (const ScanEdge& e : s.edges)
-    if (visible(e)) s.ordered[s.starts[bucketOf(e)]++] = e;
+  for (const ScanEdge& e : s.edges) {
+    if (!visible(e)) continue;
+    const uint32_t at = s.starts[bucketOf(e)]++;
+    s.ordered[at] = e;
+    for (unsigned b = bands.Of(first + bucketOf(e)) + 1; b < bands.bands && bands.From(b) < e.endRow; ++b)
+      s.carried[b].push_back(at);
+  }
   for (size_t i = s.starts.size() - 1; i > 0; --i) s.starts[i] = s.starts[i - 1];
   s.starts[0] = 0;
+  // In the order's sequence, as the walk would have met them.
+  for (std::vector<uint32_t>& c : s.carried) std::sort(c.begin(), c.end());
   return true;
 }
 
@@ -74,8 +101,10 @@ unsigned BandCount(const ScanState& s, int32_t rows, bool images) {
   return std::max(1u, std::min({cores, kMaxBands, static_cast<unsigned>(rows / kMinBandRows)}));
 }
 
-void WalkBand(ScanState& s, ScanWalk& w, int32_t from, int32_t to) {
+void WalkBand(ScanState& s, unsigned band, int32_t from, int32_t to) {
+  ScanWalk& w = s.walks[band];
   w.scan = &s;
+  w.carried = &s.carried[band];
   ResetWalk(w);
   if (s.antiAlias)
     WalkCellBand(w, from, to);
@@ -89,28 +118,19 @@ void RenderEdges(ScanState& s) {
   const int32_t first = std::max(s.edgeRowMin, s.clipRow0);
   const int32_t last = std::min(s.edgeRowMax - 1, s.clipRow1 - 1);
   if (last < first || !PrepareDibTarget(s)) return;
-  if (!BucketEdges(s, first, last)) return;
   const bool images = RankRecords(s);
+  const int32_t rows = last - first + 1;
+  const BandRows bands{first, rows, BandCount(s, rows, images)};
+  if (!BucketEdges(s, bands)) return;
   for (ColorRecord* r : s.byRank) PrepareRecordForDib(s, *r);
 
-  const int32_t rows = last - first + 1;
-  const unsigned bands = BandCount(s, rows, images);
-  if (s.walks.size() < bands) s.walks.resize(bands);
-  auto bandRows = [&](unsigned b, int32_t& from, int32_t& to) {
-    from = first + static_cast<int32_t>(int64_t{rows} * b / bands);
-    to = first + static_cast<int32_t>(int64_t{rows} * (b + 1) / bands) - 1;
-  };
+  if (s.walks.size() < bands.bands) s.walks.resize(bands.bands);
   std::vector<std::thread> helpers;
-  for (unsigned b = 1; b < bands; ++b) {
-    int32_t from, to;
-    bandRows(b, from, to);
-    helpers.emplace_back([&s, b, from, to] { WalkBand(s, s.walks[b], from, to); });
-  }
-  int32_t from, to;
-  bandRows(0, from, to);
-  WalkBand(s, s.walks[0], from, to);
+  for (unsigned b = 1; b < bands.bands; ++b)
+    helpers.emplace_back([&s, &bands, b] { WalkBand(s, b, bands.From(b), bands.To(b)); });
+  WalkBand(s, 0, bands.From(0), bands.To(0));
   for (std::thread& t : helpers) t.join();
-  for (unsigned b = 0; b < bands; ++b) s.owner->pixelWrites += s.walks[b].pixelWrites;
+  for (unsigned b = 0; b < bands.bands; ++b) s.owner->pixelWrites += s.walks[b].pixelWrites;
 }
 
 }  // namespace penmoor

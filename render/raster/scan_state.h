@@ -188,6 +188,7 @@ struct RankState {
 // renders its rows.
 struct ScanWalk {
   const ScanState* scan;
+  const std::vector<uint32_t>* carried;  // the band's share of ScanState::carried
   DibTarget target;
   uint64_t pixelWrites;
 
@@ -268,6 +269,10 @@ struct ScanState {
   // the first edge of row first + k; the records in rank order; one walk
   // per band. All kept from render to render.
   std::vector<ScanEdge> ordered;
+  // For each band, the edges (places in ordered, ascending) that begin
+  // above it and reach into its first row: found while bucketing, so no
+  // band searches the edges above it.
+  std::vector<std::vector<uint32_t>> carried;
   std::vector<uint32_t> starts;
   int32_t firstRow;
   std::vector<ColorRecord*> byRank;
@@ -348,9 +353,9 @@ void ResetWalk(ScanWalk& w);
 void CrossEdge(ScanWalk& w, const EdgeSides& e, int32_t x);
 void CloseRow(ScanWalk& w);
 void WalkAliasedBand(ScanWalk& w, int32_t from, int32_t to);
-// Edges [from, to) of the order starting at row y, or before it when
-// the band begins there, become active.
-void ActivateEdges(ScanWalk& w, uint32_t from, uint32_t to, int32_t y, bool onlyOverlapping);
+// The edges of row y's bucket become active, and on the band's first row
+// before them those begun above the band that reach into it.
+void ActivateEdges(ScanWalk& w, int32_t y, bool bandStart);
 // Edges come in nearly sorted from the row before: insertion sort is
 // linear then.
 void InsertionSort(std::vector<ActiveRef>& active);

@@ -203,30 +203,37 @@ void CloseRow(ScanWalk& w) {
   ClearInside(w);
 }
 
-void ActivateEdges(ScanWalk& w, uint32_t from, uint32_t to, int32_t y, bool onlyOverlapping) {
+namespace {
+
+// Edge i of the order becomes active at row y.
+void ActivateEdge(ScanWalk& w, uint32_t i, int32_t y) {
   const ScanState& s = *w.scan;
-  for (uint32_t i = from; i < to; ++i) {
-    const ScanEdge& e = s.ordered[i];
-    if (onlyOverlapping && e.endRow <= y) continue;
-    const uint32_t slot = TakeSlot(w);
-    int32_t x = 0;
-    if (s.antiAlias) {
-      InitCellEdge(e, w.cellSlots[slot]);
-    } else {
-      ActiveEdge& a = w.activeSlots[slot];
-      InitActiveEdge(e, y, s.pitchShift, a);
-      x = ClampX(a.xWhole, s.clipX0, s.clipX1);
-    }
-    w.entering.push_back({ActiveRef::Key(x, i), slot, false});
+  const ScanEdge& e = s.ordered[i];
+  const uint32_t slot = TakeSlot(w);
+  int32_t x = 0;
+  if (s.antiAlias) {
+    InitCellEdge(e, w.cellSlots[slot]);
+  } else {
+    ActiveEdge& a = w.activeSlots[slot];
+    InitActiveEdge(e, y, s.pitchShift, a);
+    x = ClampX(a.xWhole, s.clipX0, s.clipX1);
   }
+  w.entering.push_back({ActiveRef::Key(x, i), slot, false});
+}
+
+}  // namespace
+
+void ActivateEdges(ScanWalk& w, int32_t y, bool bandStart) {
+  if (bandStart)
+    for (uint32_t i : *w.carried) ActivateEdge(w, i, y);
+  const ScanState& s = *w.scan;
+  const uint32_t bucket = static_cast<uint32_t>(y - s.firstRow);
+  for (uint32_t i = s.starts[bucket]; i < s.starts[bucket + 1]; ++i) ActivateEdge(w, i, y);
 }
 
 void WalkAliasedBand(ScanWalk& w, int32_t from, int32_t to) {
-  const ScanState& s = *w.scan;
-  ActivateEdges(w, 0, s.starts[from - s.firstRow], from, true);
   for (int32_t y = from; y <= to; ++y) {
-    const uint32_t bucket = static_cast<uint32_t>(y - s.firstRow);
-    ActivateEdges(w, s.starts[bucket], s.starts[bucket + 1], y, false);
+    ActivateEdges(w, y, y == from);
     OrderActiveEdges(w);
     WalkScanline(w, y);
   }
