@@ -56,15 +56,14 @@ struct BandRows {
   }
 };
 
-// The visible edges copied in order of their first row (a counting
-// sort), so that the walks read them in sequence; starts[k] is the first
-// edge of row first + k. Edges outside the rows are left out. Each edge
+// The visible edges in order of their first row (a counting sort of
+// their indices); starts[k] is the first edge of row first + k. Edges outside the rows are left out. Each edge
 // reaching into later bands is listed for them.
 bool BucketEdges(ScanState& s, const BandRows& bands) {
   const int32_t first = bands.first, last = bands.first + bands.rows - 1;
   try {
     s.starts.assign(static_cast<size_t>(last - first) + 2, 0);
-    s.ordered.resize(s.edges.size());
+    s.order.resize(s.edges.size());
     s.carried.resize(bands.bands);
   } catch (const std::bad_alloc&) {
     return false;  // nothing is painted
@@ -80,7 +79,7 @@ bool BucketEdges(ScanState& s, const BandRows& bands) {
   for (const ScanEdge& e : s.edges) {
     if (!visible(e)) continue;
     const uint32_t at = s.starts[bucketOf(e)]++;
-    s.ordered[at] = e;
+    s.order[at] = static_cast<uint32_t>(&e - s.edges.data());
     for (unsigned b = bands.Of(first + bucketOf(e)) + 1; b < bands.bands && bands.From(b) < e.endRow; ++b)
       s.carried[b].push_back(at);
   }

@@ -268,8 +268,8 @@ struct ScanState {
   // Render: the visible edges in order of their first row, starts[k]
   // the first edge of row first + k; the records in rank order; one walk
   // per band. All kept from render to render.
-  std::vector<ScanEdge> ordered;
-  // For each band, the edges (places in ordered, ascending) that begin
+  std::vector<uint32_t> order;  // indices into edges
+  // For each band, the edges (places in order, ascending) that begin
   // above it and reach into its first row: found while bucketing, so no
   // band searches the edges above it.
   std::vector<std::vector<uint32_t>> carried;

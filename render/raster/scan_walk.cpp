@@ -205,10 +205,16 @@ void CloseRow(ScanWalk& w) {
 
 namespace {
 
+// Edges are activated in bucket order, scattered over the edge table:
+// fetching a few ahead overlaps their cache misses.
+constexpr uint32_t kFetchAhead = 8;
+
+void FetchEdge(const ScanState& s, uint32_t i) { __builtin_prefetch(&s.edges[s.order[i]]); }
+
 // Edge i of the order becomes active at row y.
 void ActivateEdge(ScanWalk& w, uint32_t i, int32_t y) {
   const ScanState& s = *w.scan;
-  const ScanEdge& e = s.ordered[i];
+  const ScanEdge& e = s.edges[s.order[i]];
   const uint32_t slot = TakeSlot(w);
   int32_t x = 0;
   if (s.antiAlias) {
@@ -224,11 +230,20 @@ void ActivateEdge(ScanWalk& w, uint32_t i, int32_t y) {
 }  // namespace
 
 void ActivateEdges(ScanWalk& w, int32_t y, bool bandStart) {
-  if (bandStart)
-    for (uint32_t i : *w.carried) ActivateEdge(w, i, y);
   const ScanState& s = *w.scan;
+  if (bandStart) {
+    const std::vector<uint32_t>& carried = *w.carried;
+    for (size_t k = 0; k < carried.size(); ++k) {
+      if (k + kFetchAhead < carried.size()) FetchEdge(s, carried[k + kFetchAhead]);
+      ActivateEdge(w, carried[k], y);
+    }
+  }
   const uint32_t bucket = static_cast<uint32_t>(y - s.firstRow);
-  for (uint32_t i = s.starts[bucket]; i < s.starts[bucket + 1]; ++i) ActivateEdge(w, i, y);
+  const uint32_t end = s.starts[bucket + 1];
+  for (uint32_t i = s.starts[bucket]; i < end; ++i) {
+    if (i + kFetchAhead < end) FetchEdge(s, i + kFetchAhead);
+    ActivateEdge(w, i, y);
+  }
 }
 
 void WalkAliasedBand(ScanWalk& w, int32_t from, int32_t to) {
