@@ -40,19 +40,25 @@ bool RankRecords(ScanState& s) {
   return images;
 }
 
-// The rows [first, first + rows) cut into bands of nearly equal height.
+// The rows [first, first + rows) cut into bands of nearly equal height:
+// s.bandFrom[b] is the first row of band b (and of none past the last),
+// s.bandOfRow[k] the band of row first + k. Bucketing asks them of every
+// edge, so they are tables.
 struct BandRows {
   int32_t first, rows;
   unsigned bands;
 
-  int32_t From(unsigned b) const { return first + static_cast<int32_t>(int64_t{rows} * b / bands); }
-  int32_t To(unsigned b) const { return From(b + 1) - 1; }
-  // The band holding row y, first <= y < first + rows.
-  unsigned Of(int32_t y) const {
-    unsigned b = static_cast<unsigned>(int64_t{y - first} * bands / rows);
-    while (b + 1 < bands && From(b + 1) <= y) ++b;
-    while (From(b) > y) --b;
-    return b;
+  bool Tabulate(ScanState& s) const {
+    try {
+      s.bandFrom.resize(bands + 1);
+      s.bandOfRow.resize(static_cast<size_t>(rows));
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    for (unsigned b = 0; b <= bands; ++b) s.bandFrom[b] = first + static_cast<int32_t>(int64_t{rows} * b / bands);
+    for (unsigned b = 0; b < bands; ++b)
+      std::fill(s.bandOfRow.begin() + (s.bandFrom[b] - first), s.bandOfRow.begin() + (s.bandFrom[b + 1] - first), b);
+    return true;
   }
 };
 
@@ -78,9 +84,10 @@ bool BucketEdges(ScanState& s, const BandRows& bands) {
   // Placing advances each start to the next bucket's; they move back after.
   for (const ScanEdge& e : s.edges) {
     if (!visible(e)) continue;
-    const uint32_t at = s.starts[bucketOf(e)]++;
+    const int32_t bucket = bucketOf(e);
+    const uint32_t at = s.starts[bucket]++;
     s.order[at] = static_cast<uint32_t>(&e - s.edges.data());
-    for (unsigned b = bands.Of(first + bucketOf(e)) + 1; b < bands.bands && bands.From(b) < e.endRow; ++b)
+    for (uint32_t b = s.bandOfRow[bucket] + 1; b < bands.bands && s.bandFrom[b] < e.endRow; ++b)
       s.carried[b].push_back(at);
   }
   for (size_t i = s.starts.size() - 1; i > 0; --i) s.starts[i] = s.starts[i - 1];
@@ -120,14 +127,14 @@ void RenderEdges(ScanState& s) {
   const bool images = RankRecords(s);
   const int32_t rows = last - first + 1;
   const BandRows bands{first, rows, BandCount(s, rows, images)};
-  if (!BucketEdges(s, bands)) return;
+  if (!bands.Tabulate(s) || !BucketEdges(s, bands)) return;
   for (ColorRecord* r : s.byRank) PrepareRecordForDib(s, *r);
 
   if (s.walks.size() < bands.bands) s.walks.resize(bands.bands);
   std::vector<std::thread> helpers;
   for (unsigned b = 1; b < bands.bands; ++b)
-    helpers.emplace_back([&s, &bands, b] { WalkBand(s, b, bands.From(b), bands.To(b)); });
-  WalkBand(s, 0, bands.From(0), bands.To(0));
+    helpers.emplace_back([&s, b] { WalkBand(s, b, s.bandFrom[b], s.bandFrom[b + 1] - 1); });
+  WalkBand(s, 0, s.bandFrom[0], s.bandFrom[1] - 1);
   for (std::thread& t : helpers) t.join();
   for (unsigned b = 0; b < bands.bands; ++b) s.owner->pixelWrites += s.walks[b].pixelWrites;
 }

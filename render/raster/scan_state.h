@@ -273,6 +273,8 @@ struct ScanState {
   // above it and reach into its first row: found while bucketing, so no
   // band searches the edges above it.
   std::vector<std::vector<uint32_t>> carried;
+  std::vector<int32_t> bandFrom;    // first row of each band, then past the last
+  std::vector<uint32_t> bandOfRow;  // from the first row on
   std::vector<uint32_t> starts;
   int32_t firstRow;
   std::vector<ColorRecord*> byRank;
