@@ -63,8 +63,9 @@ struct BandRows {
 };
 
 // The visible edges in order of their first row (a counting sort of
-// their indices); starts[k] is the first edge of row first + k. Edges outside the rows are left out. Each edge
-// reaching into later bands is listed for them.
+// their indices); starts[k] is the first edge of row first + k. Edges
+// outside the rows are left out. Each edge reaching into later bands is
+// listed for them.
 bool BucketEdges(ScanState& s, const BandRows& bands) {
   const int32_t first = bands.first, last = bands.first + bands.rows - 1;
   try {
