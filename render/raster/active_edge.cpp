@@ -7,9 +7,14 @@ namespace penmoor {
 
 namespace {
 
-// Floor division of a 128-bit numerator by a positive divisor; 64-bit
-// division when the numerator fits, as it nearly always does.
+// Floor division of a 128-bit numerator by a positive divisor: a double's
+// division where it is exact enough, 64-bit division when the numerator
+// fits, 128-bit beyond.
 void DivideFloor(__int128 numerator, int64_t divisor, int64_t& whole, int64_t& rem) {
+  if (numerator > -kExactInDouble && numerator < kExactInDouble && divisor < kExactInDouble) {
+    whole = FloorDivideExact(static_cast<int64_t>(numerator), divisor, rem);
+    return;
+  }
   if (numerator >= INT64_MIN && numerator <= INT64_MAX) {
     const int64_t n = static_cast<int64_t>(numerator);
     whole = n / divisor;
@@ -43,6 +48,8 @@ void InitActiveEdge(const ScanEdge& e, int32_t row, int pitchShift, ActiveEdge& 
   const __int128 numerator = static_cast<__int128>(e.x0) * dy + static_cast<__int128>(dx) * (yc - e.y0) +
                              static_cast<__int128>(kFine / 2) * dy;
   DivideFloor(numerator, a.xDen, a.xWhole, a.xRem);
+  // An edge crossing only this row is never stepped.
+  if (row + 1 >= e.endRow) return;
   DivideFloor(static_cast<__int128>(dx) << (pitchShift + kFineShift), a.xDen, a.stepWhole, a.stepRem);
 }
 

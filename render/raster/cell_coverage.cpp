@@ -103,9 +103,13 @@ struct PixelSums {
   // Crossings inside a band can make the weights overshoot a pixel.
   void Blend(ScanWalk& w, int32_t x) const {
     if (weight == 0) return;
-    const uint64_t scale = std::max(weight, kAaFullWeight);
-    auto channel = [&](uint64_t v) { return static_cast<uint32_t>(v * kAaFullWeight / scale); };
-    BlendTargetPixel(w, x, channel(red), channel(green), channel(blue), std::min(weight, kAaFullWeight));
+    if (weight <= kAaFullWeight) {  // the usual case, needing no division
+      BlendTargetPixel(w, x, static_cast<uint32_t>(red), static_cast<uint32_t>(green), static_cast<uint32_t>(blue),
+                       weight);
+      return;
+    }
+    auto channel = [&](uint64_t v) { return static_cast<uint32_t>(v * kAaFullWeight / weight); };
+    BlendTargetPixel(w, x, channel(red), channel(green), channel(blue), kAaFullWeight);
   }
 };
 

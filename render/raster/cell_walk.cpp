@@ -8,6 +8,7 @@
 // cut into a few equal bands instead, a chain ending inside one carried on
 // upright to the band's edge.
 #include <algorithm>
+#include <climits>
 
 #include "render/raster/scan_state.h"
 
@@ -27,7 +28,19 @@ bool SamePlace(const CellCorner& a, const CellCorner& b) {
   return a.y == b.y && a.x == b.x && SameSides(a.sides, b.sides);
 }
 
+// A corner's height in its row, its x and its ranks, each saturated into
+// a field of one 64-bit key, so that most comparisons are one compare.
+// Saturating keeps the key's order that of the fields; equal keys fall
+// back on the fields themselves.
+uint64_t CornerKey(int64_t yInRow, int64_t x, const EdgeSides& sides) {
+  constexpr uint32_t kRankField = (1u << 12) - 1;
+  const int64_t clampedX = std::clamp<int64_t>(x, INT32_MIN, INT32_MAX) - int64_t{INT32_MIN};
+  return static_cast<uint64_t>(yInRow) << 56 | static_cast<uint64_t>(clampedX) << 24 |
+         uint64_t{std::min(sides.left, kRankField)} << 12 | std::min(sides.right, kRankField);
+}
+
 inline bool CornerBefore(const CellCorner& a, const CellCorner& b) {
+  if (a.key != b.key) return a.key < b.key;
   if (a.y != b.y) return a.y < b.y;
   if (a.x != b.x) return a.x < b.x;
   if (a.sides.left != b.sides.left) return a.sides.left < b.sides.left;
@@ -46,8 +59,11 @@ void RowBands(ScanWalk& w) {
   for (const ActiveRef& ref : w.active) {
     CellEdge& e = w.cellSlots[ref.slot];
     e.prev = e.next = -1;
-    if (e.y0 > top && e.y0 < bottom) w.starts.push_back({e.y0, e.x0, e.sides, ref.slot});
-    if (e.y1 > top && e.y1 < bottom) w.ends.push_back({e.y1, e.x1, e.sides, ref.slot});
+    auto corner = [&](int64_t y, int64_t x) {
+      return CellCorner{CornerKey(y - top, x, e.sides), y, x, e.sides, ref.slot};
+    };
+    if (e.y0 > top && e.y0 < bottom) w.starts.push_back(corner(e.y0, e.x0));
+    if (e.y1 > top && e.y1 < bottom) w.ends.push_back(corner(e.y1, e.x1));
   }
   auto before = [](const CellCorner& a, const CellCorner& b) { return CornerBefore(a, b); };
   std::sort(w.starts.begin(), w.starts.end(), before);
@@ -85,6 +101,7 @@ void OrderAt(ScanWalk& w, int64_t y, int32_t clipX0, int32_t clipX1) {
     const CellEdge& e = w.cellSlots[ref.slot];
     const int64_t x = e.XAt(std::clamp(y, e.y0, e.y1));
     ref.key = ActiveRef::Key(ClampX(x, clipX0, clipX1), static_cast<uint32_t>(ref.key));
+    ref.atMiddle = e.y0 <= y && e.y1 > y;
   }
   InsertionSort(w.active);
 }
@@ -97,10 +114,9 @@ void WalkBandOfRow(ScanWalk& w, int32_t top, int32_t bottom, int32_t clipX0, int
   const int64_t middle = (w.bandTop + w.bandBottom) / 2;
   OrderAt(w, middle, clipX0, clipX1);
   for (const ActiveRef& ref : w.active) {
-    const CellEdge& e = w.cellSlots[ref.slot];
-    if (e.y0 > middle || e.y1 <= middle) continue;
+    if (!ref.atMiddle) continue;
     w.crossing = static_cast<int32_t>(ref.slot);
-    CrossEdge(w, e.sides, ref.X());
+    CrossEdge(w, w.cellSlots[ref.slot].sides, ref.X());
   }
   w.crossing = -1;
   if (w.onCount != 0 || w.currentRank >= 0) CloseRow(w);
@@ -112,10 +128,8 @@ void WalkCellBand(ScanWalk& w, int32_t from, int32_t to) {
   const ScanState& s = *w.scan;
   constexpr int kClipToCell = kCellShift - kAaUnitShift;
   const int32_t clipX0 = s.clipX0 * (1 << kClipToCell), clipX1 = s.clipX1 * (1 << kClipToCell);
-  ActivateEdges(w, 0, s.starts[from - s.firstRow], from, true);
   for (int32_t y = from; y <= to; ++y) {
-    const uint32_t bucket = static_cast<uint32_t>(y - s.firstRow);
-    ActivateEdges(w, s.starts[bucket], s.starts[bucket + 1], y, false);
+    ActivateEdges(w, y, y == from);
     if (!w.entering.empty()) {
       // Keyed at their tops, the entering edges merge in nearly in place.
       for (ActiveRef& ref : w.entering) {

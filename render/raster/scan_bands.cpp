@@ -40,16 +40,42 @@ bool RankRecords(ScanState& s) {
   return images;
 }
 
-// The visible edges in order of their first row (a counting sort of their
-// indices); starts[k] is the first edge of row first + k. Edges outside
-// [first, last] are left out.
-bool BucketEdges(ScanState& s, int32_t first, int32_t last) {
+// The rows [first, first + rows) cut into bands of nearly equal height:
+// s.bandFrom[b] is the first row of band b (and of none past the last),
+// s.bandOfRow[k] the band of row first + k. Bucketing asks them of every
+// edge, so they are tables.
+struct BandRows {
+  int32_t first, rows;
+  unsigned bands;
+
+  bool Tabulate(ScanState& s) const {
+    try {
+      s.bandFrom.resize(bands + 1);
+      s.bandOfRow.resize(static_cast<size_t>(rows));
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    for (unsigned b = 0; b <= bands; ++b) s.bandFrom[b] = first + static_cast<int32_t>(int64_t{rows} * b / bands);
+    for (unsigned b = 0; b < bands; ++b)
+      std::fill(s.bandOfRow.begin() + (s.bandFrom[b] - first), s.bandOfRow.begin() + (s.bandFrom[b + 1] - first), b);
+    return true;
+  }
+};
+
+// The visible edges in order of their first row (a counting sort of
+// their indices); starts[k] is the first edge of row first + k. Edges
+// outside the rows are left out. Each edge reaching into later bands is
+// listed for them.
+bool BucketEdges(ScanState& s, const BandRows& bands) {
+  const int32_t first = bands.first, last = bands.first + bands.rows - 1;
   try {
     s.starts.assign(static_cast<size_t>(last - first) + 2, 0);
     s.order.resize(s.edges.size());
+    s.carried.resize(bands.bands);
   } catch (const std::bad_alloc&) {
     return false;  // nothing is painted
   }
+  for (std::vector<uint32_t>& c : s.carried) c.clear();
   s.firstRow = first;
   auto bucketOf = [first](const ScanEdge& e) { return std::max(0, e.firstRow - first); };
   auto visible = [first, last](const ScanEdge& e) { return e.firstRow <= last && e.endRow > first; };
@@ -57,10 +83,18 @@ bool BucketEdges(ScanState& s, int32_t first, int32_t last) {
     if (visible(e)) ++s.starts[bucketOf(e) + 1];
   for (size_t i = 1; i < s.starts.size(); ++i) s.starts[i] += s.starts[i - 1];
   // Placing advances each start to the next bucket's; they move back after.
-  for (const ScanEdge& e : s.edges)
-    if (visible(e)) s.order[s.starts[bucketOf(e)]++] = static_cast<uint32_t>(&e - s.edges.data());
+  for (const ScanEdge& e : s.edges) {
+    if (!visible(e)) continue;
+    const int32_t bucket = bucketOf(e);
+    const uint32_t at = s.starts[bucket]++;
+    s.order[at] = static_cast<uint32_t>(&e - s.edges.data());
+    for (uint32_t b = s.bandOfRow[bucket] + 1; b < bands.bands && s.bandFrom[b] < e.endRow; ++b)
+      s.carried[b].push_back(at);
+  }
   for (size_t i = s.starts.size() - 1; i > 0; --i) s.starts[i] = s.starts[i - 1];
   s.starts[0] = 0;
+  // In the order's sequence, as the walk would have met them.
+  for (std::vector<uint32_t>& c : s.carried) std::sort(c.begin(), c.end());
   return true;
 }
 
@@ -74,8 +108,10 @@ unsigned BandCount(const ScanState& s, int32_t rows, bool images) {
   return std::max(1u, std::min({cores, kMaxBands, static_cast<unsigned>(rows / kMinBandRows)}));
 }
 
-void WalkBand(ScanState& s, ScanWalk& w, int32_t from, int32_t to) {
+void WalkBand(ScanState& s, unsigned band, int32_t from, int32_t to) {
+  ScanWalk& w = s.walks[band];
   w.scan = &s;
+  w.carried = &s.carried[band];
   ResetWalk(w);
   if (s.antiAlias)
     WalkCellBand(w, from, to);
@@ -89,28 +125,19 @@ void RenderEdges(ScanState& s) {
   const int32_t first = std::max(s.edgeRowMin, s.clipRow0);
   const int32_t last = std::min(s.edgeRowMax - 1, s.clipRow1 - 1);
   if (last < first || !PrepareDibTarget(s)) return;
-  if (!BucketEdges(s, first, last)) return;
   const bool images = RankRecords(s);
+  const int32_t rows = last - first + 1;
+  const BandRows bands{first, rows, BandCount(s, rows, images)};
+  if (!bands.Tabulate(s) || !BucketEdges(s, bands)) return;
   for (ColorRecord* r : s.byRank) PrepareRecordForDib(s, *r);
 
-  const int32_t rows = last - first + 1;
-  const unsigned bands = BandCount(s, rows, images);
-  if (s.walks.size() < bands) s.walks.resize(bands);
-  auto bandRows = [&](unsigned b, int32_t& from, int32_t& to) {
-    from = first + static_cast<int32_t>(int64_t{rows} * b / bands);
-    to = first + static_cast<int32_t>(int64_t{rows} * (b + 1) / bands) - 1;
-  };
+  if (s.walks.size() < bands.bands) s.walks.resize(bands.bands);
   std::vector<std::thread> helpers;
-  for (unsigned b = 1; b < bands; ++b) {
-    int32_t from, to;
-    bandRows(b, from, to);
-    helpers.emplace_back([&s, b, from, to] { WalkBand(s, s.walks[b], from, to); });
-  }
-  int32_t from, to;
-  bandRows(0, from, to);
-  WalkBand(s, s.walks[0], from, to);
+  for (unsigned b = 1; b < bands.bands; ++b)
+    helpers.emplace_back([&s, b] { WalkBand(s, b, s.bandFrom[b], s.bandFrom[b + 1] - 1); });
+  WalkBand(s, 0, s.bandFrom[0], s.bandFrom[1] - 1);
   for (std::thread& t : helpers) t.join();
-  for (unsigned b = 0; b < bands; ++b) s.owner->pixelWrites += s.walks[b].pixelWrites;
+  for (unsigned b = 0; b < bands.bands; ++b) s.owner->pixelWrites += s.walks[b].pixelWrites;
 }
 
 }  // namespace penmoor

@@ -25,6 +25,13 @@ constexpr int kMaxExtremumSplits = 4;
 // its inner side, and 1/16 pixel already shows as a bias of about 4
 // levels in anti-aliased edges.
 constexpr int kFlatnessShift = 5;
+// Thin strokes are offset copies of their centre line whose crossings
+// are rounded to whole units: 1/8 unit of chord is lost in that rounding.
+// Anti-aliased lines narrow on the device take 1/16 pixel, a level or two
+// on a line a pixel wide. Both need far fewer pieces, which tells on the
+// thousands of short strokes of a hatch fill.
+constexpr int kThinFlatnessShift = 3;
+constexpr int kNarrowFlatnessShift = 4;
 // Pieces of one curve at most; a curve no taller than kMaxCurveRows and
 // bent enough to need more is as wide as a whole screen.
 constexpr int kMaxPieces = 256;
@@ -61,16 +68,33 @@ void PushSegment(ScanState& s, FinePoint a, FinePoint b, int8_t direction) {
 
 FinePoint Fine(const Point& p) { return {int64_t{p.x} << kFineShift, int64_t{p.y} << kFineShift}; }
 
-// round(v / d) for d > 0.
-int64_t RoundDiv(int64_t v, int64_t d) { return (v >= 0 ? v + d / 2 : v - d / 2) / d; }
+// round(v / d) for d > 0, halves away from zero.
+int64_t RoundDiv(int64_t v, int64_t d) {
+  const int64_t magnitude = (v >= 0 ? v : -v) + d / 2;
+  if (magnitude >= kExactInDouble) return (v >= 0 ? v + d / 2 : v - d / 2) / d;
+  int64_t rem;
+  const int64_t q = FloorDivideExact(magnitude, d, rem);
+  return v >= 0 ? q : -q;
+}
+
+// Most curves need a few pieces: counting up finds them sooner than a
+// square root.
+constexpr int kCountedPieces = 8;
 
 // Pieces so that the chords stay within tolerance: a quadratic lies
-// within |start - 2 control + end| / (4 n^2) of its n chords.
+// within |start - 2 control + end| / (4 n^2) of its n chords, so n is
+// the least with n^2 >= bend / (4 tolerance).
 int PiecesFor(const ScanState& s, const Curve& c) {
   const double bend = std::fabs(double(c.start.x) - 2.0 * c.control.x + c.end.x) +
                       std::fabs(double(c.start.y) - 2.0 * c.control.y + c.end.y);
-  const double tolerance = double(int64_t{1} << s.unitShift) / (1 << kFlatnessShift);
-  return std::clamp(static_cast<int>(std::ceil(std::sqrt(bend / (4 * tolerance)))), 1, kMaxPieces);
+  const int shift = s.strokeMethod == StrokeMethod::Thin ? kThinFlatnessShift
+                    : s.strokeMethod == StrokeMethod::Wide && StraightEnds(s) ? kNarrowFlatnessShift
+                                                                              : kFlatnessShift;
+  const double tolerance = double(int64_t{1} << s.unitShift) / (1 << shift);
+  const double least = bend / (4 * tolerance);
+  for (int n = 1; n <= kCountedPieces; ++n)
+    if (double(n) * n >= least) return n;
+  return std::clamp(static_cast<int>(std::ceil(std::sqrt(least))), 1, kMaxPieces);
 }
 
 // A downward curve as chords: (n - i)^2 start + 2 i (n - i) control + i^2 end, over n^2.
@@ -88,10 +112,20 @@ void PushCurve(ScanState& s, const Curve& c, int8_t direction) {
   PushSegment(s, from, Fine(c.end), direction);
 }
 
+// The hull's extent on one axis; kept here, where every edge passes.
+struct Extent {
+  int32_t min, max;
+};
+
+Extent HullExtent(int32_t start, int32_t control, int32_t end, bool isLine) {
+  Extent e{std::min(start, end), std::max(start, end)};
+  if (!isLine) e = {std::min(e.min, control), std::max(e.max, control)};
+  return e;
+}
+
 void AddEdge(ScanState& s, const Curve& given, int splits) {
-  Rect hull;
-  Curve::HullBounds(given, hull);
-  if (hull.ymax < s.clipY0 || hull.ymin >= s.clipY1) return;
+  const Extent ys = HullExtent(given.start.y, given.control.y, given.end.y, given.isLine);
+  if (ys.max < s.clipY0 || ys.min >= s.clipY1) return;
 
   Curve c = given;
   int8_t direction = 1;
@@ -99,7 +133,8 @@ void AddEdge(ScanState& s, const Curve& given, int splits) {
     Curve::Reverse(given, c);
     direction = -1;
   }
-  if (!c.isLine && (hull.xmax < s.clipX0 || hull.xmin >= s.clipX1)) {
+  const Extent xs = HullExtent(given.start.x, given.control.x, given.end.x, given.isLine);
+  if (!c.isLine && (xs.max < s.clipX0 || xs.min >= s.clipX1)) {
     // Out of sight sideways only its crossings count.
     Curve::SetLine(c.start, c.end, c);
   }
@@ -153,6 +188,7 @@ void MapPoint(const ScanState& s, const Point& p, Point& out) { Matrix::Transfor
 void AddCurveEdge(ScanState& s, const Curve& c) { AddEdge(s, c, 0); }
 
 void AddLineEdge(ScanState& s, const Point& a, const Point& b) {
+  if (a == b) return;  // crosses nothing; joins of thin strokes often are
   Curve c;
   Curve::SetLine(a, b, c);
   AddCurveEdge(s, c);
@@ -176,6 +212,7 @@ bool CScanConverter::BeginFill(const FillStyle* left, const FillStyle* right, co
   s.right = r;
   s.kind = kind;
   s.chainActive = l != nullptr;
+  s.strokeMethod = StrokeMethod::None;  // a fill's curves are flattened as fills
   MapPoint(s, start, s.current);
   return s.chainActive;
 }

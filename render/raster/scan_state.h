@@ -112,6 +112,7 @@ struct CellEdge {
 // an end at one point with the same sides join the two edges into one
 // chain that runs on through the corner.
 struct CellCorner {
+  uint64_t key;  // orders corners as CornerBefore does, ties aside
   int64_t y, x;
   EdgeSides sides;
   uint32_t slot;
@@ -159,6 +160,9 @@ struct DibTarget {
 struct ActiveRef {
   int64_t key;    // crossing (clamped to the clip) << 32 | edge id
   uint32_t slot;  // the edge in the walk's slots
+  // Anti-aliasing: the edge crosses the middle of the band being walked,
+  // noted while ordering so the walk reads only the edges it crosses.
+  bool atMiddle;
 
   int32_t X() const { return static_cast<int32_t>(key >> 32); }
   static int64_t Key(int32_t x, uint32_t id) { return static_cast<int64_t>(x) * (int64_t{1} << 32) + id; }
@@ -184,6 +188,7 @@ struct RankState {
 // renders its rows.
 struct ScanWalk {
   const ScanState* scan;
+  const std::vector<uint32_t>* carried;  // the band's share of ScanState::carried
   DibTarget target;
   uint64_t pixelWrites;
 
@@ -264,6 +269,12 @@ struct ScanState {
   // the first edge of row first + k; the records in rank order; one walk
   // per band. All kept from render to render.
   std::vector<uint32_t> order;  // indices into edges
+  // For each band, the edges (places in order, ascending) that begin
+  // above it and reach into its first row: found while bucketing, so no
+  // band searches the edges above it.
+  std::vector<std::vector<uint32_t>> carried;
+  std::vector<int32_t> bandFrom;    // first row of each band, then past the last
+  std::vector<uint32_t> bandOfRow;  // from the first row on
   std::vector<uint32_t> starts;
   int32_t firstRow;
   std::vector<ColorRecord*> byRank;
@@ -297,6 +308,24 @@ void AddThinSegment(ScanState& s, const Curve& c);
 void AddWideSegment(ScanState& s, const Curve& c);
 void AddRoundJoin(ScanState& s, const Point& a, const Point& b, const Point& centre);
 void RecordSegmentEnds(ScanState& s, const StrokePoints& start, const StrokePoints& end);
+// Joins, caps and dots of thin lines, and of anti-aliased lines narrow on
+// the device, are straight.
+bool StraightEnds(const ScanState& s);
+
+// Below this magnitude a double holds a numerator and divisor exactly
+// and its quotient is within one of the true one.
+inline constexpr int64_t kExactInDouble = int64_t{1} << 52;
+
+// floor(n / d) and its remainder for 0 < d and |n| below kExactInDouble:
+// a double's division put right by one step costs far less than an
+// integer one, and edges are set up by the hundred thousand.
+inline int64_t FloorDivideExact(int64_t n, int64_t d, int64_t& rem) {
+  int64_t whole = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));  // toward zero
+  rem = n - whole * d;
+  while (rem < 0) --whole, rem += d;
+  while (rem >= d) ++whole, rem -= d;
+  return whole;
+}
 
 // Active edges (active_edge.cpp).
 void InitActiveEdge(const ScanEdge& e, int32_t row, int pitchShift, ActiveEdge& a);
@@ -326,9 +355,9 @@ void ResetWalk(ScanWalk& w);
 void CrossEdge(ScanWalk& w, const EdgeSides& e, int32_t x);
 void CloseRow(ScanWalk& w);
 void WalkAliasedBand(ScanWalk& w, int32_t from, int32_t to);
-// Edges [from, to) of the order starting at row y, or before it when
-// the band begins there, become active.
-void ActivateEdges(ScanWalk& w, uint32_t from, uint32_t to, int32_t y, bool onlyOverlapping);
+// The edges of row y's bucket become active, and on the band's first row
+// before them those begun above the band that reach into it.
+void ActivateEdges(ScanWalk& w, int32_t y, bool bandStart);
 // Edges come in nearly sorted from the row before: insertion sort is
 // linear then.
 void InsertionSort(std::vector<ActiveRef>& active);

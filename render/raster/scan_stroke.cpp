@@ -58,17 +58,6 @@ void StrokeSegment(ScanState& s, const Curve& c) {
     AddWideSegment(s, c);
 }
 
-// Anti-aliased lines up to this many pixels wide are offset like wide
-// ones but joined and ended straight: a round end so small shows as no
-// more than a level or two at its corners, and costs many edges.
-constexpr int32_t kRoundEndMinPixels = 3;
-
-// Joins, caps and dots of thin lines, and of anti-aliased lines narrow on
-// the device, are straight.
-bool StraightEnds(const ScanState& s) {
-  return s.strokeMethod == StrokeMethod::Thin || (s.antiAlias && s.strokeWidth <= kRoundEndMinPixels << s.unitShift);
-}
-
 // The join between the end of one segment and the start of the next.
 void Join(ScanState& s, const StrokePoints& end, const StrokePoints& next) {
   if (StraightEnds(s)) {
@@ -96,6 +85,15 @@ void AddDot(ScanState& s) {
 }
 
 }  // namespace
+
+// Anti-aliased lines up to this many pixels wide are offset like wide
+// ones but joined and ended straight: a round end so small shows as no
+// more than a level or two at its corners, and costs many edges.
+constexpr int32_t kRoundEndMinPixels = 3;
+
+bool StraightEnds(const ScanState& s) {
+  return s.strokeMethod == StrokeMethod::Thin || (s.antiAlias && s.strokeWidth <= kRoundEndMinPixels << s.unitShift);
+}
 
 void StrokeHalves(ScanState& s, const Curve& c, void (*stroke)(ScanState&, const Curve&)) {
   Curve first, second;

@@ -203,30 +203,52 @@ void CloseRow(ScanWalk& w) {
   ClearInside(w);
 }
 
-void ActivateEdges(ScanWalk& w, uint32_t from, uint32_t to, int32_t y, bool onlyOverlapping) {
+namespace {
+
+// Edges are activated in bucket order, scattered over the edge table:
+// fetching a few ahead overlaps their cache misses.
+constexpr uint32_t kFetchAhead = 8;
+
+void FetchEdge(const ScanState& s, uint32_t i) { __builtin_prefetch(&s.edges[s.order[i]]); }
+
+// Edge i of the order becomes active at row y.
+void ActivateEdge(ScanWalk& w, uint32_t i, int32_t y) {
   const ScanState& s = *w.scan;
-  for (uint32_t i = from; i < to; ++i) {
-    const ScanEdge& e = s.edges[s.order[i]];
-    if (onlyOverlapping && e.endRow <= y) continue;
-    const uint32_t slot = TakeSlot(w);
-    int32_t x = 0;
-    if (s.antiAlias) {
-      InitCellEdge(e, w.cellSlots[slot]);
-    } else {
-      ActiveEdge& a = w.activeSlots[slot];
-      InitActiveEdge(e, y, s.pitchShift, a);
-      x = ClampX(a.xWhole, s.clipX0, s.clipX1);
+  const ScanEdge& e = s.edges[s.order[i]];
+  const uint32_t slot = TakeSlot(w);
+  int32_t x = 0;
+  if (s.antiAlias) {
+    InitCellEdge(e, w.cellSlots[slot]);
+  } else {
+    ActiveEdge& a = w.activeSlots[slot];
+    InitActiveEdge(e, y, s.pitchShift, a);
+    x = ClampX(a.xWhole, s.clipX0, s.clipX1);
+  }
+  w.entering.push_back({ActiveRef::Key(x, i), slot, false});
+}
+
+}  // namespace
+
+void ActivateEdges(ScanWalk& w, int32_t y, bool bandStart) {
+  const ScanState& s = *w.scan;
+  if (bandStart) {
+    const std::vector<uint32_t>& carried = *w.carried;
+    for (size_t k = 0; k < carried.size(); ++k) {
+      if (k + kFetchAhead < carried.size()) FetchEdge(s, carried[k + kFetchAhead]);
+      ActivateEdge(w, carried[k], y);
     }
-    w.entering.push_back({ActiveRef::Key(x, i), slot});
+  }
+  const uint32_t bucket = static_cast<uint32_t>(y - s.firstRow);
+  const uint32_t end = s.starts[bucket + 1];
+  for (uint32_t i = s.starts[bucket]; i < end; ++i) {
+    if (i + kFetchAhead < end) FetchEdge(s, i + kFetchAhead);
+    ActivateEdge(w, i, y);
   }
 }
 
 void WalkAliasedBand(ScanWalk& w, int32_t from, int32_t to) {
-  const ScanState& s = *w.scan;
-  ActivateEdges(w, 0, s.starts[from - s.firstRow], from, true);
   for (int32_t y = from; y <= to; ++y) {
-    const uint32_t bucket = static_cast<uint32_t>(y - s.firstRow);
-    ActivateEdges(w, s.starts[bucket], s.starts[bucket + 1], y, false);
+    ActivateEdges(w, y, y == from);
     OrderActiveEdges(w);
     WalkScanline(w, y);
   }

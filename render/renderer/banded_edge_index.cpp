@@ -36,7 +36,8 @@ inline constexpr int32_t kSplitMinStep = 9;
 inline constexpr int32_t kIntersectTolerance = 128;
 // Pieces shorter than this on both axes are not cut further.
 inline constexpr int32_t kMinClipPiece = 4;
-inline constexpr int kMaxClipDepth = 16;
+// Crossings of one stroke cut at most; strokes are short beside a region.
+inline constexpr int kMaxClipCuts = 16;
 
 Curve Reoriented(const Curve& c) {
   if (c.start.y <= c.end.y) return c;
@@ -58,7 +59,49 @@ int32_t XAtY(const Curve& piece, int32_t y) {
   return above.end.x;
 }
 
+// Hulls this far apart (twips) hold curves the intersection search would
+// never find within its tolerance.
+inline constexpr int64_t kHullGap = 4;
+
+// The corners of a curve's hull; a line's third corner is its end.
+void HullCorners(const Curve& c, Point (&p)[3]) {
+  p[0] = c.start;
+  p[1] = c.isLine ? c.end : c.control;
+  p[2] = c.end;
+}
+
+// Whether a side of hull a's triangle has all of b beyond it by more
+// than kHullGap. The gap is measured along the side's normal scaled by
+// its L1 length, which is never shorter than the true one.
+bool SideSeparates(const Point (&a)[3], const Point (&b)[3]) {
+  for (int i = 0; i < 3; ++i) {
+    const Point& p = a[i];
+    const Point& q = a[(i + 1) % 3];
+    const int64_t nx = -(int64_t{q.y} - p.y), ny = int64_t{q.x} - p.x;
+    if (nx == 0 && ny == 0) continue;
+    auto along = [&](const Point& v) { return nx * v.x + ny * v.y; };
+    int64_t aMin = along(a[0]), aMax = aMin, bMin = along(b[0]), bMax = bMin;
+    for (int k = 1; k < 3; ++k) {
+      aMin = std::min(aMin, along(a[k])), aMax = std::max(aMax, along(a[k]));
+      bMin = std::min(bMin, along(b[k])), bMax = std::max(bMax, along(b[k]));
+    }
+    const int64_t gap = kHullGap * (std::abs(nx) + std::abs(ny));
+    if (bMin - aMax > gap || aMin - bMax > gap) return true;
+  }
+  return false;
+}
+
+// Most strokes near a boundary piece pass beside it: two convex hulls
+// with a separating side settle that without the search.
+bool HullsApart(const Curve& a, const Curve& b) {
+  Point pa[3], pb[3];
+  HullCorners(a, pa);
+  HullCorners(b, pb);
+  return SideSeparates(pa, pb) || SideSeparates(pb, pa);
+}
+
 bool HitsCurve(const Curve& a, const Curve& b, CurveIntersections& hits) {
+  if (HullsApart(a, b)) return false;
   Curve wideA, wideB;
   Curve::Shift(a, kMapFracBits, wideA);
   Curve::Shift(b, kMapFracBits, wideB);
@@ -200,18 +243,24 @@ bool BandedEdgeIndex::ContainsPoint(const Point& p) const {
   return (crossings & 1) != 0;
 }
 
-bool BandedEdgeIndex::CrossesBoundary(const Curve& c, const Rect& hull) const {
-  const int32_t first = std::max(BandOf(hull.ymin), 0);
-  const int32_t last = std::min(BandOf(hull.ymax), kMaxBands - 1);
+template <typename Visit>
+bool BandedEdgeIndex::AnyPieceNear(const Rect& box, Visit visit) const {
+  const int32_t first = std::max(BandOf(box.ymin), 0);
+  const int32_t last = std::min(BandOf(box.ymax), kMaxBands - 1);
   for (int32_t band = first; band <= last; ++band) {
     for (const Entry& e : bands_[band]) {
-      if (e.bounds.xmax < hull.xmin) break;
-      if (!Rect::Overlaps(e.bounds, hull)) continue;
-      CurveIntersections hits;
-      if (HitsCurve(c, e.piece, hits)) return true;
+      if (e.bounds.xmax < box.xmin) break;
+      if (Rect::Overlaps(e.bounds, box) && visit(e.piece)) return true;
     }
   }
   return false;
+}
+
+bool BandedEdgeIndex::CrossesBoundary(const Curve& c, const Rect& hull) const {
+  return AnyPieceNear(hull, [&](const Curve& piece) {
+    CurveIntersections hits;
+    return HitsCurve(c, piece, hits);
+  });
 }
 
 Classification BandedEdgeIndex::ClassifyCurve(const Curve& c) const {
@@ -222,20 +271,20 @@ Classification BandedEdgeIndex::ClassifyCurve(const Curve& c) const {
   return ContainsPoint(c.start) ? kInside : kOutside;
 }
 
-Classification BandedEdgeIndex::ClassifyPath(const Path& path, const Matrix& m) const {
+Classification BandedEdgeIndex::ClassifyCurves(std::span<const Curve> curves) const {
   Rect bounds;
-  Path::TransformedBounds(path, m, bounds);
+  Rect::SetEmpty(bounds);
+  for (const Curve& c : curves) {
+    Rect piece;
+    Curve::Bounds(c, piece);
+    Rect::Union(bounds, piece, bounds);
+  }
   if (Rect::IsEmpty(area_) || Rect::IsEmpty(bounds) || !Rect::Overlaps(bounds, area_)) {
     return kOutside;
   }
   bool inside = false, outside = false;
-  PathCurveIterator it;
-  Path::BeginCurves(path, it);
-  Curve c;
-  while (PathCurveIterator::Next(it, c)) {
-    Curve placed;
-    Curve::Transform(c, m, placed);
-    const Classification k = ClassifyCurve(placed);
+  for (const Curve& c : curves) {
+    const Classification k = ClassifyCurve(c);
     if (k == kCrossing) return kCrossing;
     (k == kInside ? inside : outside) = true;
   }
@@ -244,41 +293,46 @@ Classification BandedEdgeIndex::ClassifyPath(const Path& path, const Matrix& m) 
 }
 
 void BandedEdgeIndex::ClipCurve(const Curve& c, SegmentStroker& stroker) const {
-  ClipCurveAt(c, stroker, 0);
-}
-
-void BandedEdgeIndex::ClipCurveAt(const Curve& c, SegmentStroker& stroker, int depth) const {
   Rect tight;
   Curve::Bounds(c, tight);
   if (Rect::IsEmpty(area_) || !Rect::Overlaps(tight, area_)) return;
-  if (depth < kMaxClipDepth) {
-    const int32_t first = std::max(BandOf(tight.ymin), 0);
-    const int32_t last = std::min(BandOf(tight.ymax), kMaxBands - 1);
-    for (int32_t band = first; band <= last; ++band) {
-      for (const Entry& e : bands_[band]) {
-        if (e.bounds.xmax < tight.xmin) break;
-        if (!Rect::Overlaps(e.bounds, tight)) continue;
-        CurveIntersections hits;
-        if (!HitsCurve(c, e.piece, hits)) continue;
-        for (int i = 0; i < hits.count; ++i) {
-          const int32_t t = hits.hits[i].t1;
-          if (t <= 0 || t >= kFixedOne) continue;
-          Curve before, after;
-          SplitCurveAt(c, t, before, after);
-          if (Point::NearlyEqual(before.start, before.end, kMinClipPiece) ||
-              Point::NearlyEqual(after.start, after.end, kMinClipPiece)) {
-            continue;
-          }
-          ClipCurveAt(before, stroker, depth + 1);
-          ClipCurveAt(after, stroker, depth + 1);
-          return;
-        }
-      }
+  // Where c crosses the boundary, all found on c itself and taken in
+  // order: each crossing is searched for once.
+  int32_t cuts[kMaxClipCuts];
+  int count = 0;
+  AnyPieceNear(tight, [&](const Curve& piece) {
+    CurveIntersections hits;
+    if (!HitsCurve(c, piece, hits)) return false;
+    for (int i = 0; i < hits.count && count < kMaxClipCuts; ++i) {
+      const int32_t t = hits.hits[i].t1;
+      if (t > 0 && t < kFixedOne) cuts[count++] = t;
     }
+    return false;  // on to the next piece
+  });
+  std::sort(cuts, cuts + count);
+  // The pieces between the cuts, each kept when its middle is inside.
+  Curve rest = c;
+  int32_t restStart = 0;  // rest's start on c
+  for (int i = 0; i < count; ++i) {
+    if (cuts[i] <= restStart) continue;
+    const int64_t onRest = (int64_t{cuts[i] - restStart} << kFixedFracBits) / (kFixedOne - restStart);
+    Curve before, after;
+    SplitCurveAt(rest, static_cast<int32_t>(onRest), before, after);
+    if (Point::NearlyEqual(before.start, before.end, kMinClipPiece) ||
+        Point::NearlyEqual(after.start, after.end, kMinClipPiece)) {
+      continue;
+    }
+    KeepIfInside(before, stroker);
+    rest = after;
+    restStart = cuts[i];
   }
+  KeepIfInside(rest, stroker);
+}
+
+void BandedEdgeIndex::KeepIfInside(const Curve& piece, SegmentStroker& stroker) const {
   Point middle;
-  Curve::PointAt(c, kFixedHalf, middle);
-  if (ContainsPoint(middle)) stroker.AddCurve(c);
+  Curve::PointAt(piece, kFixedHalf, middle);
+  if (ContainsPoint(middle)) stroker.AddCurve(piece);
 }
 
 }  // namespace penmoor

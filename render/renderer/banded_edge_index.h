@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/geometry/curve.h"
@@ -30,7 +31,8 @@ class BandedEdgeIndex {
   const Rect& Area() const { return area_; }
   bool ContainsPoint(const Point& p) const;
   Classification ClassifyCurve(const Curve& c) const;
-  Classification ClassifyPath(const Path& path, const Matrix& m) const;
+  // A closed path given as its curves, already placed.
+  Classification ClassifyCurves(std::span<const Curve> curves) const;
   // Adds the parts of c inside the region to the stroker, cut exactly
   // where c crosses the boundary.
   void ClipCurve(const Curve& c, SegmentStroker& stroker) const;
@@ -48,8 +50,11 @@ class BandedEdgeIndex {
   void AddMonotonicCurve(const Curve& c);
   void LinkPiece(const Curve& piece);
   int32_t BandOf(int32_t y) const { return (y >> shift_) - firstBand_; }
+  // Whether visit(piece) holds for a boundary piece whose bounds overlap box.
+  template <typename Visit>
+  bool AnyPieceNear(const Rect& box, Visit visit) const;
   bool CrossesBoundary(const Curve& c, const Rect& hull) const;
-  void ClipCurveAt(const Curve& c, SegmentStroker& stroker, int depth) const;
+  void KeepIfInside(const Curve& piece, SegmentStroker& stroker) const;
 
   Rect area_;
   Rect bounds_;

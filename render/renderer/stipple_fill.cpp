@@ -1,5 +1,7 @@
 // Stipple fill: blobs of varying size on a jittered grid, each drawn only
 // when it lies wholly inside the region, all stamped as one fill.
+#include <vector>
+
 #include "model/geometry/random16.h"
 #include "model/geometry/units.h"
 #include "render/renderer/banded_edge_index.h"
@@ -40,6 +42,7 @@ void FillStippleHatch(CRenderer& renderer, const Path* path, Loop* loop, const F
     MakeBlobPath(blobs[k], shapes, kFixedOne, kBlobPoints, kBlobJitter);
   }
   Stamper stamper(renderer, fill);
+  std::vector<Curve> placed;  // the blob's curves where it is tested
   for (int32_t y = GridStart(area.ymin, kGridSpacing); y <= area.ymax; y += kGridSpacing) {
     for (int32_t x = GridStart(area.xmin, kGridSpacing); x <= area.xmax; x += kGridSpacing) {
       Point p{x, y};
@@ -54,7 +57,14 @@ void FillStippleHatch(CRenderer& renderer, const Path* path, Loop* loop, const F
       Matrix::SetScale(s, s, at);
       at.tx = p.x;
       at.ty = p.y;
-      if (index.ClassifyPath(blob, at) == kInside) stamper.Stamp(blob, at);
+      placed.clear();
+      PathCurveIterator it;
+      Curve c;
+      for (Path::BeginCurves(blob, it); PathCurveIterator::Next(it, c);) {
+        Curve::Transform(c, at, c);
+        placed.push_back(c);
+      }
+      if (index.ClassifyCurves(placed) == kInside) stamper.Stamp(blob, at);
     }
   }
   stamper.End();

@@ -179,5 +179,68 @@ TEST(ScanReference, AntiAliasedEdgesStayNearTheExactCoverage) {
   }
 }
 
+// One quadratic stroked a pixel wide with square-cut ends, in 1/64 pixel,
+// by cairo.
+void CairoHairline(const Point& a, const Point& c, const Point& b, Target32& t) {
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(t.pixels.data()),
+                                                                 CAIRO_FORMAT_RGB24, t.width, t.height, t.width * 4);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_tolerance(cr, 0.01);
+  cairo_set_line_width(cr, 1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  auto px = [](int32_t v) { return double(v) / kAaUnit; };
+  cairo_move_to(cr, px(a.x), px(a.y));
+  cairo_curve_to(cr, px(a.x) + 2.0 / 3 * (px(c.x) - px(a.x)), px(a.y) + 2.0 / 3 * (px(c.y) - px(a.y)),
+                 px(b.x) + 2.0 / 3 * (px(c.x) - px(b.x)), px(b.y) + 2.0 / 3 * (px(c.y) - px(b.y)), px(b.x), px(b.y));
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+}
+
+// Hairlines (the strokes of hatch fills) are flattened more coarsely than
+// fills: their pixels must still stay near the curve's own.
+TEST(ScanReference, AntiAliasedHairlineCurvesStayNearCairos) {
+  int worst = 0;
+  int64_t total = 0, linePixels = 0;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    std::mt19937 random(seed);
+    auto coord = [&](int32_t pixels) {
+      return std::uniform_int_distribution<int32_t>(10 * kAaUnit, pixels * kAaUnit)(random);
+    };
+    const Point a{coord(kW / 2), coord(kH - 10)}, c{coord(kW - 10), coord(kH - 10)}, b{coord(kW - 10), coord(kH - 10)};
+    Target32 ours(kW, kH), theirs(kW, kH);
+    CScanConverter sc(BoxOf(kW, kH), true, &ours.dib);
+    Matrix scale;
+    Matrix::SetScale(0x10000 / kAaUnit, 0x10000 / kAaUnit, scale);
+    sc.SetMatrix(scale, nullptr);
+    const LineStyle line = SolidLine(kBlack, -1);  // one device pixel
+    ASSERT_TRUE(sc.BeginStroke(&line, a));
+    sc.StrokeCurveTo(c, b);
+    sc.EndStroke();
+    sc.Render();
+    CairoHairline(a, c, b, theirs);
+    const Outline ends{a, {{true, c, b}}};
+    for (int32_t y = 0; y < kH; ++y)
+      for (int32_t x = 0; x < kW; ++x) {
+        const int ourLevel = int(Channel(ours.At(x, y), 0)), theirLevel = int(Channel(theirs.At(x, y), 0));
+        if ((ourLevel == 255 && theirLevel == 255) || NearCorner(ends, x, y)) continue;
+        const int d = std::abs(ourLevel - theirLevel);
+        // Sharp bends are offset by refitted sides, not cairo's exact ones.
+        EXPECT_LE(d, 96) << "seed " << seed << " at " << x << "," << y;
+        worst = std::max(worst, d);
+        total += d;
+        ++linePixels;
+      }
+  }
+  ASSERT_GT(linePixels, 1000);
+  const double mean = double(total) / double(linePixels);
+  // About 2.5 with fills' flattening, 3.7 as flattened, 6.5 at 1/8 pixel.
+  EXPECT_LT(mean, 5.0);
+  RecordProperty("hairline_worst", worst);
+  RecordProperty("hairline_mean_x100", static_cast<int>(mean * 100));
+}
+
 }  // namespace
 }  // namespace penmoor::scantest
