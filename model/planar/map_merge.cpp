@@ -46,6 +46,9 @@ constexpr uint32_t kMostReachTiles = 4096;
 // ... while the areas around the edges add up to less than this share of
 // the source's bounds.
 constexpr double kMostCoveredShare = 0.25;
+// ... and while the target's bounds would hold more than this many of its
+// edges (at its mean density) for each source edge.
+constexpr double kTargetEdgesPerTile = 4;
 
 // Every edge of source copied into target's terms and handed to put,
 // which takes the copy (it links or inserts it).
@@ -142,8 +145,14 @@ double RectArea(const Rect& r) {
 // Where the merge reaches: around each source edge, or its whole bounds
 // for a source whose edges cover much of them (a pasted dense group) or
 // are more than walking them one by one pays for.
-AreaSet MergeReach(PlanarMap& source, const Rect& area) {
-  if (source.edgeCount > kMostReachTiles) return AreaSet({area});
+AreaSet MergeReach(PlanarMap& source, const PlanarMap& target, const Rect& area) {
+  // Each area costs a walk of the target: many of them pay only where the
+  // target is dense enough that its bounds would hold more edges.
+  const double targetEdgesThere =
+      target.edgeCount * RectArea(area) / std::max(1.0, RectArea(target.index.root->rect));
+  if (source.edgeCount > kMostReachTiles || source.edgeCount * kTargetEdgesPerTile > targetEdgesThere) {
+    return AreaSet({area});
+  }
   std::vector<Rect> tiles;
   tiles.reserve(source.edgeCount);
   double covered = 0;
@@ -182,7 +191,7 @@ int MergePlanarMap(PlanarMap& source, PlanarMap& target, int mode) {
   // Only faces reaching near the source are looked up, and only there the
   // map changes.
   std::vector<HalfEdge*> far;
-  const AreaSet near = MergeReach(source, area);
+  const AreaSet near = MergeReach(source, target, area);
   int result = AssignRegionsNear(target, near, far);
   if (result == 0) result = InsertEdgeCopies(source, target, stamp, mode);
   if (result == 0) result = SettleEdgesNear(source, target, area, near, stamp, mode);
