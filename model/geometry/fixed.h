@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "model/geometry/units.h"
-
 namespace penmoor {
 
 // (a * b) >> shift, halves rounded toward +infinity, saturated to
@@ -16,7 +14,7 @@ inline int32_t FixMul(int32_t a, int32_t b, int shift) {
   const int s = shift & 31;
   if (s == 0) return static_cast<int32_t>(product);  // the wrapped low word
   const int64_t rounded = (product >> s) + ((product >> (s - 1)) & 1);
-  if (rounded > kFixedMax || rounded < kFixedMin) return product >= 0 ? kFixedMax : kFixedMin;
+  if (rounded > INT32_MAX || rounded < INT32_MIN) return product >= 0 ? INT32_MAX : INT32_MIN;
   return static_cast<int32_t>(rounded);
 }
 
@@ -33,8 +31,8 @@ int32_t RoundToMultiple(int32_t v, int32_t step);
 
 // v clamped into int32: for wide intermediate results that must saturate.
 inline int32_t SaturateInt32(int64_t v) {
-  if (v > kFixedMax) return kFixedMax;
-  if (v < kFixedMin) return kFixedMin;
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(v);
 }
 

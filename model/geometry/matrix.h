@@ -7,7 +7,6 @@
 #include "model/geometry/fixed.h"
 #include "model/geometry/point.h"
 #include "model/geometry/rect.h"
-#include "model/geometry/units.h"
 
 namespace penmoor {
 
@@ -57,7 +56,8 @@ struct Matrix {
   static void TransformRECT(const Matrix& m, const RECT& rc, Rect& out);
 
  private:
-  static int32_t Mul(int32_t u, int32_t v) { return FixMul(u, v, kFixedFracBits); }
+  static constexpr int kFactorFracBits = 16;  // a..d are 16.16
+  static int32_t Mul(int32_t u, int32_t v) { return FixMul(u, v, kFactorFracBits); }
 };
 
 }  // namespace penmoor
