@@ -23,6 +23,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -206,9 +208,13 @@ Scene& SceneOf(int index) {
 
 // ---- The drawing loops ---------------------------------------------------
 
+using Clock = std::chrono::steady_clock;
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
 // The third argument: 0 renders on one thread, 1 on as many as the
 // machine lends. peak_MB: the most heap the converter and its draws held
-// above the scene itself.
+// above the scene itself. generate_ms and render_ms: the fastest
+// iteration's drawing calls (building edges) and its render of them.
 void RendererDraw(benchmark::State& state) {
   Scene& scene = SceneOf(int(state.range(0)));
   std::vector<uint32_t> pixels(size_t(kWidth) * kHeight, 0xFFFFFF);
@@ -217,13 +223,20 @@ void RendererDraw(benchmark::State& state) {
   CScanConverter converter(kPageClip, state.range(1) != 0, &dib);
   converter.renderThreads = state.range(2) ? 0 : 1;
   ScanRenderer renderer(scene.view, converter, kPageClip);
+  double generateMs = 1e30, renderMs = 1e30;
   for (auto _ : state) {
+    const auto start = Clock::now();
     scene.Draw(renderer);
+    const auto generated = Clock::now();
     renderer.FlushRaster();
+    renderMs = std::min(renderMs, Milliseconds(Clock::now() - generated));
+    generateMs = std::min(generateMs, Milliseconds(generated - start));
     converter.drawnOver = false;
     benchmark::DoNotOptimize(pixels.data());
   }
   state.counters["paths"] = double(scene.device.size());
+  state.counters["generate_ms"] = generateMs;
+  state.counters["render_ms"] = renderMs;
   state.counters["peak_MB"] = double(bench::HeapPeak::Since()) / (1 << 20);
 }
 

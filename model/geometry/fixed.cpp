@@ -21,21 +21,6 @@ uint32_t SaturatedMagnitude(int32_t v) {
 
 }  // namespace
 
-int32_t SaturateInt32(int64_t v) {
-  if (v > kFixedMax) return kFixedMax;
-  if (v < kFixedMin) return kFixedMin;
-  return static_cast<int32_t>(v);
-}
-
-int32_t FixMul(int32_t a, int32_t b, int shift) {
-  const int64_t product = static_cast<int64_t>(a) * b;
-  const int s = shift & (kInt32Bits - 1);
-  if (s == 0) return static_cast<int32_t>(product);  // the wrapped low word
-  const int64_t rounded = (product >> s) + ((product >> (s - 1)) & 1);
-  if (rounded > kFixedMax || rounded < kFixedMin) return product >= 0 ? kFixedMax : kFixedMin;
-  return static_cast<int32_t>(rounded);
-}
-
 int32_t FixDiv(int32_t a, int32_t b, int shift) {
   const bool negative = (a < 0) != (b < 0);
   const int32_t saturated = negative ? kFixedMin : kFixedMax;

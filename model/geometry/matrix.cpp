@@ -26,8 +26,6 @@ constexpr int32_t kUprightShearTolerance = 16;
 // gives a finite scale.
 constexpr int32_t kMinMappedExtent = 16;
 
-int32_t Mul(int32_t a, int32_t b) { return FixMul(a, b, kFixedFracBits); }
-
 // Sums of products saturate like the products themselves.
 int32_t Sum(int64_t a, int64_t b, int64_t c = 0) { return SaturateInt32(a + b + c); }
 int32_t Difference(int64_t a, int64_t b) { return SaturateInt32(a - b); }
@@ -82,14 +80,6 @@ void Matrix::SetRotation(int32_t angle, Matrix& m) {
   const int32_t cos = FixCos(angle, kAngleFracBits, kFixedFracBits);
   const int32_t sin = FixSin(angle, kAngleFracBits, kFixedFracBits);
   m = {cos, sin, -sin, cos, 0, 0};
-}
-
-void Matrix::TransformPoint(const Matrix& m, const Point& p, Point& out) {
-  out = {Sum(Mul(m.a, p.x), Mul(m.c, p.y), m.tx), Sum(Mul(m.d, p.y), Mul(m.b, p.x), m.ty)};
-}
-
-void Matrix::TransformVector(const Matrix& m, const Point& v, Point& out) {
-  out = {Sum(Mul(m.a, v.x), Mul(m.c, v.y)), Sum(Mul(m.d, v.y), Mul(m.b, v.x))};
 }
 
 void Matrix::TransformRect(const Matrix& m, const Rect& r, Rect& out) {

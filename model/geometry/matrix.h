@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/geometry/fixed.h"
 #include "model/geometry/point.h"
 #include "model/geometry/rect.h"
 
@@ -23,8 +24,16 @@ struct Matrix {
   static void SetTranslation(int32_t tx, int32_t ty, Matrix& m);
   static void SetScale(int32_t sx, int32_t sy, Matrix& m);
   static void SetRotation(int32_t angle, Matrix& m);
-  static void TransformPoint(const Matrix& m, const Point& p, Point& out);
-  static void TransformVector(const Matrix& m, const Point& v, Point& out);
+  // Inline: every point drawn goes through these. Sums saturate like the
+  // products.
+  static void TransformPoint(const Matrix& m, const Point& p, Point& out) {
+    out = {SaturateInt32(int64_t{Mul(m.a, p.x)} + Mul(m.c, p.y) + m.tx),
+           SaturateInt32(int64_t{Mul(m.d, p.y)} + Mul(m.b, p.x) + m.ty)};
+  }
+  static void TransformVector(const Matrix& m, const Point& v, Point& out) {
+    out = {SaturateInt32(int64_t{Mul(m.a, v.x)} + Mul(m.c, v.y)),
+           SaturateInt32(int64_t{Mul(m.d, v.y)} + Mul(m.b, v.x))};
+  }
   // Bounds of the four transformed corners; empty stays empty.
   static void TransformRect(const Matrix& m, const Rect& r, Rect& out);
   // A length under the matrix (line widths, tolerances); at least 1 when
@@ -45,6 +54,10 @@ struct Matrix {
   static void RectToRectUniform(const Rect& from, const Rect& to, Matrix& out);
   static void TransformRectToRECT(const Matrix& m, const Rect& r, RECT& out, bool yDown);
   static void TransformRECT(const Matrix& m, const RECT& rc, Rect& out);
+
+ private:
+  static constexpr int kFactorFracBits = 16;  // a..d are 16.16
+  static int32_t Mul(int32_t u, int32_t v) { return FixMul(u, v, kFactorFracBits); }
 };
 
 }  // namespace penmoor

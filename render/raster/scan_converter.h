@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "model/geometry/curve.h"
 #include "model/geometry/matrix.h"
 #include "model/geometry/point.h"
 #include "model/geometry/rect.h"
@@ -25,6 +27,13 @@ namespace penmoor {
 
 class Path;
 struct ScanState;
+
+// Strokes of one line: stroke k is curves [ends[k - 1], ends[k]) (from 0
+// for the first), each curve starting where the one before it ended.
+struct StrokeBatch {
+  std::vector<Curve> curves;
+  std::vector<uint32_t> ends;
+};
 
 // How the edges of a chain change the records on their sides.
 enum class EdgeKind : int8_t {
@@ -68,6 +77,10 @@ class CScanConverter {
   void StrokeLineTo(const Point& p);
   void StrokeCurveTo(const Point& control, const Point& end);
   void EndStroke();
+  // The strokes as BeginStroke .. EndStroke would draw them one after
+  // another, edge for edge in the same order; many are stroked on several
+  // threads (as renderThreads allows).
+  void StrokeMany(const LineStyle& line, const StrokeBatch& strokes);
 
   // The whole path as one object: its fill, then its line.
   void DrawPath(const Path& path, const LineStyle* line, const FillStyle* fill, EdgeKind fillKind);

@@ -7,6 +7,7 @@
 //   scan_stroke.cpp     strokes turned into non-zero polygons: joins, caps
 //   stroke_thin.cpp     lines 1 to 3 units wide
 //   stroke_wide.cpp     wider lines and round joins
+//   scan_stroke_many.cpp  many strokes of one line on several threads
 //   active_edge.cpp     stepping an edge from sample row to sample row
 //   scan_walk.cpp       the per-row walk and visibility
 //   rank_set.h          the set of records the walk is inside
@@ -21,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/geometry/block_pool.h"
@@ -264,6 +266,9 @@ struct ScanState {
   // Edges since the last reset; they grow without a cap.
   std::vector<ScanEdge> edges;
   int32_t edgeRowMin, edgeRowMax;  // sample rows, half-open
+  // StrokeMany's helpers, each stroking its share into its own edges;
+  // kept, so that their edges need not grow again every frame.
+  std::vector<std::unique_ptr<ScanState>> strokeWorkers;
 
   // Render: the visible edges in order of their first row, starts[k]
   // the first edge of row first + k; the records in rank order; one walk
@@ -308,6 +313,12 @@ void AddThinSegment(ScanState& s, const Curve& c);
 void AddWideSegment(ScanState& s, const Curve& c);
 void AddRoundJoin(ScanState& s, const Point& a, const Point& b, const Point& centre);
 void RecordSegmentEnds(ScanState& s, const StrokePoints& start, const StrokePoints& end);
+// One stroke in the record (null: it draws nothing): its start, its
+// pieces in drawing units, its end and caps.
+void StrokeFrom(ScanState& s, ColorRecord* record, const LineStyle& line, const Point& start);
+void StrokeLine(ScanState& s, const Point& p);
+void StrokeCurve(ScanState& s, const Point& control, const Point& end);
+void EndStrokeOf(ScanState& s);
 // Joins, caps and dots of thin lines, and of anti-aliased lines narrow on
 // the device, are straight.
 bool StraightEnds(const ScanState& s);

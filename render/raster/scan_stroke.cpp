@@ -113,23 +113,19 @@ void RecordSegmentEnds(ScanState& s, const StrokePoints& start, const StrokePoin
   s.strokeEnd = end;
 }
 
-bool CScanConverter::BeginStroke(const LineStyle* line, const Point& start) {
-  ScanState& s = *state_;
+void StrokeFrom(ScanState& s, ColorRecord* record, const LineStyle& line, const Point& start) {
   s.strokeMethod = StrokeMethod::None;
   s.chainActive = false;
-  if (!line) return false;
-  s.strokeWidth = StrokeWidth(s, *line);
-  s.left = FindColor(line->colour, line->renderMode);
+  s.strokeWidth = StrokeWidth(s, line);
+  s.left = record;
   s.right = nullptr;
   s.kind = EdgeKind::NonZero;
   if (s.left) s.strokeMethod = s.strokeWidth > kThinMaxWidth ? StrokeMethod::Wide : StrokeMethod::Thin;
   s.strokeStarted = false;
   MapPoint(s, start, s.current);
-  return s.strokeMethod != StrokeMethod::None;
 }
 
-void CScanConverter::StrokeLineTo(const Point& p) {
-  ScanState& s = *state_;
+void StrokeLine(ScanState& s, const Point& p) {
   Point q;
   MapPoint(s, p, q);
   if (s.strokeMethod == StrokeMethod::None || q == s.current) return;
@@ -141,16 +137,14 @@ void CScanConverter::StrokeLineTo(const Point& p) {
   s.current = q;
 }
 
-void CScanConverter::StrokeCurveTo(const Point& control, const Point& end) {
-  ScanState& s = *state_;
+void StrokeCurve(ScanState& s, const Point& control, const Point& end) {
   const Curve c = CurveFromCurrent(s, control, end);
   if (s.strokeMethod == StrokeMethod::None || (c.control == c.start && c.end == c.start)) return;
   StrokeSegment(s, c);
   s.current = c.end;
 }
 
-void CScanConverter::EndStroke() {
-  ScanState& s = *state_;
+void EndStrokeOf(ScanState& s) {
   if (s.strokeMethod == StrokeMethod::None) return;
   if (!s.strokeStarted) {
     AddDot(s);
@@ -165,5 +159,20 @@ void CScanConverter::EndStroke() {
   }
   s.strokeMethod = StrokeMethod::None;
 }
+
+bool CScanConverter::BeginStroke(const LineStyle* line, const Point& start) {
+  ScanState& s = *state_;
+  s.strokeMethod = StrokeMethod::None;
+  s.chainActive = false;
+  if (!line) return false;
+  StrokeFrom(s, FindColor(line->colour, line->renderMode), *line, start);
+  return s.strokeMethod != StrokeMethod::None;
+}
+
+void CScanConverter::StrokeLineTo(const Point& p) { StrokeLine(*state_, p); }
+
+void CScanConverter::StrokeCurveTo(const Point& control, const Point& end) { StrokeCurve(*state_, control, end); }
+
+void CScanConverter::EndStroke() { EndStrokeOf(*state_); }
 
 }  // namespace penmoor

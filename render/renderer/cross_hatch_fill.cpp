@@ -18,6 +18,28 @@ inline constexpr int32_t kHalfSpan = 80;
 inline constexpr int32_t kCentreOffset = 20;
 inline constexpr int32_t kPointJitter = 40;
 
+void StrokeRow(const BandedEdgeIndex& index, const FillStyle& fill, int32_t y, SegmentStroker& stroker) {
+  const Rect& area = index.Area();
+  int c = 0;
+  for (int32_t x = GridStart(area.xmin, kRowSpacing); x <= area.xmax; x += kColumnSpacing, ++c) {
+    const bool even = (c & 1) == 0;
+    const Point centre{x, even ? y - kCentreOffset : y + kCentreOffset};
+    if (!index.ContainsPoint(centre)) continue;
+    Random16 rng;
+    Random16::SeedFromPoint(rng, centre);
+    const int32_t lean = even ? kHalfSpan : -kHalfSpan;
+    Point a{x - kHalfSpan, centre.y - lean};
+    Point m = centre;
+    Point e{x + kHalfSpan, centre.y + lean};
+    Random16::JitterPoint(rng, a, kPointJitter);
+    Random16::JitterPoint(rng, m, kPointJitter);
+    Random16::JitterPoint(rng, e, kPointJitter);
+    Curve stroke;
+    Curve::Set(a, m, e, stroke);
+    KeepHatchStroke(index, stroke, fill, stroker);
+  }
+}
+
 }  // namespace
 
 void FillRaggedCrossHatch(CRenderer& renderer, const Path* path, Loop* loop,
@@ -28,26 +50,9 @@ void FillRaggedCrossHatch(CRenderer& renderer, const Path* path, Loop* loop,
   const Rect& area = index.Area();
   if (Rect::IsEmpty(area)) return;
   SegmentStroker stroker(renderer, HatchLine(fill));
-  for (int32_t y = GridStart(area.ymin, kRowSpacing); y <= area.ymax; y += kRowSpacing) {
-    int c = 0;
-    for (int32_t x = GridStart(area.xmin, kRowSpacing); x <= area.xmax; x += kColumnSpacing, ++c) {
-      const bool even = (c & 1) == 0;
-      const Point centre{x, even ? y - kCentreOffset : y + kCentreOffset};
-      if (!index.ContainsPoint(centre)) continue;
-      Random16 rng;
-      Random16::SeedFromPoint(rng, centre);
-      const int32_t lean = even ? kHalfSpan : -kHalfSpan;
-      Point a{x - kHalfSpan, centre.y - lean};
-      Point m = centre;
-      Point e{x + kHalfSpan, centre.y + lean};
-      Random16::JitterPoint(rng, a, kPointJitter);
-      Random16::JitterPoint(rng, m, kPointJitter);
-      Random16::JitterPoint(rng, e, kPointJitter);
-      Curve stroke;
-      Curve::Set(a, m, e, stroke);
-      KeepHatchStroke(index, stroke, fill, stroker);
-    }
-  }
+  const int32_t top = GridStart(area.ymin, kRowSpacing);
+  StrokeRows(renderer.scanConverter, GridRows(area.ymin, area.ymax, kRowSpacing), stroker,
+             [&](int32_t k, SegmentStroker& part) { StrokeRow(index, fill, top + k * kRowSpacing, part); });
 }
 
 }  // namespace penmoor

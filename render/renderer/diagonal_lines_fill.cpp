@@ -28,6 +28,26 @@ int32_t WaveY(int32_t y, int32_t x) {
   return y + Random16::Next(rng, kWaveHeight);
 }
 
+// One wavy line at height y across the tested area.
+void StrokeWavyLine(const BandedEdgeIndex& index, const FillStyle& fill, int32_t y, SegmentStroker& stroker) {
+  const Rect& area = index.Area();
+  Random16 row;
+  Random16::SeedFromInt(row, y);
+  int32_t x = GridStart(area.xmin, kLineSpacing) - kLeadSteps * kLineSpacing + Random16::Next(row, kLineSpacing);
+  int32_t before2 = 0, before1 = 0;
+  for (int k = 0; x <= area.xmax; x += kLineSpacing, ++k) {
+    const int32_t here = WaveY(y, x);
+    if (k >= kLeadSteps) {
+      Curve stroke;
+      Curve::Set({x - kHalfStep, (before2 + before1) / 2}, {x, before1}, {x + kHalfStep, (before1 + here) / 2},
+                 stroke);
+      KeepHatchStroke(index, stroke, fill, stroker);
+    }
+    before2 = before1;
+    before1 = here;
+  }
+}
+
 void DrawLinesInPatternSpace(CRenderer& renderer, const Path* path, Loop* loop,
                              const FillStyle& fill, const Matrix& pattern,
                              SegmentStroker& stroker) {
@@ -39,26 +59,12 @@ void DrawLinesInPatternSpace(CRenderer& renderer, const Path* path, Loop* loop,
   BandedEdgeIndex index;
   index.Init(loop, path, kLineSpacing, renderer.drawingClip, &toPattern);
   const Rect& area = index.Area();
-  for (int32_t y = GridStart(area.ymin, kLineSpacing); !Rect::IsEmpty(area) && y <= area.ymax;
-       y += kLineSpacing) {
-    Random16 row;
-    Random16::SeedFromInt(row, y);
-    int32_t x = GridStart(area.xmin, kLineSpacing) - kLeadSteps * kLineSpacing +
-                Random16::Next(row, kLineSpacing);
-    int32_t before2 = 0, before1 = 0;
-    for (int k = 0; x <= area.xmax; x += kLineSpacing, ++k) {
-      const int32_t here = WaveY(y, x);
-      if (k >= kLeadSteps) {
-        Curve stroke;
-        Curve::Set({x - kHalfStep, (before2 + before1) / 2}, {x, before1},
-                   {x + kHalfStep, (before1 + here) / 2}, stroke);
-        KeepHatchStroke(index, stroke, fill, stroker);
-      }
-      before2 = before1;
-      before1 = here;
-    }
+  if (!Rect::IsEmpty(area)) {
+    const int32_t top = GridStart(area.ymin, kLineSpacing);
+    StrokeRows(renderer.scanConverter, GridRows(area.ymin, area.ymax, kLineSpacing), stroker,
+               [&](int32_t k, SegmentStroker& part) { StrokeWavyLine(index, fill, top + k * kLineSpacing, part); });
   }
-  stroker.Finish();
+  stroker.Flush();
   renderer.RestoreState(saved);
 }
 

@@ -4,6 +4,8 @@
 // there is one, fills the region underneath.
 #pragma once
 
+#include <functional>
+
 #include "model/geometry/curve.h"
 #include "model/geometry/path.h"
 #include "model/planar/planar_map.h"
@@ -13,6 +15,7 @@ namespace penmoor {
 
 class BandedEdgeIndex;
 class CRenderer;
+class CScanConverter;
 class SegmentStroker;
 
 // Flags bit 0 of a hatch fill: strokes are kept whole or halved, never
@@ -28,6 +31,12 @@ LineStyle HatchLine(const FillStyle& fill);
 void KeepHatchStroke(const BandedEdgeIndex& index, const Curve& stroke, const FillStyle& fill,
                      SegmentStroker& stroker);
 
+// row(k, part) for k in [0, rows), as one loop over them would add
+// their strokes to stroker; with a scan converter and many rows, runs of
+// rows go to several threads, each into a part of stroker. row must touch
+// nothing shared but what it reads.
+void StrokeRows(const CScanConverter* converter, int32_t rows, SegmentStroker& stroker,
+                const std::function<void(int32_t, SegmentStroker&)>& row);
 void FillRaggedCrossHatch(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill);
 void FillDiagonalLines(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill);
 void FillCrossHatchLines(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill);
@@ -36,6 +45,11 @@ void FillStippleHatch(CRenderer& renderer, const Path* path, Loop* loop, const F
 // The first multiple of step at or below v.
 inline int32_t GridStart(int32_t v, int32_t step) {
   return static_cast<int32_t>((v >= 0 ? v / step : -((-int64_t{v} + step - 1) / step)) * step);
+}
+
+// Grid lines from GridStart(lo, step) up to hi (lo <= hi).
+inline int32_t GridRows(int32_t lo, int32_t hi, int32_t step) {
+  return static_cast<int32_t>((int64_t{hi} - GridStart(lo, step)) / step + 1);
 }
 
 }  // namespace penmoor

@@ -3,7 +3,6 @@
 
 #include "render/renderer/renderer.h"
 #include "render/renderer/style_kinds.h"
-#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 
@@ -14,27 +13,23 @@ SegmentStroker::SegmentStroker(CRenderer& renderer, const LineStyle& line)
   if (converter_) converter_->AdvancePass();
 }
 
+SegmentStroker::SegmentStroker(const SegmentStroker& whole, Part)
+    : renderer_(whole.renderer_), converter_(whole.converter_), line_(whole.line_), part_(true) {}
+
 SegmentStroker::~SegmentStroker() {
-  Finish();
+  if (part_) return;
+  Flush();
   if (converter_) converter_->AdvancePass();
 }
 
 void SegmentStroker::AddCurve(const Curve& c) {
   if (!open_ || c.start != lastEnd_ || path_.count > kMaxPathEntries) {
     Finish();
-    if (converter_) {
-      converter_->BeginStroke(&line_, c.start);
-    } else {
-      Path::AppendPoint(path_, c.start);
-    }
+    if (!converter_) Path::AppendPoint(path_, c.start);
     open_ = true;
   }
   if (converter_) {
-    if (c.isLine) {
-      converter_->StrokeLineTo(c.end);
-    } else {
-      converter_->StrokeCurveTo(c.control, c.end);
-    }
+    strokes_.curves.push_back(c);
   } else {
     if (!c.isLine) Path::AppendEntry(path_, c.control, true);
     Path::AppendEntry(path_, c.end, false);
@@ -46,15 +41,34 @@ void SegmentStroker::Finish() {
   if (!open_) return;
   open_ = false;
   if (converter_) {
-    converter_->EndStroke();
+    strokes_.ends.push_back(static_cast<uint32_t>(strokes_.curves.size()));
     return;
   }
   renderer_.DrawStyledPath(path_, &line_, nullptr);
   Path::Clear(path_);
 }
 
-void SegmentStroker::SetWidth(int16_t width) {
+void SegmentStroker::Flush() {
   Finish();
+  if (!converter_ || strokes_.ends.empty()) return;
+  converter_->StrokeMany(line_, strokes_);
+  strokes_.curves.clear();
+  strokes_.ends.clear();
+}
+
+void SegmentStroker::Adopt(SegmentStroker& part) {
+  if (part.strokes_.curves.empty()) return;
+  const Curve& first = part.strokes_.curves.front();
+  if (!open_ || first.start != lastEnd_) Finish();
+  const uint32_t base = static_cast<uint32_t>(strokes_.curves.size());
+  strokes_.curves.insert(strokes_.curves.end(), part.strokes_.curves.begin(), part.strokes_.curves.end());
+  for (uint32_t end : part.strokes_.ends) strokes_.ends.push_back(base + end);
+  open_ = part.open_;
+  lastEnd_ = part.lastEnd_;
+}
+
+void SegmentStroker::SetWidth(int16_t width) {
+  Flush();
   line_.width = width;
 }
 
