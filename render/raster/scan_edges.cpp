@@ -21,9 +21,9 @@ constexpr int32_t kControlSnap = 2;
 // ends' rows; rounding may need one more level, never many.
 constexpr int kMaxExtremumSplits = 4;
 
-// Chords stay within 1/32 pixel of the curve they replace: they lie on
-// its inner side, and 1/16 pixel already shows as a bias of about 4
-// levels in anti-aliased edges.
+// Chords stay within 1/32 pixel of the curve they replace. They lie on
+// its inner side, which shows as a bias of a few levels in anti-aliased
+// edges; PushCurve moves them out onto the curve's average.
 constexpr int kFlatnessShift = 5;
 // Thin strokes are offset copies of their centre line whose crossings
 // are rounded to whole units: 1/8 unit of chord is lost in that rounding.
@@ -101,11 +101,16 @@ int PiecesFor(const ScanState& s, const Curve& c) {
 void PushCurve(ScanState& s, const Curve& c, int8_t direction) {
   const int n = c.isLine ? 1 : PiecesFor(s, c);
   const int64_t n2 = int64_t{n} * n;
+  // Each chord of n lies inside its piece of curve by, on average, 2/3 of
+  // the piece's bulge (start - 2 control + end) / (4 n^2): anti-aliased,
+  // the inner points move out by that much so no edge is biased inward.
+  const int64_t bx = s.antiAlias ? int64_t{c.start.x} - 2 * int64_t{c.control.x} + c.end.x : 0;
+  const int64_t by = s.antiAlias ? int64_t{c.start.y} - 2 * int64_t{c.control.y} + c.end.y : 0;
   FinePoint from = Fine(c.start);
   for (int i = 1; i < n; ++i) {
     const int64_t w0 = int64_t{n - i} * (n - i), w1 = 2 * int64_t{i} * (n - i), w2 = int64_t{i} * i;
-    const FinePoint to{RoundDiv((w0 * c.start.x + w1 * c.control.x + w2 * c.end.x) << kFineShift, n2),
-                       RoundDiv((w0 * c.start.y + w1 * c.control.y + w2 * c.end.y) << kFineShift, n2)};
+    const FinePoint to{RoundDiv(((6 * (w0 * c.start.x + w1 * c.control.x + w2 * c.end.x) - bx)) << kFineShift, 6 * n2),
+                       RoundDiv(((6 * (w0 * c.start.y + w1 * c.control.y + w2 * c.end.y) - by)) << kFineShift, 6 * n2)};
     PushSegment(s, from, to, direction);
     from = to;
   }

@@ -132,22 +132,27 @@ struct AaScene {
   Outline (*make)(SceneMaker&, int i);
 };
 
+// Circles of quadratic arcs, whose joints are smooth, right of the middle.
+Outline CentredCircle(SceneMaker& m, int) {
+  Outline o = m.Circle();
+  const Point shift{kW / 2 * kAaUnit - o.start.x + 20 * kAaUnit, kH / 2 * kAaUnit - o.start.y};
+  o.start = o.start + shift;
+  for (OutlinePiece& p : o.pieces) p.control = p.control + shift, p.end = p.end + shift;
+  return o;
+}
+
+constexpr AaScene kAaScenes[] = {
+    {"straight", [](SceneMaker& m, int i) { return ConvexPolygon(m, 3 + i % 6); }},
+    {"curved", CentredCircle},
+};
+constexpr int kShapesPerAaScene = 40;
+
 TEST(ScanReference, AntiAliasedEdgesStayNearTheExactCoverage) {
-  const AaScene scenes[] = {
-      {"straight", [](SceneMaker& m, int i) { return ConvexPolygon(m, 3 + i % 6); }},
-      // Circles of quadratic arcs, whose joints are smooth.
-      {"curved", [](SceneMaker& m, int) {
-         Outline o = m.Circle();
-         const Point shift{kW / 2 * kAaUnit - o.start.x + 20 * kAaUnit, kH / 2 * kAaUnit - o.start.y};
-         o.start = o.start + shift;
-         for (OutlinePiece& p : o.pieces) p.control = p.control + shift, p.end = p.end + shift;
-         return o;
-       }},
-  };
+  const auto& scenes = kAaScenes;
   for (const AaScene& scene : scenes) {
     int worst = 0;
     int64_t total = 0, edgePixels = 0;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < kShapesPerAaScene; ++i) {
       SceneMaker m{std::mt19937(uint32_t(i + 1)), kAaUnit};
       const Outline outline = scene.make(m, i);
       const std::vector<ReferenceShape> shapes{{{outline}, kBlack, EdgeKind::NonZero}};
@@ -176,6 +181,57 @@ TEST(ScanReference, AntiAliasedEdgesStayNearTheExactCoverage) {
     // Kept with the results (--gtest_output=xml) to follow the quality over time.
     RecordProperty(std::string(scene.name) + "_worst", worst);
     RecordProperty(std::string(scene.name) + "_mean_x100", static_cast<int>(mean * 100));
+  }
+}
+
+// cairo samples 15 rows a pixel, so at an edge it can be 17 levels from
+// the exact area. Drawn four times larger and averaged over each 4 x 4
+// block, it comes within about 2 levels: close enough to hold ours to
+// cairo pixel for pixel, corners included.
+Target32 CairoFourTimesFiner(const std::vector<ReferenceShape>& shapes) {
+  constexpr int kFiner = 4;
+  Target32 fine(kW * kFiner, kH * kFiner), out(kW, kH);
+  CairoFill(shapes, double(kAaUnit) / kFiner, true, fine);
+  for (int32_t y = 0; y < kH; ++y)
+    for (int32_t x = 0; x < kW; ++x) {
+      uint32_t pixel = 0;
+      for (int shift = 0; shift < 24; shift += 8) {
+        uint32_t sum = 0;
+        for (int32_t dy = 0; dy < kFiner; ++dy)
+          for (int32_t dx = 0; dx < kFiner; ++dx) sum += Channel(fine.At(x * kFiner + dx, y * kFiner + dy), shift);
+        pixel |= (sum + kFiner * kFiner / 2) / (kFiner * kFiner) << shift;
+      }
+      out.pixels[size_t(y) * kW + x] = pixel;
+    }
+  return out;
+}
+
+TEST(ScanReference, AntiAliasedScenesMatchCairoDrawnFiner) {
+  for (const AaScene& scene : kAaScenes) {
+    int worst = 0;
+    int64_t total = 0, edgePixels = 0;
+    for (int i = 0; i < kShapesPerAaScene; ++i) {
+      SceneMaker m{std::mt19937(uint32_t(i + 1)), kAaUnit};
+      const std::vector<ReferenceShape> shapes{{{scene.make(m, i)}, kBlack, EdgeKind::NonZero}};
+      Target32 ours(kW, kH);
+      ScanFillAntiAliased(ours, shapes, kAaUnit);
+      const Target32 theirs = CairoFourTimesFiner(shapes);
+      for (int32_t y = 0; y < kH; ++y)
+        for (int32_t x = 0; x < kW; ++x) {
+          const int a = int(Channel(ours.At(x, y), 0)), b = int(Channel(theirs.At(x, y), 0));
+          if ((a == 255 && b == 255) || (a == 0 && b == 0)) continue;
+          const int d = std::abs(a - b);
+          EXPECT_LE(d, 8) << scene.name << " " << i << " at " << x << "," << y;
+          worst = std::max(worst, d);
+          total += d;
+          ++edgePixels;
+        }
+    }
+    ASSERT_GT(edgePixels, 1000) << scene.name;
+    const double mean = double(total) / double(edgePixels);
+    EXPECT_LT(mean, 2.0) << scene.name;
+    RecordProperty(std::string(scene.name) + "_finer_worst", worst);
+    RecordProperty(std::string(scene.name) + "_finer_mean_x100", static_cast<int>(mean * 100));
   }
 }
 
@@ -236,7 +292,7 @@ TEST(ScanReference, AntiAliasedHairlineCurvesStayNearCairos) {
   }
   ASSERT_GT(linePixels, 1000);
   const double mean = double(total) / double(linePixels);
-  // About 2.5 with fills' flattening, 3.7 as flattened, 6.5 at 1/8 pixel.
+  // 2.6 as flattened; 3.7 before chords were centred on the curve.
   EXPECT_LT(mean, 5.0);
   RecordProperty("hairline_worst", worst);
   RecordProperty("hairline_mean_x100", static_cast<int>(mean * 100));
