@@ -120,11 +120,13 @@ struct CellCorner {
   uint32_t slot;
 };
 
-// Area of one record in one pixel column: cover is the height its edges
-// cross (signed), area twice the part of that left of them.
+// Area in one pixel column that one record gains and another loses (either
+// may be kNoCellRank): cover is the height the edges cross (signed), area
+// twice the part of that left of them.
+inline constexpr uint32_t kNoCellRank = UINT32_MAX;
 struct Cell {
   int32_t x;
-  uint32_t rank;
+  uint32_t plus, minus;
   int32_t cover;
   int32_t area;
 };
