@@ -8,6 +8,7 @@
 // cut into a few equal bands instead, a chain ending inside one carried on
 // upright to the band's edge.
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 #include "render/raster/scan_state.h"
@@ -50,6 +51,80 @@ inline bool CornerBefore(const CellCorner& a, const CellCorner& b) {
   return a.slot < b.slot;
 }
 
+// Joins each end to the start at its place in slot order, both lists
+// sorted: heads at one place join, else the lesser head can meet nothing
+// further on and turns.
+template <typename Turn>
+void JoinSorted(ScanWalk& w, Turn turn) {
+  const int64_t top = w.rowTop;
+  for (std::vector<CellCorner>* corners : {&w.starts, &w.ends})
+    for (CellCorner& c : *corners) c.key = CornerKey(c.y - top, c.x, c.sides);
+  auto before = [](const CellCorner& a, const CellCorner& b) { return CornerBefore(a, b); };
+  std::sort(w.starts.begin(), w.starts.end(), before);
+  std::sort(w.ends.begin(), w.ends.end(), before);
+  size_t i = 0, j = 0;
+  while (i < w.ends.size() || j < w.starts.size()) {
+    if (i < w.ends.size() && j < w.starts.size() && SamePlace(w.ends[i], w.starts[j])) {
+      w.cellSlots[w.ends[i].slot].next = static_cast<int32_t>(w.starts[j].slot);
+      w.cellSlots[w.starts[j].slot].prev = static_cast<int32_t>(w.ends[i].slot);
+      ++i, ++j;
+    } else if (j == w.starts.size() || (i < w.ends.size() && CornerBefore(w.ends[i], w.starts[j]))) {
+      turn(w.ends[i++].y);
+    } else {
+      turn(w.starts[j++].y);
+    }
+  }
+}
+
+uint64_t PlaceHash(const CellCorner& c) {
+  uint64_t h = static_cast<uint64_t>(c.y) * 0x9E3779B97F4A7C15u;
+  h ^= static_cast<uint64_t>(c.x) * 0xC2B2AE3D27D4EB4Fu;
+  h ^= (uint64_t{c.sides.left} << 32 | c.sides.right) * 0x165667B19E3779F9u;
+  h ^= static_cast<uint64_t>(static_cast<int>(c.sides.kind) << 8 | (c.sides.direction & 0xFF)) * 0x27D4EB2F165667C5u;
+  return h ^ h >> 31;
+}
+
+// The same joins where no place holds two ends or two starts, as is
+// nearly always so: then each end has one partner at most, found in a
+// hash table of the row's corners, with no sort. False, joining nothing,
+// where a place holds two.
+bool JoinHashed(ScanWalk& w) {
+  const size_t corners = w.starts.size() + w.ends.size();
+  const size_t size = std::bit_ceil(2 * corners);
+  const size_t mask = size - 1;
+  w.placeTable.assign(size, 0);
+  // Entries: ends as index + 1, starts as ~index.
+  auto probe = [&](const CellCorner& c, uint32_t entry, bool isStart, int32_t& partner) {
+    for (size_t h = PlaceHash(c) & mask;; h = (h + 1) & mask) {
+      const uint32_t other = w.placeTable[h];
+      if (other == 0) {
+        w.placeTable[h] = entry;
+        return true;
+      }
+      const bool otherStart = (other & 0x80000000u) != 0;
+      const CellCorner& o = otherStart ? w.starts[~other] : w.ends[other - 1];
+      if (!SamePlace(c, o)) continue;
+      if (otherStart == isStart) return false;
+      partner = static_cast<int32_t>(other - 1);
+    }
+  };
+  int32_t unused = -1;
+  for (uint32_t i = 0; i < w.ends.size(); ++i)
+    if (!probe(w.ends[i], i + 1, false, unused)) return false;
+  w.partners.resize(w.starts.size());
+  for (uint32_t j = 0; j < w.starts.size(); ++j) {
+    w.partners[j] = -1;
+    if (!probe(w.starts[j], ~j, true, w.partners[j])) return false;
+  }
+  for (uint32_t j = 0; j < w.starts.size(); ++j) {
+    if (w.partners[j] < 0) continue;
+    const uint32_t end = w.ends[static_cast<uint32_t>(w.partners[j])].slot, start = w.starts[j].slot;
+    w.cellSlots[end].next = static_cast<int32_t>(start);
+    w.cellSlots[start].prev = static_cast<int32_t>(end);
+  }
+  return true;
+}
+
 // Links the chains through the corners inside the row and lists where the
 // row must be cut: its top, the turning corners, its bottom.
 void RowBands(ScanWalk& w) {
@@ -59,30 +134,20 @@ void RowBands(ScanWalk& w) {
   for (const ActiveRef& ref : w.active) {
     CellEdge& e = w.cellSlots[ref.slot];
     e.prev = e.next = -1;
-    auto corner = [&](int64_t y, int64_t x) {
-      return CellCorner{CornerKey(y - top, x, e.sides), y, x, e.sides, ref.slot};
-    };
-    if (e.y0 > top && e.y0 < bottom) w.starts.push_back(corner(e.y0, e.x0));
-    if (e.y1 > top && e.y1 < bottom) w.ends.push_back(corner(e.y1, e.x1));
+    if (e.y0 > top && e.y0 < bottom) w.starts.push_back({0, e.y0, e.x0, e.sides, ref.slot});
+    if (e.y1 > top && e.y1 < bottom) w.ends.push_back({0, e.y1, e.x1, e.sides, ref.slot});
   }
-  auto before = [](const CellCorner& a, const CellCorner& b) { return CornerBefore(a, b); };
-  std::sort(w.starts.begin(), w.starts.end(), before);
-  std::sort(w.ends.begin(), w.ends.end(), before);
   w.splits.clear();
   auto split = [&](int64_t y) { w.splits.push_back(static_cast<int32_t>(y - top)); };
-  // Both lists are in one order: heads at one place join, else the lesser
-  // head can meet nothing further on and turns.
-  size_t i = 0, j = 0;
-  while (i < w.ends.size() || j < w.starts.size()) {
-    if (i < w.ends.size() && j < w.starts.size() && SamePlace(w.ends[i], w.starts[j])) {
-      w.cellSlots[w.ends[i].slot].next = static_cast<int32_t>(w.starts[j].slot);
-      w.cellSlots[w.starts[j].slot].prev = static_cast<int32_t>(w.ends[i].slot);
-      ++i, ++j;
-    } else if (j == w.starts.size() || (i < w.ends.size() && CornerBefore(w.ends[i], w.starts[j]))) {
-      split(w.ends[i++].y);
-    } else {
-      split(w.starts[j++].y);
-    }
+  if (JoinHashed(w)) {
+    for (const CellCorner& c : w.ends)
+      if (w.cellSlots[c.slot].next < 0) split(c.y);
+    for (const CellCorner& c : w.starts)
+      if (w.cellSlots[c.slot].prev < 0) split(c.y);
+  } else {
+    for (const CellCorner& c : w.ends) w.cellSlots[c.slot].next = -1;
+    for (const CellCorner& c : w.starts) w.cellSlots[c.slot].prev = -1;
+    JoinSorted(w, split);
   }
   std::sort(w.splits.begin(), w.splits.end());
   w.splits.erase(std::unique(w.splits.begin(), w.splits.end()), w.splits.end());
