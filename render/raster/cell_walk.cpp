@@ -178,12 +178,7 @@ void WalkBandOfRow(ScanWalk& w, int32_t top, int32_t bottom, int32_t clipX0, int
   w.bandBottom = w.rowTop + bottom;
   const int64_t middle = (w.bandTop + w.bandBottom) / 2;
   OrderAt(w, middle, clipX0, clipX1);
-  for (const ActiveRef& ref : w.active) {
-    if (!ref.atMiddle) continue;
-    w.crossing = static_cast<int32_t>(ref.slot);
-    CrossEdge(w, w.cellSlots[ref.slot].sides, ref.X());
-  }
-  w.crossing = -1;
+  CrossMiddleEdges(w);
   if (w.onCount != 0 || w.currentRank >= 0) CloseRow(w);
 }
 

@@ -363,11 +363,13 @@ inline int32_t ClampX(int64_t x, int32_t clipX0, int32_t clipX1) {
 // ScanWalk, on several threads when the render is large.
 void RenderEdges(ScanState& s);
 
-// The walk (scan_walk.cpp). Edges crossed at x in the walk's order; a
+// The walk (scan_walk.cpp). Edges are crossed at x in the walk's order; a
 // change of the visible record emits the span that ends there (without
 // anti-aliasing) or the area of the crossed piece (with it).
 void ResetWalk(ScanWalk& w);
-void CrossEdge(ScanWalk& w, const EdgeSides& e, int32_t x);
+// Anti-aliasing: the edges crossing the band's middle, in order, each
+// standing for its chain in the band.
+void CrossMiddleEdges(ScanWalk& w);
 void CloseRow(ScanWalk& w);
 void WalkAliasedBand(ScanWalk& w, int32_t from, int32_t to);
 // The edges of row y's bucket become active, and on the band's first row
