@@ -96,10 +96,11 @@ struct ActiveEdge {
 // An anti-aliased edge overlapping the pixel row being walked, in cell
 // units. Positions along it are computed from its ends, never stepped, so
 // a row's result does not depend on where the walk began.
-struct CellEdge {
-  EdgeSides sides;
+// One cache line each: every pass over a row's edges reads them.
+struct alignas(64) CellEdge {
   int64_t x0, y0, x1, y1;
   double slope;  // dx / dy
+  EdgeSides sides;
   int32_t lastRow;
   int32_t prev, next;  // slots of the chain's edges before and after it in this row, -1 for none
 
