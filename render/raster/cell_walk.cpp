@@ -76,87 +76,128 @@ void JoinSorted(ScanWalk& w, Turn turn) {
   }
 }
 
-uint64_t PlaceHash(const CellCorner& c) {
-  uint64_t h = static_cast<uint64_t>(c.y) * 0x9E3779B97F4A7C15u;
-  h ^= static_cast<uint64_t>(c.x) * 0xC2B2AE3D27D4EB4Fu;
-  h ^= (uint64_t{c.sides.left} << 32 | c.sides.right) * 0x165667B19E3779F9u;
-  h ^= static_cast<uint64_t>(static_cast<int>(c.sides.kind) << 8 | (c.sides.direction & 0xFF)) * 0x27D4EB2F165667C5u;
-  return h ^ h >> 31;
-}
+// A corner of the row: the start (y0, x0) or the end (y1, x1) of an edge.
+struct CornerAt {
+  const CellEdge& e;
+  bool isStart;
+  int64_t Y() const { return isStart ? e.y0 : e.y1; }
+  int64_t X() const { return isStart ? e.x0 : e.x1; }
+  bool SamePlaceAs(const CornerAt& o) const { return Y() == o.Y() && X() == o.X() && SameSides(e.sides, o.e.sides); }
+  uint64_t Hash() const {
+    uint64_t h = static_cast<uint64_t>(Y()) * 0x9E3779B97F4A7C15u;
+    h ^= static_cast<uint64_t>(X()) * 0xC2B2AE3D27D4EB4Fu;
+    h ^= (uint64_t{e.sides.left} << 32 | e.sides.right) * 0x165667B19E3779F9u;
+    h ^= static_cast<uint64_t>(static_cast<int>(e.sides.kind) << 8 | (e.sides.direction & 0xFF)) * 0x27D4EB2F165667C5u;
+    return h ^ h >> 31;
+  }
+};
 
 // The same joins where no place holds two ends or two starts, as is
 // nearly always so: then each end has one partner at most, found in a
 // hash table of the row's corners, with no sort. False, joining nothing,
 // where a place holds two.
 bool JoinHashed(ScanWalk& w) {
-  const size_t corners = w.starts.size() + w.ends.size();
-  const size_t size = std::bit_ceil(2 * corners);
+  const size_t size = std::bit_ceil(2 * (w.startSlots.size() + w.endSlots.size()));
   const size_t mask = size - 1;
   w.placeTable.assign(size, 0);
-  // Entries: ends as index + 1, starts as ~index.
-  auto probe = [&](const CellCorner& c, uint32_t entry, bool isStart, int32_t& partner) {
-    for (size_t h = PlaceHash(c) & mask;; h = (h + 1) & mask) {
+  // Entries: ends as slot + 1, starts as ~slot.
+  auto corner = [&](uint32_t entry) {
+    const bool isStart = (entry & 0x80000000u) != 0;
+    return CornerAt{w.cellSlots[isStart ? ~entry : entry - 1], isStart};
+  };
+  auto probe = [&](uint32_t entry, int32_t& partner) {
+    const CornerAt c = corner(entry);
+    for (size_t h = c.Hash() & mask;; h = (h + 1) & mask) {
       const uint32_t other = w.placeTable[h];
       if (other == 0) {
         w.placeTable[h] = entry;
         return true;
       }
-      const bool otherStart = (other & 0x80000000u) != 0;
-      const CellCorner& o = otherStart ? w.starts[~other] : w.ends[other - 1];
-      if (!SamePlace(c, o)) continue;
-      if (otherStart == isStart) return false;
+      const CornerAt o = corner(other);
+      if (!c.SamePlaceAs(o)) continue;
+      if (o.isStart == c.isStart) return false;
       partner = static_cast<int32_t>(other - 1);
     }
   };
   int32_t unused = -1;
-  for (uint32_t i = 0; i < w.ends.size(); ++i)
-    if (!probe(w.ends[i], i + 1, false, unused)) return false;
-  w.partners.resize(w.starts.size());
-  for (uint32_t j = 0; j < w.starts.size(); ++j) {
+  for (uint32_t slot : w.endSlots)
+    if (!probe(slot + 1, unused)) return false;
+  w.partners.resize(w.startSlots.size());
+  for (size_t j = 0; j < w.startSlots.size(); ++j) {
     w.partners[j] = -1;
-    if (!probe(w.starts[j], ~j, true, w.partners[j])) return false;
+    if (!probe(~w.startSlots[j], w.partners[j])) return false;
   }
-  for (uint32_t j = 0; j < w.starts.size(); ++j) {
+  for (size_t j = 0; j < w.startSlots.size(); ++j) {
     if (w.partners[j] < 0) continue;
-    const uint32_t end = w.ends[static_cast<uint32_t>(w.partners[j])].slot, start = w.starts[j].slot;
+    const uint32_t end = static_cast<uint32_t>(w.partners[j]), start = w.startSlots[j];
     w.cellSlots[end].next = static_cast<int32_t>(start);
     w.cellSlots[start].prev = static_cast<int32_t>(end);
   }
   return true;
 }
 
+// Where a row is cut: at most kMaxCornerSplits heights inside it, kept in
+// order as they come, or evenly once there are more.
+class RowCuts {
+ public:
+  void Add(int32_t y) {
+    if (count_ > kMaxCornerSplits) return;
+    int32_t* at = std::lower_bound(y_, y_ + count_, y);
+    if (at != y_ + count_ && *at == y) return;
+    std::copy_backward(at, y_ + count_, y_ + count_ + 1);
+    *at = y;
+    ++count_;
+  }
+  void Into(std::vector<int32_t>& splits) const {
+    splits.assign(1, 0);
+    if (count_ > kMaxCornerSplits) {
+      for (int32_t k = 1; k < kEvenBands; ++k) splits.push_back(k * kCellOne / kEvenBands);
+    } else {
+      splits.insert(splits.end(), y_, y_ + count_);
+    }
+    splits.push_back(kCellOne);
+  }
+
+ private:
+  int32_t y_[kMaxCornerSplits + 1];
+  size_t count_ = 0;
+};
+
 // Links the chains through the corners inside the row and lists where the
 // row must be cut: its top, the turning corners, its bottom.
 void RowBands(ScanWalk& w) {
   const int64_t top = w.rowTop, bottom = w.rowTop + kCellOne;
-  w.starts.clear();
-  w.ends.clear();
+  w.startSlots.clear();
+  w.endSlots.clear();
   for (const ActiveRef& ref : w.active) {
     CellEdge& e = w.cellSlots[ref.slot];
     e.prev = e.next = -1;
-    if (e.y0 > top && e.y0 < bottom) w.starts.push_back({0, e.y0, e.x0, e.sides, ref.slot});
-    if (e.y1 > top && e.y1 < bottom) w.ends.push_back({0, e.y1, e.x1, e.sides, ref.slot});
+    if (e.y0 > top && e.y0 < bottom) w.startSlots.push_back(ref.slot);
+    if (e.y1 > top && e.y1 < bottom) w.endSlots.push_back(ref.slot);
   }
-  w.splits.clear();
-  auto split = [&](int64_t y) { w.splits.push_back(static_cast<int32_t>(y - top)); };
+  RowCuts cuts;
+  auto cut = [&](int64_t y) { cuts.Add(static_cast<int32_t>(y - top)); };
   if (JoinHashed(w)) {
-    for (const CellCorner& c : w.ends)
-      if (w.cellSlots[c.slot].next < 0) split(c.y);
-    for (const CellCorner& c : w.starts)
-      if (w.cellSlots[c.slot].prev < 0) split(c.y);
+    for (uint32_t slot : w.endSlots)
+      if (w.cellSlots[slot].next < 0) cut(w.cellSlots[slot].y1);
+    for (uint32_t slot : w.startSlots)
+      if (w.cellSlots[slot].prev < 0) cut(w.cellSlots[slot].y0);
   } else {
-    for (const CellCorner& c : w.ends) w.cellSlots[c.slot].next = -1;
-    for (const CellCorner& c : w.starts) w.cellSlots[c.slot].prev = -1;
-    JoinSorted(w, split);
+    w.starts.clear();
+    w.ends.clear();
+    for (uint32_t slot : w.startSlots) {
+      CellEdge& e = w.cellSlots[slot];
+      e.prev = -1;
+      w.starts.push_back({0, e.y0, e.x0, e.sides, slot});
+    }
+    for (uint32_t slot : w.endSlots) {
+      CellEdge& e = w.cellSlots[slot];
+      e.next = -1;
+      w.ends.push_back({0, e.y1, e.x1, e.sides, slot});
+    }
+    JoinSorted(w, cut);
   }
-  std::sort(w.splits.begin(), w.splits.end());
-  w.splits.erase(std::unique(w.splits.begin(), w.splits.end()), w.splits.end());
-  if (w.splits.size() > kMaxCornerSplits) {
-    w.splits.clear();
-    for (int32_t k = 1; k < kEvenBands; ++k) w.splits.push_back(k * kCellOne / kEvenBands);
-  }
-  w.splits.insert(w.splits.begin(), 0);
-  w.splits.push_back(kCellOne);
+  cuts.Into(w.splits);
 }
 
 // The edges' order at a band's middle: from their order at the band

@@ -221,8 +221,9 @@ struct ScanWalk {
   int32_t crossing;                     // slot of the edge being crossed, -1 for none
   std::vector<CellCorner> starts, ends;
   std::vector<int32_t> splits;
-  std::vector<uint32_t> placeTable;  // the corners hashed by place, to join them
-  std::vector<int32_t> partners;     // each start's end at its place, -1 for none
+  std::vector<uint32_t> startSlots, endSlots;  // edges starting and ending inside the row
+  std::vector<uint32_t> placeTable;            // their corners hashed by place, to join them
+  std::vector<int32_t> partners;               // each start's end at its place, -1 for none
   std::vector<Cell> cells;
   std::vector<Cell> sortedCells;
   std::vector<uint32_t> columnStarts;
