@@ -167,14 +167,19 @@ class RowCuts {
 // row must be cut: its top, the turning corners, its bottom.
 void RowBands(ScanWalk& w) {
   const int64_t top = w.rowTop, bottom = w.rowTop + kCellOne;
-  w.startSlots.clear();
-  w.endSlots.clear();
+  // Room for every edge's corners, cut down after: no growth checks.
+  w.startSlots.resize(w.active.size());
+  w.endSlots.resize(w.active.size());
+  size_t starts = 0, ends = 0;
   for (const ActiveRef& ref : w.active) {
     CellEdge& e = w.cellSlots[ref.slot];
     e.prev = e.next = -1;
-    if (e.y0 > top && e.y0 < bottom) w.startSlots.push_back(ref.slot);
-    if (e.y1 > top && e.y1 < bottom) w.endSlots.push_back(ref.slot);
+    w.startSlots[starts] = w.endSlots[ends] = ref.slot;
+    starts += e.y0 > top && e.y0 < bottom;
+    ends += e.y1 > top && e.y1 < bottom;
   }
+  w.startSlots.resize(starts);
+  w.endSlots.resize(ends);
   RowCuts cuts;
   auto cut = [&](int64_t y) { cuts.Add(static_cast<int32_t>(y - top)); };
   if (JoinHashed(w)) {
