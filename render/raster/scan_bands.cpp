@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/raster/scan_state.h"
+#include "render/raster/shared_work.h"
 
 namespace penmoor {
 
@@ -17,7 +18,11 @@ namespace {
 // would cost more than they save.
 constexpr size_t kThreadedEdges = 4096;
 constexpr int32_t kMinBandRows = 32;
-constexpr unsigned kMaxBands = 16;
+constexpr unsigned kMaxThreads = 16;
+// Bands per thread when the machine's cores share a render: the threads
+// take them in turn, so one slowed by other work or given dense rows
+// leaves the bands after to the others.
+constexpr unsigned kBandsPerThread = 4;
 
 // Numbers the records: the paintable ones in priority order, then the
 // clip regions; the walk keeps its state per rank. Returns whether an
@@ -98,14 +103,25 @@ bool BucketEdges(ScanState& s, const BandRows& bands) {
   return true;
 }
 
-unsigned BandCount(const ScanState& s, int32_t rows, bool images) {
+// Threads for the render, and the bands they share: as many bands as
+// threads when they are asked for.
+struct RenderSplit {
+  unsigned threads, bands;
+};
+
+RenderSplit SplitRender(const ScanState& s, int32_t rows, bool images) {
   // Image records keep the colour last sampled: one walk only.
-  if (images) return 1;
+  if (images) return {1, 1};
   const int asked = s.owner->renderThreads;
-  if (asked > 0) return static_cast<unsigned>(std::min(asked, rows));
-  if (s.edges.size() < kThreadedEdges) return 1;
+  if (asked > 0) {
+    const unsigned bands = static_cast<unsigned>(std::min(asked, rows));
+    return {bands, bands};
+  }
+  if (s.edges.size() < kThreadedEdges) return {1, 1};
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  return std::max(1u, std::min({cores, kMaxBands, static_cast<unsigned>(rows / kMinBandRows)}));
+  const unsigned most = static_cast<unsigned>(rows / kMinBandRows);
+  const unsigned threads = std::max(1u, std::min({cores, kMaxThreads, most}));
+  return {threads, threads == 1 ? 1 : std::min(threads * kBandsPerThread, most)};
 }
 
 void WalkBand(ScanState& s, unsigned band, int32_t from, int32_t to) {
@@ -127,16 +143,13 @@ void RenderEdges(ScanState& s) {
   if (last < first || !PrepareDibTarget(s)) return;
   const bool images = RankRecords(s);
   const int32_t rows = last - first + 1;
-  const BandRows bands{first, rows, BandCount(s, rows, images)};
+  const RenderSplit split = SplitRender(s, rows, images);
+  const BandRows bands{first, rows, split.bands};
   if (!bands.Tabulate(s) || !BucketEdges(s, bands)) return;
   for (ColorRecord* r : s.byRank) PrepareRecordForDib(s, *r);
 
   if (s.walks.size() < bands.bands) s.walks.resize(bands.bands);
-  std::vector<std::thread> helpers;
-  for (unsigned b = 1; b < bands.bands; ++b)
-    helpers.emplace_back([&s, b] { WalkBand(s, b, s.bandFrom[b], s.bandFrom[b + 1] - 1); });
-  WalkBand(s, 0, s.bandFrom[0], s.bandFrom[1] - 1);
-  for (std::thread& t : helpers) t.join();
+  RunShared(bands.bands, split.threads - 1, [&s](unsigned b) { WalkBand(s, b, s.bandFrom[b], s.bandFrom[b + 1] - 1); });
   for (unsigned b = 0; b < bands.bands; ++b) s.owner->pixelWrites += s.walks[b].pixelWrites;
 }
 
