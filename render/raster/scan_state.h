@@ -280,6 +280,7 @@ struct ScanState {
   // the first edge of row first + k; the records in rank order; one walk
   // per band. All kept from render to render.
   std::vector<uint32_t> order;  // indices into edges
+  std::vector<uint32_t> edgeCodes;  // each edge's bucket, as bucketing reads it
   // For each band, the edges (places in order, ascending) that begin
   // above it and reach into its first row: found while bucketing, so no
   // band searches the edges above it.
