@@ -15,7 +15,7 @@
 //   cell_walk.cpp       anti-aliased rows: sub-bands walked for visibility
 //   cell_coverage.cpp   anti-aliasing: area cells and the sweep of a row
 //   dib_target.cpp      writing runs and blended pixels into the target
-//   target_pixels.cpp   pixel formats of the target
+//   target_pixels.h     pixel formats of the target
 //   record_dib.cpp      per-record patterns in the target's pixel format
 //   image_record.cpp    bitmap records
 //   scan_tables.cpp     constant tables: weights, dither, diffusion
