@@ -20,14 +20,11 @@ constexpr int64_t kAreaPerCover = 2 * kCellOne;
 struct CellSink {
   ScanWalk& w;
   int32_t column0, column1;  // clip columns, half-open
-  uint32_t plus, minus;      // ranks gaining and losing the area
-  bool hasPlus, hasMinus;
+  uint32_t plus, minus;      // ranks gaining and losing the area, kNoCellRank for none
 
   void Add(int64_t column, int32_t cover, int32_t area) {
     if ((cover == 0 && area == 0) || column >= column1) return;
-    const int32_t x = static_cast<int32_t>(column);
-    if (hasPlus) w.cells.push_back({x, plus, cover, area});
-    if (hasMinus) w.cells.push_back({x, minus, -cover, -area});
+    w.cells.push_back({static_cast<int32_t>(column), plus, minus, cover, area});
   }
 
   // A segment from (x0, y0) down to (x1, y1), cell units, x0 and x1 within
@@ -180,9 +177,9 @@ void PrepareCells(ScanWalk& w) {
 
 void AddCrossingCells(ScanWalk& w, int32_t oldRank, int32_t newRank) {
   const ScanState& s = *w.scan;
-  CellSink sink{w, ClipColumn(s.clipX0), ClipColumn(s.clipX1),
-                static_cast<uint32_t>(newRank), static_cast<uint32_t>(oldRank), newRank >= 0, oldRank >= 0};
-  if (!sink.hasPlus && !sink.hasMinus) return;
+  if (newRank < 0 && oldRank < 0) return;
+  auto rankOf = [](int32_t rank) { return rank >= 0 ? static_cast<uint32_t>(rank) : kNoCellRank; };
+  CellSink sink{w, ClipColumn(s.clipX0), ClipColumn(s.clipX1), rankOf(newRank), rankOf(oldRank)};
   auto row = [&](int64_t y) { return static_cast<int32_t>(y - w.rowTop); };
   // The part of one edge in the band.
   auto piece = [&](const CellEdge& e) {
@@ -217,14 +214,19 @@ void SweepCells(ScanWalk& w) {
     const int32_t column = cells[i].x;
     if (column > x && !w.live.empty()) PaintSpan(w, x, column);
     w.touched.clear();
-    for (; i < cells.size() && cells[i].x == column; ++i) {
-      RankCoverage& c = w.coverage[cells[i].rank];
-      c.cover += cells[i].cover;
-      c.area += cells[i].area;
+    auto add = [&](uint32_t rank, int32_t cover, int32_t area) {
+      RankCoverage& c = w.coverage[rank];
+      c.cover += cover;
+      c.area += area;
       if (!c.touched) {
         c.touched = true;
-        w.touched.push_back(cells[i].rank);
+        w.touched.push_back(rank);
       }
+    };
+    for (; i < cells.size() && cells[i].x == column; ++i) {
+      const Cell& cell = cells[i];
+      if (cell.plus != kNoCellRank) add(cell.plus, cell.cover, cell.area);
+      if (cell.minus != kNoCellRank) add(cell.minus, -cell.cover, -cell.area);
     }
     PaintPixel(w, column);
     for (uint32_t rank : w.touched) {

@@ -8,6 +8,7 @@
 // cut into a few equal bands instead, a chain ending inside one carried on
 // upright to the band's edge.
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 #include "render/raster/scan_state.h"
@@ -50,28 +51,17 @@ inline bool CornerBefore(const CellCorner& a, const CellCorner& b) {
   return a.slot < b.slot;
 }
 
-// Links the chains through the corners inside the row and lists where the
-// row must be cut: its top, the turning corners, its bottom.
-void RowBands(ScanWalk& w) {
-  const int64_t top = w.rowTop, bottom = w.rowTop + kCellOne;
-  w.starts.clear();
-  w.ends.clear();
-  for (const ActiveRef& ref : w.active) {
-    CellEdge& e = w.cellSlots[ref.slot];
-    e.prev = e.next = -1;
-    auto corner = [&](int64_t y, int64_t x) {
-      return CellCorner{CornerKey(y - top, x, e.sides), y, x, e.sides, ref.slot};
-    };
-    if (e.y0 > top && e.y0 < bottom) w.starts.push_back(corner(e.y0, e.x0));
-    if (e.y1 > top && e.y1 < bottom) w.ends.push_back(corner(e.y1, e.x1));
-  }
+// Joins each end to the start at its place in slot order, both lists
+// sorted: heads at one place join, else the lesser head can meet nothing
+// further on and turns.
+template <typename Turn>
+void JoinSorted(ScanWalk& w, Turn turn) {
+  const int64_t top = w.rowTop;
+  for (std::vector<CellCorner>* corners : {&w.starts, &w.ends})
+    for (CellCorner& c : *corners) c.key = CornerKey(c.y - top, c.x, c.sides);
   auto before = [](const CellCorner& a, const CellCorner& b) { return CornerBefore(a, b); };
   std::sort(w.starts.begin(), w.starts.end(), before);
   std::sort(w.ends.begin(), w.ends.end(), before);
-  w.splits.clear();
-  auto split = [&](int64_t y) { w.splits.push_back(static_cast<int32_t>(y - top)); };
-  // Both lists are in one order: heads at one place join, else the lesser
-  // head can meet nothing further on and turns.
   size_t i = 0, j = 0;
   while (i < w.ends.size() || j < w.starts.size()) {
     if (i < w.ends.size() && j < w.starts.size() && SamePlace(w.ends[i], w.starts[j])) {
@@ -79,19 +69,140 @@ void RowBands(ScanWalk& w) {
       w.cellSlots[w.starts[j].slot].prev = static_cast<int32_t>(w.ends[i].slot);
       ++i, ++j;
     } else if (j == w.starts.size() || (i < w.ends.size() && CornerBefore(w.ends[i], w.starts[j]))) {
-      split(w.ends[i++].y);
+      turn(w.ends[i++].y);
     } else {
-      split(w.starts[j++].y);
+      turn(w.starts[j++].y);
     }
   }
-  std::sort(w.splits.begin(), w.splits.end());
-  w.splits.erase(std::unique(w.splits.begin(), w.splits.end()), w.splits.end());
-  if (w.splits.size() > kMaxCornerSplits) {
-    w.splits.clear();
-    for (int32_t k = 1; k < kEvenBands; ++k) w.splits.push_back(k * kCellOne / kEvenBands);
+}
+
+// A corner of the row: the start (y0, x0) or the end (y1, x1) of an edge.
+struct CornerAt {
+  const CellEdge& e;
+  bool isStart;
+  int64_t Y() const { return isStart ? e.y0 : e.y1; }
+  int64_t X() const { return isStart ? e.x0 : e.x1; }
+  bool SamePlaceAs(const CornerAt& o) const { return Y() == o.Y() && X() == o.X() && SameSides(e.sides, o.e.sides); }
+  uint64_t Hash() const {
+    uint64_t h = static_cast<uint64_t>(Y()) * 0x9E3779B97F4A7C15u;
+    h ^= static_cast<uint64_t>(X()) * 0xC2B2AE3D27D4EB4Fu;
+    h ^= (uint64_t{e.sides.left} << 32 | e.sides.right) * 0x165667B19E3779F9u;
+    h ^= static_cast<uint64_t>(static_cast<int>(e.sides.kind) << 8 | (e.sides.direction & 0xFF)) * 0x27D4EB2F165667C5u;
+    return h ^ h >> 31;
   }
-  w.splits.insert(w.splits.begin(), 0);
-  w.splits.push_back(kCellOne);
+};
+
+// The same joins where no place holds two ends or two starts, as is
+// nearly always so: then each end has one partner at most, found in a
+// hash table of the row's corners, with no sort. False, joining nothing,
+// where a place holds two.
+bool JoinHashed(ScanWalk& w) {
+  const size_t size = std::bit_ceil(2 * (w.startSlots.size() + w.endSlots.size()));
+  const size_t mask = size - 1;
+  w.placeTable.assign(size, 0);
+  // Entries: ends as slot + 1, starts as ~slot.
+  auto corner = [&](uint32_t entry) {
+    const bool isStart = (entry & 0x80000000u) != 0;
+    return CornerAt{w.cellSlots[isStart ? ~entry : entry - 1], isStart};
+  };
+  auto probe = [&](uint32_t entry, int32_t& partner) {
+    const CornerAt c = corner(entry);
+    for (size_t h = c.Hash() & mask;; h = (h + 1) & mask) {
+      const uint32_t other = w.placeTable[h];
+      if (other == 0) {
+        w.placeTable[h] = entry;
+        return true;
+      }
+      const CornerAt o = corner(other);
+      if (!c.SamePlaceAs(o)) continue;
+      if (o.isStart == c.isStart) return false;
+      partner = static_cast<int32_t>(other - 1);
+    }
+  };
+  int32_t unused = -1;
+  for (uint32_t slot : w.endSlots)
+    if (!probe(slot + 1, unused)) return false;
+  w.partners.resize(w.startSlots.size());
+  for (size_t j = 0; j < w.startSlots.size(); ++j) {
+    w.partners[j] = -1;
+    if (!probe(~w.startSlots[j], w.partners[j])) return false;
+  }
+  for (size_t j = 0; j < w.startSlots.size(); ++j) {
+    if (w.partners[j] < 0) continue;
+    const uint32_t end = static_cast<uint32_t>(w.partners[j]), start = w.startSlots[j];
+    w.cellSlots[end].next = static_cast<int32_t>(start);
+    w.cellSlots[start].prev = static_cast<int32_t>(end);
+  }
+  return true;
+}
+
+// Where a row is cut: at most kMaxCornerSplits heights inside it, kept in
+// order as they come, or evenly once there are more.
+class RowCuts {
+ public:
+  void Add(int32_t y) {
+    if (count_ > kMaxCornerSplits) return;
+    int32_t* at = std::lower_bound(y_, y_ + count_, y);
+    if (at != y_ + count_ && *at == y) return;
+    std::copy_backward(at, y_ + count_, y_ + count_ + 1);
+    *at = y;
+    ++count_;
+  }
+  void Into(std::vector<int32_t>& splits) const {
+    splits.assign(1, 0);
+    if (count_ > kMaxCornerSplits) {
+      for (int32_t k = 1; k < kEvenBands; ++k) splits.push_back(k * kCellOne / kEvenBands);
+    } else {
+      splits.insert(splits.end(), y_, y_ + count_);
+    }
+    splits.push_back(kCellOne);
+  }
+
+ private:
+  int32_t y_[kMaxCornerSplits + 1];
+  size_t count_ = 0;
+};
+
+// Links the chains through the corners inside the row and lists where the
+// row must be cut: its top, the turning corners, its bottom.
+void RowBands(ScanWalk& w) {
+  const int64_t top = w.rowTop, bottom = w.rowTop + kCellOne;
+  // Room for every edge's corners, cut down after: no growth checks.
+  w.startSlots.resize(w.active.size());
+  w.endSlots.resize(w.active.size());
+  size_t starts = 0, ends = 0;
+  for (const ActiveRef& ref : w.active) {
+    CellEdge& e = w.cellSlots[ref.slot];
+    e.prev = e.next = -1;
+    w.startSlots[starts] = w.endSlots[ends] = ref.slot;
+    starts += e.y0 > top && e.y0 < bottom;
+    ends += e.y1 > top && e.y1 < bottom;
+  }
+  w.startSlots.resize(starts);
+  w.endSlots.resize(ends);
+  RowCuts cuts;
+  auto cut = [&](int64_t y) { cuts.Add(static_cast<int32_t>(y - top)); };
+  if (JoinHashed(w)) {
+    for (uint32_t slot : w.endSlots)
+      if (w.cellSlots[slot].next < 0) cut(w.cellSlots[slot].y1);
+    for (uint32_t slot : w.startSlots)
+      if (w.cellSlots[slot].prev < 0) cut(w.cellSlots[slot].y0);
+  } else {
+    w.starts.clear();
+    w.ends.clear();
+    for (uint32_t slot : w.startSlots) {
+      CellEdge& e = w.cellSlots[slot];
+      e.prev = -1;
+      w.starts.push_back({0, e.y0, e.x0, e.sides, slot});
+    }
+    for (uint32_t slot : w.endSlots) {
+      CellEdge& e = w.cellSlots[slot];
+      e.next = -1;
+      w.ends.push_back({0, e.y1, e.x1, e.sides, slot});
+    }
+    JoinSorted(w, cut);
+  }
+  cuts.Into(w.splits);
 }
 
 // The edges' order at a band's middle: from their order at the band
@@ -113,12 +224,7 @@ void WalkBandOfRow(ScanWalk& w, int32_t top, int32_t bottom, int32_t clipX0, int
   w.bandBottom = w.rowTop + bottom;
   const int64_t middle = (w.bandTop + w.bandBottom) / 2;
   OrderAt(w, middle, clipX0, clipX1);
-  for (const ActiveRef& ref : w.active) {
-    if (!ref.atMiddle) continue;
-    w.crossing = static_cast<int32_t>(ref.slot);
-    CrossEdge(w, w.cellSlots[ref.slot].sides, ref.X());
-  }
-  w.crossing = -1;
+  CrossMiddleEdges(w);
   if (w.onCount != 0 || w.currentRank >= 0) CloseRow(w);
 }
 

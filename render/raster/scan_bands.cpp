@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/raster/scan_state.h"
+#include "render/raster/shared_work.h"
 
 namespace penmoor {
 
@@ -17,7 +18,11 @@ namespace {
 // would cost more than they save.
 constexpr size_t kThreadedEdges = 4096;
 constexpr int32_t kMinBandRows = 32;
-constexpr unsigned kMaxBands = 16;
+constexpr unsigned kMaxThreads = 16;
+// Bands per thread when the machine's cores share a render: the threads
+// take them in turn, so one slowed by other work or given dense rows
+// leaves the bands after to the others.
+constexpr unsigned kBandsPerThread = 4;
 
 // Numbers the records: the paintable ones in priority order, then the
 // clip regions; the walk keeps its state per rank. Returns whether an
@@ -62,33 +67,65 @@ struct BandRows {
   }
 };
 
+// What bucketing needs of each edge, four bytes for its 64: its bucket,
+// kNotVisible, and whether it reaches into a later band.
+constexpr uint32_t kNotVisible = UINT32_MAX;
+constexpr uint32_t kReachesOn = 1u << 31;
+
+// Edges each thread coding them should have at least, to repay starting it.
+constexpr size_t kEdgesPerCodingThread = 1 << 16;
+
+// The edges' codes, in chunks on some of the render's threads: reading
+// the edges once is most of bucketing's cost.
+void CodeEdges(ScanState& s, const BandRows& bands, unsigned threads) {
+  const int32_t first = bands.first, last = bands.first + bands.rows - 1;
+  const size_t count = s.edges.size();
+  const unsigned chunks = static_cast<unsigned>(std::clamp<size_t>(count / kEdgesPerCodingThread, 1, threads));
+  RunShared(chunks, chunks - 1, [&](unsigned chunk) {
+    const size_t from = count * chunk / chunks, to = count * (chunk + 1) / chunks;
+    for (size_t i = from; i < to; ++i) {
+      const ScanEdge& e = s.edges[i];
+      if (e.firstRow > last || e.endRow <= first) {
+        s.edgeCodes[i] = kNotVisible;
+        continue;
+      }
+      const uint32_t bucket = static_cast<uint32_t>(std::max(0, e.firstRow - first));
+      const uint32_t band = s.bandOfRow[bucket] + 1;
+      s.edgeCodes[i] = bucket | (band < bands.bands && s.bandFrom[band] < e.endRow ? kReachesOn : 0);
+    }
+  });
+}
+
 // The visible edges in order of their first row (a counting sort of
 // their indices); starts[k] is the first edge of row first + k. Edges
 // outside the rows are left out. Each edge reaching into later bands is
 // listed for them.
-bool BucketEdges(ScanState& s, const BandRows& bands) {
+bool BucketEdges(ScanState& s, const BandRows& bands, unsigned threads) {
   const int32_t first = bands.first, last = bands.first + bands.rows - 1;
   try {
     s.starts.assign(static_cast<size_t>(last - first) + 2, 0);
     s.order.resize(s.edges.size());
+    s.edgeCodes.resize(s.edges.size());
     s.carried.resize(bands.bands);
   } catch (const std::bad_alloc&) {
     return false;  // nothing is painted
   }
   for (std::vector<uint32_t>& c : s.carried) c.clear();
   s.firstRow = first;
-  auto bucketOf = [first](const ScanEdge& e) { return std::max(0, e.firstRow - first); };
-  auto visible = [first, last](const ScanEdge& e) { return e.firstRow <= last && e.endRow > first; };
-  for (const ScanEdge& e : s.edges)
-    if (visible(e)) ++s.starts[bucketOf(e) + 1];
+  CodeEdges(s, bands, threads);
+  for (uint32_t code : s.edgeCodes)
+    if (code != kNotVisible) ++s.starts[(code & ~kReachesOn) + 1];
   for (size_t i = 1; i < s.starts.size(); ++i) s.starts[i] += s.starts[i - 1];
   // Placing advances each start to the next bucket's; they move back after.
-  for (const ScanEdge& e : s.edges) {
-    if (!visible(e)) continue;
-    const int32_t bucket = bucketOf(e);
+  for (size_t i = 0; i < s.edgeCodes.size(); ++i) {
+    const uint32_t code = s.edgeCodes[i];
+    if (code == kNotVisible) continue;
+    const uint32_t bucket = code & ~kReachesOn;
     const uint32_t at = s.starts[bucket]++;
-    s.order[at] = static_cast<uint32_t>(&e - s.edges.data());
-    for (uint32_t b = s.bandOfRow[bucket] + 1; b < bands.bands && s.bandFrom[b] < e.endRow; ++b)
+    s.order[at] = static_cast<uint32_t>(i);
+    if (!(code & kReachesOn)) continue;
+    const int32_t endRow = s.edges[i].endRow;
+    for (uint32_t b = s.bandOfRow[bucket] + 1; b < bands.bands && s.bandFrom[b] < endRow; ++b)
       s.carried[b].push_back(at);
   }
   for (size_t i = s.starts.size() - 1; i > 0; --i) s.starts[i] = s.starts[i - 1];
@@ -98,14 +135,25 @@ bool BucketEdges(ScanState& s, const BandRows& bands) {
   return true;
 }
 
-unsigned BandCount(const ScanState& s, int32_t rows, bool images) {
+// Threads for the render, and the bands they share: as many bands as
+// threads when they are asked for.
+struct RenderSplit {
+  unsigned threads, bands;
+};
+
+RenderSplit SplitRender(const ScanState& s, int32_t rows, bool images) {
   // Image records keep the colour last sampled: one walk only.
-  if (images) return 1;
+  if (images) return {1, 1};
   const int asked = s.owner->renderThreads;
-  if (asked > 0) return static_cast<unsigned>(std::min(asked, rows));
-  if (s.edges.size() < kThreadedEdges) return 1;
+  if (asked > 0) {
+    const unsigned bands = static_cast<unsigned>(std::min(asked, rows));
+    return {bands, bands};
+  }
+  if (s.edges.size() < kThreadedEdges) return {1, 1};
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  return std::max(1u, std::min({cores, kMaxBands, static_cast<unsigned>(rows / kMinBandRows)}));
+  const unsigned most = static_cast<unsigned>(rows / kMinBandRows);
+  const unsigned threads = std::max(1u, std::min({cores, kMaxThreads, most}));
+  return {threads, threads == 1 ? 1 : std::min(threads * kBandsPerThread, most)};
 }
 
 void WalkBand(ScanState& s, unsigned band, int32_t from, int32_t to) {
@@ -127,16 +175,13 @@ void RenderEdges(ScanState& s) {
   if (last < first || !PrepareDibTarget(s)) return;
   const bool images = RankRecords(s);
   const int32_t rows = last - first + 1;
-  const BandRows bands{first, rows, BandCount(s, rows, images)};
-  if (!bands.Tabulate(s) || !BucketEdges(s, bands)) return;
+  const RenderSplit split = SplitRender(s, rows, images);
+  const BandRows bands{first, rows, split.bands};
+  if (!bands.Tabulate(s) || !BucketEdges(s, bands, split.threads)) return;
   for (ColorRecord* r : s.byRank) PrepareRecordForDib(s, *r);
 
   if (s.walks.size() < bands.bands) s.walks.resize(bands.bands);
-  std::vector<std::thread> helpers;
-  for (unsigned b = 1; b < bands.bands; ++b)
-    helpers.emplace_back([&s, b] { WalkBand(s, b, s.bandFrom[b], s.bandFrom[b + 1] - 1); });
-  WalkBand(s, 0, s.bandFrom[0], s.bandFrom[1] - 1);
-  for (std::thread& t : helpers) t.join();
+  RunShared(bands.bands, split.threads - 1, [&s](unsigned b) { WalkBand(s, b, s.bandFrom[b], s.bandFrom[b + 1] - 1); });
   for (unsigned b = 0; b < bands.bands; ++b) s.owner->pixelWrites += s.walks[b].pixelWrites;
 }
 

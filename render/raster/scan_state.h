@@ -15,7 +15,7 @@
 //   cell_walk.cpp       anti-aliased rows: sub-bands walked for visibility
 //   cell_coverage.cpp   anti-aliasing: area cells and the sweep of a row
 //   dib_target.cpp      writing runs and blended pixels into the target
-//   target_pixels.cpp   pixel formats of the target
+//   target_pixels.h     pixel formats of the target
 //   record_dib.cpp      per-record patterns in the target's pixel format
 //   image_record.cpp    bitmap records
 //   scan_tables.cpp     constant tables: weights, dither, diffusion
@@ -96,10 +96,11 @@ struct ActiveEdge {
 // An anti-aliased edge overlapping the pixel row being walked, in cell
 // units. Positions along it are computed from its ends, never stepped, so
 // a row's result does not depend on where the walk began.
-struct CellEdge {
-  EdgeSides sides;
+// One cache line each: every pass over a row's edges reads them.
+struct alignas(64) CellEdge {
   int64_t x0, y0, x1, y1;
   double slope;  // dx / dy
+  EdgeSides sides;
   int32_t lastRow;
   int32_t prev, next;  // slots of the chain's edges before and after it in this row, -1 for none
 
@@ -120,11 +121,13 @@ struct CellCorner {
   uint32_t slot;
 };
 
-// Area of one record in one pixel column: cover is the height its edges
-// cross (signed), area twice the part of that left of them.
+// Area in one pixel column that one record gains and another loses (either
+// may be kNoCellRank): cover is the height the edges cross (signed), area
+// twice the part of that left of them.
+inline constexpr uint32_t kNoCellRank = UINT32_MAX;
 struct Cell {
   int32_t x;
-  uint32_t rank;
+  uint32_t plus, minus;
   int32_t cover;
   int32_t area;
 };
@@ -218,6 +221,9 @@ struct ScanWalk {
   int32_t crossing;                     // slot of the edge being crossed, -1 for none
   std::vector<CellCorner> starts, ends;
   std::vector<int32_t> splits;
+  std::vector<uint32_t> startSlots, endSlots;  // edges starting and ending inside the row
+  std::vector<uint32_t> placeTable;            // their corners hashed by place, to join them
+  std::vector<int32_t> partners;               // each start's end at its place, -1 for none
   std::vector<Cell> cells;
   std::vector<Cell> sortedCells;
   std::vector<uint32_t> columnStarts;
@@ -274,6 +280,7 @@ struct ScanState {
   // the first edge of row first + k; the records in rank order; one walk
   // per band. All kept from render to render.
   std::vector<uint32_t> order;  // indices into edges
+  std::vector<uint32_t> edgeCodes;  // each edge's bucket, as bucketing reads it
   // For each band, the edges (places in order, ascending) that begin
   // above it and reach into its first row: found while bucketing, so no
   // band searches the edges above it.
@@ -359,11 +366,13 @@ inline int32_t ClampX(int64_t x, int32_t clipX0, int32_t clipX1) {
 // ScanWalk, on several threads when the render is large.
 void RenderEdges(ScanState& s);
 
-// The walk (scan_walk.cpp). Edges crossed at x in the walk's order; a
+// The walk (scan_walk.cpp). Edges are crossed at x in the walk's order; a
 // change of the visible record emits the span that ends there (without
 // anti-aliasing) or the area of the crossed piece (with it).
 void ResetWalk(ScanWalk& w);
-void CrossEdge(ScanWalk& w, const EdgeSides& e, int32_t x);
+// Anti-aliasing: the edges crossing the band's middle, in order, each
+// standing for its chain in the band.
+void CrossMiddleEdges(ScanWalk& w);
 void CloseRow(ScanWalk& w);
 void WalkAliasedBand(ScanWalk& w, int32_t from, int32_t to);
 // The edges of row y's bucket become active, and on the band's first row

@@ -83,6 +83,30 @@ void ToggleClip(ScanWalk& w, uint32_t clip, int32_t x) {
     RecomputeVisible(w, x);
 }
 
+// Crossing an edge, inline in both walks' loops.
+[[gnu::always_inline]] inline void CrossEdge(ScanWalk& w, const EdgeSides& e, int32_t x) {
+  switch (e.kind) {
+    case EdgeKind::TwoSided:
+      w.rankState[e.left].counter ^= 1;
+      ToggleRecord(w, e.left, x);
+      w.rankState[e.right].counter ^= 1;
+      ToggleRecord(w, e.right, x);
+      break;
+    case EdgeKind::OneSided:
+      w.rankState[e.left].counter ^= 1;
+      ToggleRecord(w, e.left, x);
+      break;
+    case EdgeKind::NonZero:
+      w.rankState[e.left].counter += e.direction;
+      ToggleRecord(w, e.left, x);
+      break;
+    case EdgeKind::Clip:
+      w.rankState[e.left].counter ^= 1;
+      ToggleClip(w, e.left, x);
+      break;
+  }
+}
+
 // Forgets everything the walk was inside.
 void ClearInside(ScanWalk& w) {
   for (RankState& st : w.rankState) st.counter = 0, st.on = st.listed = false;
@@ -157,6 +181,15 @@ void MergeEntering(ScanWalk& w) {
   w.entering.clear();
 }
 
+void CrossMiddleEdges(ScanWalk& w) {
+  for (const ActiveRef& ref : w.active) {
+    if (!ref.atMiddle) continue;
+    w.crossing = static_cast<int32_t>(ref.slot);
+    CrossEdge(w, w.cellSlots[ref.slot].sides, ref.X());
+  }
+  w.crossing = -1;
+}
+
 void ResetWalk(ScanWalk& w) {
   const ScanState& s = *w.scan;
   w.target = s.target;
@@ -170,29 +203,6 @@ void ResetWalk(ScanWalk& w) {
   w.rankState.resize(s.byRank.size());
   for (size_t i = 0; i < s.byRank.size(); ++i) w.rankState[i].clipRank = s.clipRanks[i];
   ClearInside(w);
-}
-
-void CrossEdge(ScanWalk& w, const EdgeSides& e, int32_t x) {
-  switch (e.kind) {
-    case EdgeKind::TwoSided:
-      w.rankState[e.left].counter ^= 1;
-      ToggleRecord(w, e.left, x);
-      w.rankState[e.right].counter ^= 1;
-      ToggleRecord(w, e.right, x);
-      break;
-    case EdgeKind::OneSided:
-      w.rankState[e.left].counter ^= 1;
-      ToggleRecord(w, e.left, x);
-      break;
-    case EdgeKind::NonZero:
-      w.rankState[e.left].counter += e.direction;
-      ToggleRecord(w, e.left, x);
-      break;
-    case EdgeKind::Clip:
-      w.rankState[e.left].counter ^= 1;
-      ToggleClip(w, e.left, x);
-      break;
-  }
 }
 
 // A chain left open by its sender leaves records on at the row's end;

@@ -2,6 +2,8 @@
 // the target holds once drawn over; fully covered runs stay plain runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "render/raster/scan_converter.h"
 #include "tests/render/raster/scan_fixtures.h"
 
@@ -68,6 +70,23 @@ TEST(ScanAntiAlias, LaterObjectsWinOnSharedEdgePixels) {
   f.sc.Render();
   EXPECT_EQ(f.t.At(0, 0), 0x0000FFu);
   EXPECT_EQ(f.t.At(1, 0), 0x7F7FFFu);
+}
+
+TEST(ScanAntiAlias, AnOutlineSentTwiceInOneFillPaintsAsOnce) {
+  // Its corners inside rows then each join two ends to two starts at one place.
+  const std::string shape = "5,2 c 40,1 37,9 30,27 9,22 13,14";
+  auto render = [&](int copies) {
+    AaFixture f(12, 8);
+    f.sc.AdvancePass();
+    const FillStyle fill = SolidFill(kBlue);
+    if (f.sc.BeginFill(&fill, nullptr, notation::Tokens(shape)[0].point, EdgeKind::NonZero))
+      for (int i = 0; i < copies; ++i) SendOutline(f.sc, shape);
+    f.sc.Render();
+    return f.t.pixels;
+  };
+  const std::vector<uint32_t> once = render(1);
+  EXPECT_LT(std::count(once.begin(), once.end(), kWhitePixel), 12 * 8 - 20);
+  EXPECT_EQ(render(2), once);
 }
 
 }  // namespace
