@@ -3,12 +3,16 @@
 // 1280 x 800 view. Timed: the change that puts the stroke into the
 // drawing (fitting or recognition, snapping, the merge that splits the
 // crossed edges) and the repaint of the off-screen image where the change
-// and the ink were; the counters split the two.
+// and the ink were; the counters split the two. The label fingerprints
+// the drawing and the image after the first release, so a faster build
+// can be shown to give the same result.
 #include <benchmark/benchmark.h>
 
 #include <QRect>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "bench/bench_maps.h"
 #include "bench/bench_qt_app.h"
@@ -17,8 +21,10 @@
 #include "editing/view/tablo_view.h"
 #include "model/document/tablo_doc.h"
 #include "model/geometry/fixed.h"
+#include "model/planar/map_stream.h"
 #include "model/objects/pic_shape.h"
 #include "tests/support/assistant_fixtures.h"
+#include "tests/support/memory_archive.h"
 #include "tests/support/stroke_samples.h"
 
 namespace penmoor {
@@ -63,6 +69,28 @@ StrokeList RoughRectangleStroke() {
   return strokes;
 }
 
+// FNV-1a over bytes, continuing from hash.
+uint64_t HashBytes(const uint8_t* bytes, std::size_t size, uint64_t hash = 14695981039346656037ull) {
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  return hash;
+}
+
+// The stored bytes of the edited drawing and the pixels of the view.
+std::string Fingerprint(CTabloView& view) {
+  MemoryArchive archive;
+  if (WritePlanarMap(view.EditedShape()->map, archive) != 0) std::abort();
+  const QImage& image = view.Buffer().Image();
+  uint64_t pixels = 14695981039346656037ull;
+  for (int y = 0; y < image.height(); ++y) {
+    pixels = HashBytes(image.constScanLine(y), static_cast<std::size_t>(image.bytesPerLine()), pixels);
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "map %016llx image %016llx",
+                static_cast<unsigned long long>(HashBytes(archive.Bytes().data(), archive.Bytes().size())),
+                static_cast<unsigned long long>(pixels));
+  return text;
+}
+
 using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -78,6 +106,7 @@ void BM_PencilRelease(benchmark::State& state) {
   int64_t repainted = 0;
   double changeMs = 0;
   double repaintMs = 0;
+  std::string fingerprint;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     pencil.AddStrokes(grid.view, stroke);
@@ -89,11 +118,13 @@ void BM_PencilRelease(benchmark::State& state) {
     state.PauseTiming();
     added = grid.view.EditedShape()->map.edgeCount - edges;
     repainted = int64_t{dirty.width()} * dirty.height();
+    if (fingerprint.empty()) fingerprint = Fingerprint(grid.view);
     page.Undo();
     grid.view.PaintOffscreen();
     if (grid.view.EditedShape()->map.edgeCount != edges) std::abort();  // the undo restored it
     state.ResumeTiming();
   }
+  state.SetLabel(fingerprint);
   state.counters["map_edges"] = edges;
   state.counters["edges_added"] = added;  // the stroke's and the split ones' net
   state.counters["repaint_px"] = static_cast<double>(repainted);

@@ -21,7 +21,7 @@ void IndexCurves(const Path& path, PathIndex& index) {
   Curve c;
   while (PathCurveIterator::Next(it, c)) {
     IndexedCurve& entry = index.curves[index.count++];
-    entry.link = {nullptr, nullptr};
+    entry.link = QuadLink{};
     entry.curve = c;
     Rect hull;
     Curve::HullBounds(c, hull);

@@ -232,6 +232,7 @@ void LinkIntoCell(QuadCell& cell, int kind, QuadLink& item) {
   item.next = head;
   if (head) head->prevLink = &item.next;
   item.prevLink = &head;
+  item.cell = &cell;
   head = &item;
 }
 
@@ -240,6 +241,7 @@ void RemoveFromCell(QuadLink& item) {
   if (item.next) item.next->prevLink = item.prevLink;
   item.next = nullptr;
   item.prevLink = nullptr;
+  item.cell = nullptr;
 }
 
 bool PruneEmptyCells(QuadCell& cell, const Rect* area) {

@@ -52,17 +52,25 @@ inline constexpr uint8_t kStripHalvingX = 2;
 inline constexpr int kQuadEdgeItems = 0;    // planar-map edges, or the curves of a path index
 inline constexpr int kQuadVertexItems = 1;  // planar-map vertices
 
+struct QuadCell;
+
 // Link of an item in its cell's list: doubly linked, pushed at the head.
-// Both fields are null while the item is not indexed.
+// All fields are null while the item is not indexed.
 struct QuadLink {
   QuadLink* next;
   QuadLink** prevLink;  // the previous item's next field, or the cell's list head
+  QuadCell* cell;       // the cell whose list holds it
 };
 
 struct QuadCell {
   Rect rect;
+  // Kept by the planar map's index: while the edge list is not empty,
+  // edgeReach covers the hull of every edge in it and linkedEdges counts
+  // them.
+  Rect edgeReach;
   QuadCell* children[kCellSlots];
   QuadLink* firstItem[2];
+  uint32_t linkedEdges;
   uint16_t edgeCount;  // refreshed by edge scans
   uint8_t hasChildren;  // some slot is in use
   uint8_t overfull;

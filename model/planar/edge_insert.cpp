@@ -219,7 +219,7 @@ Meeting MeetEdgesNear(PlanarMap& map, Edge& e, const Rect& bounds, int32_t stamp
                       WorkList& work) {
   IndexScan scan;
   StartIndexScan(scan, map.index, kQuadEdgeItems, &bounds);
-  while (Edge* x = NextEdge(scan)) {
+  while (Edge* x = NextEdgeNear(scan, map)) {
     const Meeting meeting = MeetEdge(map, e, *x, bounds, stamp, flags, work);
     if (meeting != Meeting::kApart) return meeting;
   }

@@ -89,7 +89,7 @@ int UnlinkEdge(PlanarMap& map, Edge& edge) {
   }
   --map.edgeCount;
   Rect::Union(map.emptiedCells, IndexedRect(kQuadEdgeItems, &edge.link), map.emptiedCells);
-  RemoveFromCell(edge.link);
+  RemoveEdgeFromCell(edge);
   return 0;
 }
 

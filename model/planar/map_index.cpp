@@ -34,6 +34,7 @@ bool ShouldStripe(const QuadCell& cell) {
 QuadLink* DetachList(QuadCell& cell, int kind) {
   QuadLink* first = cell.firstItem[kind];
   cell.firstItem[kind] = nullptr;
+  if (kind == kQuadEdgeItems) cell.linkedEdges = 0;
   return first;
 }
 
@@ -42,7 +43,21 @@ QuadLink* TakeItem(QuadLink& item) {
   QuadLink* next = item.next;
   item.next = nullptr;
   item.prevLink = nullptr;
+  item.cell = nullptr;
   return next;
+}
+
+// A reach restarts with the first edge of an empty list, so edges that
+// left do not widen it for ever.
+void AddEdgeReach(QuadCell& cell, const Edge& edge) {
+  Rect hull;
+  Curve::HullBounds(edge.curve, hull);
+  if (cell.linkedEdges == 0) {
+    cell.edgeReach = hull;
+  } else {
+    Rect::Union(cell.edgeReach, hull, cell.edgeReach);
+  }
+  ++cell.linkedEdges;
 }
 
 // Empties the cell's list of one kind and adds its items again from the
@@ -55,6 +70,14 @@ void AddItemsAgain(PlanarMap& map, QuadCell& cell, int kind) {
     link = TakeItem(item);
     AddToCell(map, kind, item, rect);
   }
+}
+
+// The edge the scan holds next, counted toward the cell being read.
+Edge* CountScanEdge(IndexScan& scan) {
+  QuadLink* link = scan.item;
+  scan.item = link->next;
+  ++scan.cell->edgeCount;
+  return EdgeOfLink(link);
 }
 
 }  // namespace
@@ -71,6 +94,7 @@ Rect IndexedRect(int kind, QuadLink* link) {
 
 void AddToCell(PlanarMap& map, int kind, QuadLink& item, const Rect& rect) {
   QuadCell* cell = FindCell(map.index, rect, true);
+  if (kind == kQuadEdgeItems) AddEdgeReach(*cell, *EdgeOfLink(&item));
   LinkIntoCell(*cell, kind, item);
   if (kind != kQuadEdgeItems) return;
   ++cell->edgeCount;
@@ -94,13 +118,31 @@ void SplitOverfullCell(PlanarMap& map, QuadCell& cell) {
 
 Edge* NextEdge(IndexScan& scan) {
   assert(scan.kind == kQuadEdgeItems && "NextEdge needs a scan over edges.");
-  // No item pending means the scan moves on to a new cell.
-  bool enteringCell = scan.item == nullptr;
-  QuadLink* link = NextIndexItem(scan);
-  if (!link) return nullptr;
-  if (enteringCell) scan.cell->edgeCount = 0;
-  ++scan.cell->edgeCount;
-  return EdgeOfLink(link);
+  if (!scan.item) {
+    if (!NextIndexCell(scan)) return nullptr;
+    scan.cell->edgeCount = 0;
+  }
+  return CountScanEdge(scan);
+}
+
+Edge* NextEdgeNear(IndexScan& scan, const PlanarMap& map) {
+  // A curve moved in place may have left the reach of its cell.
+  if (scan.item || (map.flags & kMapAwaitsReinsertion)) return NextEdge(scan);
+  while (NextIndexCell(scan)) {
+    QuadCell& cell = *scan.cell;
+    if (Rect::Overlaps(cell.edgeReach, scan.query)) {
+      cell.edgeCount = 0;
+      return CountScanEdge(scan);
+    }
+    // Reading the cell would have counted every edge in it.
+    cell.edgeCount = static_cast<uint16_t>(cell.linkedEdges);
+  }
+  return nullptr;
+}
+
+void RemoveEdgeFromCell(Edge& edge) {
+  if (edge.link.cell) --edge.link.cell->linkedEdges;
+  RemoveFromCell(edge.link);
 }
 
 Vertex* NextVertex(IndexScan& scan) {

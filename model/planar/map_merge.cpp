@@ -111,7 +111,7 @@ int SettleEdgesNear(PlanarMap& source, PlanarMap& target, const Rect& area, cons
     for (const Rect& tile : near.Areas()) {
       IndexScan scan;
       StartIndexScan(scan, target.index, kQuadEdgeItems, &tile);
-      while (Edge* x = NextEdge(scan)) {
+      while (Edge* x = NextEdgeNear(scan, target)) {
         Rect bounds;
         Curve::Bounds(x->curve, bounds);
         if (!x->half[0].region && Rect::Overlaps(bounds, tile)) fresh.push_back(x);
@@ -129,7 +129,7 @@ int SettleEdgesNear(PlanarMap& source, PlanarMap& target, const Rect& area, cons
   CrossingBandScope bands;
   IndexScan scan;
   StartIndexScan(scan, target.index, kQuadEdgeItems, &area);
-  while (Edge* x = NextEdge(scan)) {
+  while (Edge* x = NextEdgeNear(scan, target)) {
     Rect bounds;
     Curve::Bounds(x->curve, bounds);
     if (!Rect::Overlaps(bounds, area)) continue;

@@ -108,7 +108,7 @@ int RemoveRedundantEdges(PlanarMap& map, const Rect& rect) {
   IndexScan scan;
   StartIndexScan(scan, map.index, kQuadEdgeItems, &rect);
   // The scan runs one item ahead, so the edge it returned may go.
-  while (Edge* edge = NextEdge(scan)) {
+  while (Edge* edge = NextEdgeNear(scan, map)) {
     if (!IsRedundant(*edge)) continue;
     Rect bounds;
     Curve::Bounds(edge->curve, bounds);

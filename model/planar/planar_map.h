@@ -295,6 +295,11 @@ Rect IndexedRect(int kind, QuadLink* link);
 // Edge and vertex walks over an index scan; NextEdge refreshes the cell
 // edge counts as it goes.
 Edge* NextEdge(IndexScan& scan);
+// NextEdge without the cells whose edges' hulls all miss the scan's
+// Rect, for callers that pass over such edges anyway.
+Edge* NextEdgeNear(IndexScan& scan, const PlanarMap& map);
+// Takes an indexed edge out of its cell.
+void RemoveEdgeFromCell(Edge& edge);
 Vertex* NextVertex(IndexScan& scan);
 void PruneMapIndex(PlanarMap& map);
 

@@ -74,7 +74,7 @@ Region* LocateAlongRay(PlanarMap& map, const Point& p, int32_t rayEnd, int32_t n
   const auto counted = [near](Region* r) { return r && (near == 0 || r->nearPoint == near) ? r : nullptr; };
   IndexScan scan;
   StartIndexScan(scan, map.index, kQuadEdgeItems, &ray);
-  while (Edge* edge = NextEdge(scan)) {
+  while (Edge* edge = NextEdgeNear(scan, map)) {
     // Regions assigned near an area leave far edges with one side only.
     if (!edge->half[0].region && !edge->half[1].region) continue;
     Rect hull;

@@ -80,7 +80,7 @@ std::vector<StrokeChain> CollectChains(PlanarMap& map, const Rect& visible) {
   IndexScan scan;
   StartIndexScan(scan, map.index, kQuadEdgeItems, &visible);
   try {
-    while (Edge* edge = NextEdge(scan)) {
+    while (Edge* edge = NextEdgeNear(scan, map)) {
       if (edge->half[0].visit >= walkStamp || !HasStyle(edge->line)) continue;
       Rect hull;
       Curve::HullBounds(edge->curve, hull);

@@ -57,7 +57,7 @@ class MapIndexTest : public testing::Test {
 
   void RemoveEdge(Edge* edge) {
     Rect::Union(map.emptiedCells, IndexedRect(kQuadEdgeItems, &edge->link), map.emptiedCells);
-    RemoveFromCell(edge->link);
+    RemoveEdgeFromCell(*edge);
     FreeEdgeRecord(edge);
   }
 
@@ -309,6 +309,112 @@ TEST_F(MapIndexTest, EditsAndUndosLeaveNoEmptyCellOncePruned) {
         ASSERT_EQ(NormalizePlanarMap(drawing), 0);
       }
       ASSERT_EQ(EmptyCellsBelow(*drawing.index.root), 0) << "after stroke " << i;
+    }
+  }
+}
+
+bool HullMeets(const Edge& edge, const Rect& query) {
+  Rect hull;
+  Curve::HullBounds(edge.curve, hull);
+  return Rect::Overlaps(hull, query);
+}
+
+void CollectCells(QuadCell& cell, std::vector<QuadCell*>& cells) {
+  cells.push_back(&cell);
+  for (QuadCell* child : cell.children) {
+    if (child) CollectCells(*child, cells);
+  }
+}
+
+std::vector<uint16_t> EdgeCounts(const std::vector<QuadCell*>& cells) {
+  std::vector<uint16_t> counts;
+  for (const QuadCell* cell : cells) counts.push_back(cell->edgeCount);
+  return counts;
+}
+
+void SetEdgeCounts(const std::vector<QuadCell*>& cells, const std::vector<uint16_t>& counts) {
+  for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->edgeCount = counts[i];
+}
+
+// The edges of a scan of the map over query whose hulls meet it, and the
+// cell counts the scan leaves behind when every count starts at 999.
+template <class Next>
+std::vector<Edge*> ScanFromMarkedCounts(PlanarMap& map, const Rect& query, const std::vector<QuadCell*>& cells,
+                                        std::vector<uint16_t>& counts, Next next) {
+  SetEdgeCounts(cells, std::vector<uint16_t>(cells.size(), 999));
+  std::vector<Edge*> met;
+  IndexScan scan;
+  StartIndexScan(scan, map.index, kQuadEdgeItems, &query);
+  while (Edge* edge = next(scan)) {
+    if (HullMeets(*edge, query)) met.push_back(edge);
+  }
+  counts = EdgeCounts(cells);
+  return met;
+}
+
+
+// Every cell counts the edges in its list and its reach covers their
+// hulls.
+void ExpectReachesCoverTheirEdges(const std::vector<QuadCell*>& cells) {
+  for (const QuadCell* cell : cells) {
+    uint32_t edges = 0;
+    for (QuadLink* link = cell->firstItem[kQuadEdgeItems]; link; link = link->next) {
+      ++edges;
+      Rect hull;
+      Curve::HullBounds(EdgeOfLink(link)->curve, hull);
+      Rect joined;
+      Rect::Union(cell->edgeReach, hull, joined);
+      EXPECT_EQ(joined, cell->edgeReach) << "cell " << cell->rect;
+      EXPECT_EQ(link->cell, cell);
+    }
+    EXPECT_EQ(cell->linkedEdges, edges) << "cell " << cell->rect;
+  }
+}
+
+// Scans that pass over cells whose edges all miss the query meet the
+// edges a full scan keeps, in its order, and leave the cell counts a
+// full scan leaves, through strokes, undos and normalisation.
+TEST_F(MapIndexTest, NearScansMeetWhatFullScansKeepAndCountAsTheyDo) {
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    PlanarMap drawing;
+    ASSERT_EQ(InitPlanarMap(drawing, nullptr), 0);
+    const uint16_t line = SolidLine(drawing, 10, 0xFF000000);
+    ASSERT_EQ(LinkGridEdges(drawing, 60, 150, {1000, 1000}, SolidFill(drawing, 0xFF00C0FF),
+                            SolidFill(drawing, 0xFFFFC000)),
+              0);
+    CommitEdit(drawing);
+    UndoRecorder undo(drawing);
+    StrokeGenerator generator(seed, 12000, 100);
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<int32_t> coordinate(0, 12000 << 8);
+    std::uniform_int_distribution<int32_t> size(0, 600 << 8);
+    for (int i = 0; i < 10; ++i) {
+      ASSERT_EQ(AddStroke(drawing, generator.NextStroke(3), {line, 0, 0}), 0);
+      ASSERT_EQ(NormalizePlanarMap(drawing), 0);
+      CommitEdit(drawing);
+      if (i % 3 == 1) {
+        ASSERT_EQ(undo.ReplayLastLog(), 0);
+        ASSERT_EQ(NormalizePlanarMap(drawing), 0);
+      }
+      std::vector<QuadCell*> cells;
+      CollectCells(*drawing.index.root, cells);
+      ExpectReachesCoverTheirEdges(cells);
+      for (int q = 0; q < 20; ++q) {
+        const int32_t x = coordinate(gen);
+        const int32_t y = coordinate(gen);
+        const int32_t d = size(gen) >> (q % 3 * 4);
+        const Rect query = {x, x + d, y, y + d};
+        const std::vector<uint16_t> before = EdgeCounts(cells);
+        std::vector<uint16_t> nearCounts, fullCounts;
+        const std::vector<Edge*> near = ScanFromMarkedCounts(
+            drawing, query, cells, nearCounts, [&](IndexScan& scan) { return NextEdgeNear(scan, drawing); });
+        const std::vector<Edge*> full =
+            ScanFromMarkedCounts(drawing, query, cells, fullCounts, [](IndexScan& scan) { return NextEdge(scan); });
+        ASSERT_EQ(near, full) << "query " << query;
+        ASSERT_EQ(nearCounts, fullCounts) << "query " << query;
+        SetEdgeCounts(cells, before);
+      }
     }
   }
 }
