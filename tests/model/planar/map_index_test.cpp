@@ -298,10 +298,13 @@ TEST_F(MapIndexTest, EditsAndUndosLeaveNoEmptyCellOncePruned) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     PlanarMap drawing;
     ASSERT_EQ(InitPlanarMap(drawing, nullptr), 0);
+    // Lined, so that normalisation keeps the strokes rather than removing
+    // them as redundant and leaving the index nearly empty.
+    const uint16_t line = SolidLine(drawing, 10, 0xFF000000);
     UndoRecorder undo(drawing);
     StrokeGenerator generator(seed, 12000, 100);
     for (int i = 0; i < 12; ++i) {
-      ASSERT_EQ(AddStroke(drawing, generator.NextStroke(4)), 0);
+      ASSERT_EQ(AddStroke(drawing, generator.NextStroke(4), {line, 0, 0}), 0);
       ASSERT_EQ(NormalizePlanarMap(drawing), 0);
       CommitEdit(drawing);
       if (i % 3 == 1) {
@@ -310,6 +313,7 @@ TEST_F(MapIndexTest, EditsAndUndosLeaveNoEmptyCellOncePruned) {
       }
       ASSERT_EQ(EmptyCellsBelow(*drawing.index.root), 0) << "after stroke " << i;
     }
+    EXPECT_GT(MapEdges(drawing).size(), 40u);
   }
 }
 
