@@ -4,6 +4,7 @@
 // edge table ends up as stroking them one by one would leave it.
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #include "render/raster/scan_state.h"
 #include "render/raster/shared_work.h"
@@ -12,8 +13,8 @@ namespace penmoor {
 
 namespace {
 
-// Fewer strokes than this per thread cost more to hand out than to draw.
-constexpr size_t kMinStrokesPerThread = 256;
+// Fewer curves than this per thread cost more to hand out than to draw.
+constexpr size_t kMinCurvesPerThread = 256;
 
 // What stroking reads of the converter: target units, clip and matrices.
 void CopyStrokeSetup(const ScanState& from, ScanState& to) {
@@ -69,16 +70,25 @@ void CScanConverter::StrokeMany(const LineStyle& line, const StrokeBatch& stroke
   ColorRecord* record = FindColor(line.colour, line.renderMode);
   if (!record) return;
   const size_t count = strokes.ends.size();
-  const unsigned runs = SharedThreads(renderThreads, count, kMinStrokesPerThread);
-  if (runs == 1) {
+  const unsigned runs =
+      std::min<unsigned>(count, SharedThreads(renderThreads, strokes.curves.size(), kMinCurvesPerThread));
+  if (runs <= 1) {
     StrokeRun(s, record, line, strokes, 0, count);
     return;
   }
   while (s.strokeWorkers.size() < runs) s.strokeWorkers.push_back(std::make_unique<ScanState>());
   for (unsigned run = 0; run < runs; ++run) CopyStrokeSetup(s, *s.strokeWorkers[run]);
-  auto runStart = [&](unsigned run) { return count * run / runs; };
+  // Runs of about as many curves each: a few long wavy lines are as much
+  // work as thousands of short strokes.
+  std::vector<size_t> starts(runs + 1, count);
+  starts[0] = 0;
+  for (unsigned run = 1; run < runs; ++run) {
+    const uint32_t curve = static_cast<uint32_t>(strokes.curves.size() * run / runs);
+    starts[run] = static_cast<size_t>(std::upper_bound(strokes.ends.begin(), strokes.ends.end(), curve) -
+                                      strokes.ends.begin());
+  }
   RunShared(runs, runs - 1, [&](unsigned run) {
-    StrokeRun(*s.strokeWorkers[run], record, line, strokes, runStart(run), runStart(run + 1));
+    StrokeRun(*s.strokeWorkers[run], record, line, strokes, starts[run], starts[run + 1]);
   });
   for (unsigned run = 0; run < runs; ++run) AppendEdges(s, *s.strokeWorkers[run]);
 }
