@@ -81,6 +81,11 @@ class CScanConverter {
   // another, edge for edge in the same order; many are stroked on several
   // threads (as renderThreads allows).
   void StrokeMany(const LineStyle& line, const StrokeBatch& strokes);
+  // Closed shapes of one fill as one non-zero chain: each curve's edge
+  // runs from its start, as MoveTo(start) and then LineTo or CurveTo
+  // would add it, edge for edge in the same order; many are built on
+  // several threads (as renderThreads allows).
+  void FillMany(const FillStyle& fill, const std::vector<Curve>& curves);
 
   // The whole path as one object: its fill, then its line.
   void DrawPath(const Path& path, const LineStyle* line, const FillStyle* fill, EdgeKind fillKind);

@@ -3,10 +3,10 @@
 // several threads, each into edges of its own, appended in run order. The
 // edge table ends up as stroking them one by one would leave it.
 #include <algorithm>
-#include <new>
 #include <vector>
 
 #include "render/raster/scan_state.h"
+#include "render/raster/scan_workers.h"
 #include "render/raster/shared_work.h"
 
 namespace penmoor {
@@ -15,23 +15,6 @@ namespace {
 
 // Fewer curves than this per thread cost more to hand out than to draw.
 constexpr size_t kMinCurvesPerThread = 256;
-
-// What stroking reads of the converter: target units, clip and matrices.
-void CopyStrokeSetup(const ScanState& from, ScanState& to) {
-  to.owner = from.owner;
-  to.antiAlias = from.antiAlias;
-  to.unitShift = from.unitShift;
-  to.pitchShift = from.pitchShift;
-  to.clipX0 = from.clipX0;
-  to.clipX1 = from.clipX1;
-  to.clipY0 = from.clipY0;
-  to.clipY1 = from.clipY1;
-  to.deviceMatrix = from.deviceMatrix;
-  to.strokeMatrix = from.strokeMatrix;
-  to.edges.clear();
-  to.edgeRowMin = INT32_MAX;
-  to.edgeRowMax = INT32_MIN;
-}
 
 void StrokeRun(ScanState& s, ColorRecord* record, const LineStyle& line, const StrokeBatch& strokes, size_t first,
                size_t last) {
@@ -51,16 +34,6 @@ void StrokeRun(ScanState& s, ColorRecord* record, const LineStyle& line, const S
   }
 }
 
-void AppendEdges(ScanState& s, const ScanState& worker) {
-  try {
-    s.edges.insert(s.edges.end(), worker.edges.begin(), worker.edges.end());
-  } catch (const std::bad_alloc&) {
-    return;  // out of memory: the edges are dropped, as single strokes drop theirs
-  }
-  s.edgeRowMin = std::min(s.edgeRowMin, worker.edgeRowMin);
-  s.edgeRowMax = std::max(s.edgeRowMax, worker.edgeRowMax);
-}
-
 }  // namespace
 
 void CScanConverter::StrokeMany(const LineStyle& line, const StrokeBatch& strokes) {
@@ -76,8 +49,6 @@ void CScanConverter::StrokeMany(const LineStyle& line, const StrokeBatch& stroke
     StrokeRun(s, record, line, strokes, 0, count);
     return;
   }
-  while (s.strokeWorkers.size() < runs) s.strokeWorkers.push_back(std::make_unique<ScanState>());
-  for (unsigned run = 0; run < runs; ++run) CopyStrokeSetup(s, *s.strokeWorkers[run]);
   // Runs of about as many curves each: a few long wavy lines are as much
   // work as thousands of short strokes.
   std::vector<size_t> starts(runs + 1, count);
@@ -87,10 +58,9 @@ void CScanConverter::StrokeMany(const LineStyle& line, const StrokeBatch& stroke
     starts[run] = static_cast<size_t>(std::upper_bound(strokes.ends.begin(), strokes.ends.end(), curve) -
                                       strokes.ends.begin());
   }
-  RunShared(runs, runs - 1, [&](unsigned run) {
-    StrokeRun(*s.strokeWorkers[run], record, line, strokes, starts[run], starts[run + 1]);
+  BuildEdgesShared(s, runs, [&](ScanState& worker, unsigned run) {
+    StrokeRun(worker, record, line, strokes, starts[run], starts[run + 1]);
   });
-  for (unsigned run = 0; run < runs; ++run) AppendEdges(s, *s.strokeWorkers[run]);
 }
 
 }  // namespace penmoor

@@ -1,6 +1,7 @@
-// Rows of hatch strokes on several threads. Each row's strokes depend on
-// the row alone (seeds come from coordinates), so runs of rows can be
-// laid out and clipped at once and their strokes joined in row order.
+// Rows of hatch strokes and stipple dots on several threads. Each row's
+// strokes and dots depend on the row alone (seeds come from coordinates),
+// so runs of rows can be laid out and clipped at once and their results
+// joined in row order.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -13,17 +14,29 @@
 namespace penmoor {
 namespace {
 
-// A thread takes at least this many rows; fewer cost more to start than
-// they save.
-constexpr size_t kMinRowsPerThread = 8;
+// A thread takes at least this many rows; fewer cost more to hand out
+// than they save.
+constexpr size_t kMinRowsPerThread = 2;
 
 }  // namespace
 
+unsigned RowRuns(const CScanConverter* converter, int32_t rows) {
+  if (!converter) return 1;
+  return SharedThreads(converter->renderThreads, static_cast<size_t>(std::max(rows, 0)), kMinRowsPerThread);
+}
+
+void LayOutRowRuns(unsigned runs, int32_t rows, const std::function<void(unsigned, int32_t, int32_t)>& lay) {
+  auto runStart = [&](unsigned run) { return static_cast<int32_t>(int64_t{std::max(rows, 0)} * run / runs); };
+  if (runs <= 1) {
+    lay(0, 0, std::max(rows, 0));
+    return;
+  }
+  RunShared(runs, runs - 1, [&](unsigned run) { lay(run, runStart(run), runStart(run + 1)); });
+}
+
 void StrokeRows(const CScanConverter* converter, int32_t rows, SegmentStroker& stroker,
                 const std::function<void(int32_t, SegmentStroker&)>& row) {
-  const size_t count = static_cast<size_t>(std::max(rows, 0));
-  const unsigned runs =
-      converter && stroker.Collects() ? SharedThreads(converter->renderThreads, count, kMinRowsPerThread) : 1;
+  const unsigned runs = stroker.Collects() ? RowRuns(converter, rows) : 1;
   if (runs == 1) {
     for (int32_t k = 0; k < rows; ++k) row(k, stroker);
     return;
@@ -31,9 +44,8 @@ void StrokeRows(const CScanConverter* converter, int32_t rows, SegmentStroker& s
   std::vector<std::unique_ptr<SegmentStroker>> parts;
   for (unsigned run = 0; run < runs; ++run)
     parts.push_back(std::make_unique<SegmentStroker>(stroker, SegmentStroker::Part{}));
-  auto runStart = [&](unsigned run) { return static_cast<int32_t>(int64_t{rows} * run / runs); };
-  RunShared(runs, runs - 1, [&](unsigned run) {
-    for (int32_t k = runStart(run); k < runStart(run + 1); ++k) row(k, *parts[run]);
+  LayOutRowRuns(runs, rows, [&](unsigned run, int32_t first, int32_t last) {
+    for (int32_t k = first; k < last; ++k) row(k, *parts[run]);
   });
   for (const std::unique_ptr<SegmentStroker>& part : parts) stroker.Adopt(*part);
 }

@@ -9,9 +9,7 @@ namespace penmoor {
 
 Stamper::Stamper(CRenderer& renderer, const FillStyle& fill)
     : renderer_(renderer), converter_(renderer.scanConverter), fill_(SolidFillLike(fill)) {
-  if (!converter_) return;
-  converter_->AdvancePass();
-  converter_->BeginFill(&fill_, nullptr, {0, 0}, EdgeKind::NonZero);
+  if (converter_) converter_->AdvancePass();
 }
 
 void Stamper::Stamp(const Path& shape, const Matrix& m) {
@@ -26,23 +24,23 @@ void Stamper::Stamp(const Path& shape, const Matrix& m) {
   }
   PathCurveIterator it;
   Path::BeginCurves(shape, it);
-  Point first;
-  Matrix::TransformPoint(m, it.current, first);
-  converter_->MoveTo(first);
+  Point from;  // each edge runs on from where the one before it ended
+  Matrix::TransformPoint(m, it.current, from);
   Curve c;
   while (PathCurveIterator::Next(it, c)) {
     Curve placed;
     Curve::Transform(c, m, placed);
-    if (placed.isLine) {
-      converter_->LineTo(placed.end);
-    } else {
-      converter_->CurveTo(placed.control, placed.end);
-    }
+    placed.start = from;
+    curves_.push_back(placed);
+    from = placed.end;
   }
 }
 
 void Stamper::End() {
-  if (converter_) converter_->AdvancePass();
+  if (!converter_) return;
+  converter_->FillMany(fill_, curves_);
+  curves_.clear();
+  converter_->AdvancePass();
 }
 
 }  // namespace penmoor

@@ -1,9 +1,13 @@
 // Stamper: many copies of a small closed path (a dot, a blob) drawn as
 // one fill. With a scan converter all copies are one non-zero chain of
-// one pass, so overlapping stamps fill once; without one each copy is a
-// path of its own.
+// one pass, so overlapping stamps fill once, collected and handed to it
+// together at End (it may build them on several threads); without one
+// each copy is a path of its own.
 #pragma once
 
+#include <vector>
+
+#include "model/geometry/curve.h"
 #include "model/geometry/matrix.h"
 #include "model/geometry/path.h"
 #include "model/planar/styles.h"
@@ -23,12 +27,15 @@ class Stamper {
   // One copy of shape placed by m; a shape of fewer than 3 entries
   // encloses nothing and is ignored.
   void Stamp(const Path& shape, const Matrix& m);
+  // Draws the copies collected: they are in the renderer's current
+  // units, so this comes before it changes them.
   void End();
 
  private:
   CRenderer& renderer_;
   CScanConverter* converter_;
   FillStyle fill_;
+  std::vector<Curve> curves_;  // with a scan converter, until End
 };
 
 }  // namespace penmoor

@@ -27,6 +27,41 @@ inline constexpr int32_t kBlobJitter = 0x4000;
 inline constexpr int32_t kBlobSeed = 123456;
 inline constexpr int32_t kBlobChoiceRange = 57;
 
+// A dot kept inside the region: its blob, placed.
+struct StippleDot {
+  int blob;
+  Matrix at;
+};
+
+// The dots of one grid row that lie wholly inside the region.
+void LayOutStippleRow(const BandedEdgeIndex& index, const Path (&blobs)[kBlobCount], int32_t y,
+                      std::vector<StippleDot>& dots) {
+  const Rect& area = index.Area();
+  std::vector<Curve> placed;  // the blob's curves where it is tested
+  for (int32_t x = GridStart(area.xmin, kGridSpacing); x <= area.xmax; x += kGridSpacing) {
+    Point p{x, y};
+    Random16 rng;
+    Random16::SeedFromPoint(rng, p);
+    Random16::JitterPoint(rng, p, kPointJitter);
+    if (!index.ContainsPoint(p)) continue;
+    const int32_t s = kDotRadius + Random16::NextSquared(rng, kDotVariation);
+    if (s < kMinDotRadius) continue;
+    const int blob = Random16::Next(rng, kBlobChoiceRange) & 3;
+    Matrix at;
+    Matrix::SetScale(s, s, at);
+    at.tx = p.x;
+    at.ty = p.y;
+    placed.clear();
+    PathCurveIterator it;
+    Curve c;
+    for (Path::BeginCurves(blobs[blob], it); PathCurveIterator::Next(it, c);) {
+      Curve::Transform(c, at, c);
+      placed.push_back(c);
+    }
+    if (index.ClassifyCurves(placed) == kInside) dots.push_back({blob, at});
+  }
+}
+
 }  // namespace
 
 void FillStippleHatch(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill) {
@@ -41,31 +76,16 @@ void FillStippleHatch(CRenderer& renderer, const Path* path, Loop* loop, const F
   for (int k = kBlobCount - 1; k >= 0; --k) {
     MakeBlobPath(blobs[k], shapes, kFixedOne, kBlobPoints, kBlobJitter);
   }
+  const int32_t top = GridStart(area.ymin, kGridSpacing);
+  const int32_t rows = GridRows(area.ymin, area.ymax, kGridSpacing);
+  const unsigned runs = RowRuns(renderer.scanConverter, rows);
+  std::vector<std::vector<StippleDot>> dots(runs);
+  LayOutRowRuns(runs, rows, [&](unsigned run, int32_t first, int32_t last) {
+    for (int32_t k = first; k < last; ++k) LayOutStippleRow(index, blobs, top + k * kGridSpacing, dots[run]);
+  });
   Stamper stamper(renderer, fill);
-  std::vector<Curve> placed;  // the blob's curves where it is tested
-  for (int32_t y = GridStart(area.ymin, kGridSpacing); y <= area.ymax; y += kGridSpacing) {
-    for (int32_t x = GridStart(area.xmin, kGridSpacing); x <= area.xmax; x += kGridSpacing) {
-      Point p{x, y};
-      Random16 rng;
-      Random16::SeedFromPoint(rng, p);
-      Random16::JitterPoint(rng, p, kPointJitter);
-      if (!index.ContainsPoint(p)) continue;
-      const int32_t s = kDotRadius + Random16::NextSquared(rng, kDotVariation);
-      if (s < kMinDotRadius) continue;
-      const Path& blob = blobs[Random16::Next(rng, kBlobChoiceRange) & 3];
-      Matrix at;
-      Matrix::SetScale(s, s, at);
-      at.tx = p.x;
-      at.ty = p.y;
-      placed.clear();
-      PathCurveIterator it;
-      Curve c;
-      for (Path::BeginCurves(blob, it); PathCurveIterator::Next(it, c);) {
-        Curve::Transform(c, at, c);
-        placed.push_back(c);
-      }
-      if (index.ClassifyCurves(placed) == kInside) stamper.Stamp(blob, at);
-    }
+  for (const std::vector<StippleDot>& run : dots) {
+    for (const StippleDot& dot : run) stamper.Stamp(blobs[dot.blob], dot.at);
   }
   stamper.End();
 }

@@ -1,0 +1,52 @@
+// Many closed shapes of one fill, such as the dots of a stipple: every
+// curve's edges depend on the curve alone, so runs of them are built on
+// several threads and appended in run order.
+#include <algorithm>
+
+#include "render/raster/scan_state.h"
+#include "render/raster/scan_workers.h"
+#include "render/raster/shared_work.h"
+
+namespace penmoor {
+
+namespace {
+
+// Fewer curves than this per thread cost more to hand out than to build.
+constexpr size_t kMinFillCurvesPerThread = 512;
+
+void FillRun(ScanState& s, const std::vector<Curve>& curves, size_t first, size_t last) {
+  for (size_t k = first; k < last; ++k) {
+    const Curve& c = curves[k];
+    MapPoint(s, c.start, s.current);
+    if (c.isLine) {
+      Point end;
+      MapPoint(s, c.end, end);
+      AddLineEdge(s, s.current, end);
+    } else {
+      AddCurveEdge(s, CurveFromCurrent(s, c.control, c.end));
+    }
+  }
+}
+
+}  // namespace
+
+void CScanConverter::FillMany(const FillStyle& fill, const std::vector<Curve>& curves) {
+  ScanState& s = *state_;
+  s.strokeMethod = StrokeMethod::None;
+  s.chainActive = false;
+  s.left = FindColor(fill.colour, fill.renderMode);
+  s.right = nullptr;
+  s.kind = EdgeKind::NonZero;
+  if (!s.left) return;
+  const size_t count = curves.size();
+  const unsigned runs = SharedThreads(renderThreads, count, kMinFillCurvesPerThread);
+  if (runs == 1) {
+    FillRun(s, curves, 0, count);
+    return;
+  }
+  BuildEdgesShared(s, runs, [&](ScanState& worker, unsigned run) {
+    FillRun(worker, curves, count * run / runs, count * (run + 1) / runs);
+  });
+}
+
+}  // namespace penmoor
