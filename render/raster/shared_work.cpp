@@ -19,9 +19,10 @@ namespace {
 
 constexpr unsigned kMaxSharedThreads = 16;
 // A helper out of work watches for more this long before it sleeps: the
-// hand-outs of one frame come a fraction of a millisecond apart, and a
-// sleeping thread takes longer than that to wake.
-constexpr auto kWatchBeforeSleep = std::chrono::microseconds(500);
+// hand-outs of one frame often come closer than a sleeping thread takes
+// to wake. Watching longer costs more than it saves once the machine is
+// busy: watchers then take the cores the callers need.
+constexpr auto kWatchBeforeSleep = std::chrono::microseconds(100);
 
 // Outlives the call in helpers that reach it after it returned.
 struct SharedChunks {
@@ -51,23 +52,28 @@ class WorkerPool {
   }
 
   void Post(const std::shared_ptr<SharedChunks>& job, unsigned helpers) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    job->helpersWanted = helpers;
-    posted_.push_back(job);
-    postedCount_.store(posted_.size(), std::memory_order_release);
-    unsigned waiting = idle_;
-    for (; waiting < helpers && threads_ + 1 < kMaxSharedThreads; ++waiting) {
-      try {
-        std::thread([this] { Serve(); }).detach();
-      } catch (const std::system_error&) {
-        break;  // no more threads: the caller and those there are take it all
+    unsigned sleeping;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      job->helpersWanted = helpers;
+      posted_.push_back(job);
+      postedCount_.store(posted_.size(), std::memory_order_release);
+      sleeping = idle_;
+      for (; threads_ < helpers && threads_ + 1 < kMaxSharedThreads; ++threads_) {
+        try {
+          std::thread([this] { Serve(); }).detach();
+        } catch (const std::system_error&) {
+          break;  // no more threads: the caller and those there are take it all
+        }
       }
-      ++threads_;
     }
-    if (helpers == 1)
-      wake_.notify_one();
-    else
-      wake_.notify_all();
+    // Helpers still watching find the post themselves; waking a sleeper
+    // costs the caller a system call, so no more are woken than wanted.
+    if (sleeping <= helpers) {
+      if (sleeping > 0) wake_.notify_all();
+    } else {
+      for (unsigned k = 0; k < helpers; ++k) wake_.notify_one();
+    }
   }
 
   // The job leaves the posts once its caller has taken the last chunk.
@@ -107,6 +113,7 @@ class WorkerPool {
         Pause();
       }
       if (std::chrono::steady_clock::now() >= until) return;
+      std::this_thread::yield();
     }
   }
 
