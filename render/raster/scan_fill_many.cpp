@@ -5,14 +5,15 @@
 
 #include "render/raster/scan_state.h"
 #include "render/raster/scan_workers.h"
-#include "render/raster/shared_work.h"
 
 namespace penmoor {
 
 namespace {
 
-// Fewer curves than this per thread cost more to hand out than to build.
+// Fewer curves than this per thread cost more to hand out than to build;
+// runs are cut no shorter than half that.
 constexpr size_t kMinFillCurvesPerThread = 512;
+constexpr size_t kMinFillCurvesPerRun = kMinFillCurvesPerThread / 2;
 
 void FillRun(ScanState& s, const std::vector<Curve>& curves, size_t first, size_t last) {
   for (size_t k = first; k < last; ++k) {
@@ -39,12 +40,13 @@ void CScanConverter::FillMany(const FillStyle& fill, const std::vector<Curve>& c
   s.kind = EdgeKind::NonZero;
   if (!s.left) return;
   const size_t count = curves.size();
-  const unsigned runs = SharedThreads(renderThreads, count, kMinFillCurvesPerThread);
+  const SharedPlan plan = PlanShared(renderThreads, count, kMinFillCurvesPerThread, kMinFillCurvesPerRun);
+  const unsigned runs = plan.chunks;
   if (runs == 1) {
     FillRun(s, curves, 0, count);
     return;
   }
-  BuildEdgesShared(s, runs, [&](ScanState& worker, unsigned run) {
+  BuildEdgesShared(s, plan, [&](ScanState& worker, unsigned run) {
     FillRun(worker, curves, count * run / runs, count * (run + 1) / runs);
   });
 }

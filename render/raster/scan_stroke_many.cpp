@@ -7,14 +7,15 @@
 
 #include "render/raster/scan_state.h"
 #include "render/raster/scan_workers.h"
-#include "render/raster/shared_work.h"
 
 namespace penmoor {
 
 namespace {
 
-// Fewer curves than this per thread cost more to hand out than to draw.
+// Fewer curves than this per thread cost more to hand out than to draw;
+// runs are cut no shorter than half that.
 constexpr size_t kMinCurvesPerThread = 256;
+constexpr size_t kMinCurvesPerRun = kMinCurvesPerThread / 2;
 
 void StrokeRun(ScanState& s, ColorRecord* record, const LineStyle& line, const StrokeBatch& strokes, size_t first,
                size_t last) {
@@ -43,8 +44,9 @@ void CScanConverter::StrokeMany(const LineStyle& line, const StrokeBatch& stroke
   ColorRecord* record = FindColor(line.colour, line.renderMode);
   if (!record) return;
   const size_t count = strokes.ends.size();
-  const unsigned runs =
-      std::min<unsigned>(count, SharedThreads(renderThreads, strokes.curves.size(), kMinCurvesPerThread));
+  SharedPlan plan = PlanShared(renderThreads, strokes.curves.size(), kMinCurvesPerThread, kMinCurvesPerRun);
+  plan.chunks = std::min<unsigned>(plan.chunks, count);
+  const unsigned runs = plan.chunks;
   if (runs <= 1) {
     StrokeRun(s, record, line, strokes, 0, count);
     return;
@@ -58,7 +60,7 @@ void CScanConverter::StrokeMany(const LineStyle& line, const StrokeBatch& stroke
     starts[run] = static_cast<size_t>(std::upper_bound(strokes.ends.begin(), strokes.ends.end(), curve) -
                                       strokes.ends.begin());
   }
-  BuildEdgesShared(s, runs, [&](ScanState& worker, unsigned run) {
+  BuildEdgesShared(s, plan, [&](ScanState& worker, unsigned run) {
     StrokeRun(worker, record, line, strokes, starts[run], starts[run + 1]);
   });
 }

@@ -38,7 +38,7 @@ void CopyEdgeSetup(const ScanState& from, ScanState& to) {
   to.edgeRowMax = INT32_MIN;
 }
 
-void AppendWorkerEdges(ScanState& s, unsigned runs) {
+void AppendWorkerEdges(ScanState& s, unsigned runs, unsigned threads) {
   std::vector<size_t> at(runs + 1, s.edges.size());
   for (unsigned run = 0; run < runs; ++run) at[run + 1] = at[run] + s.strokeWorkers[run]->edges.size();
   try {
@@ -53,7 +53,7 @@ void AppendWorkerEdges(ScanState& s, unsigned runs) {
   if (at[runs] - at[0] < kMinEdgesToShareAppend) {
     for (unsigned run = 0; run < runs; ++run) copy(run);
   } else {
-    RunShared(runs, runs - 1, copy);
+    RunShared(runs, threads - 1, copy);
   }
   for (unsigned run = 0; run < runs; ++run) {
     s.edgeRowMin = std::min(s.edgeRowMin, s.strokeWorkers[run]->edgeRowMin);
@@ -63,11 +63,12 @@ void AppendWorkerEdges(ScanState& s, unsigned runs) {
 
 }  // namespace
 
-void BuildEdgesShared(ScanState& s, unsigned runs, const std::function<void(ScanState&, unsigned)>& build) {
+void BuildEdgesShared(ScanState& s, const SharedPlan& plan, const std::function<void(ScanState&, unsigned)>& build) {
+  const unsigned runs = plan.chunks;
   while (s.strokeWorkers.size() < runs) s.strokeWorkers.push_back(std::make_unique<ScanState>());
   for (unsigned run = 0; run < runs; ++run) CopyEdgeSetup(s, *s.strokeWorkers[run]);
-  RunShared(runs, runs - 1, [&](unsigned run) { build(*s.strokeWorkers[run], run); });
-  AppendWorkerEdges(s, runs);
+  RunShared(plan, [&](unsigned run) { build(*s.strokeWorkers[run], run); });
+  AppendWorkerEdges(s, runs, plan.threads);
 }
 
 }  // namespace penmoor

@@ -7,12 +7,13 @@
 #include <functional>
 
 #include "render/raster/scan_state.h"
+#include "render/raster/shared_work.h"
 
 namespace penmoor {
 
-// build(worker, run) for every run in [0, runs), on up to runs threads:
-// worker has s's units, clip, matrices and chain sides, and no edges.
-// Their edges are then appended to s in run order.
-void BuildEdgesShared(ScanState& s, unsigned runs, const std::function<void(ScanState&, unsigned)>& build);
+// build(worker, run) for every run in [0, plan.chunks), on plan.threads
+// threads: worker has s's units, clip, matrices and chain sides, and no
+// edges. Their edges are then appended to s in run order.
+void BuildEdgesShared(ScanState& s, const SharedPlan& plan, const std::function<void(ScanState&, unsigned)>& build);
 
 }  // namespace penmoor

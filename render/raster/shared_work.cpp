@@ -18,6 +18,9 @@ namespace penmoor {
 namespace {
 
 constexpr unsigned kMaxSharedThreads = 16;
+// PlanShared's chunks per thread: enough that a late thread costs little,
+// few enough that handing them out stays cheap.
+constexpr unsigned kChunksPerThread = 3;
 // A helper out of work watches for more this long before it sleeps: the
 // hand-outs of one frame often come closer than a sleeping thread takes
 // to wake. Watching longer costs more than it saves once the machine is
@@ -143,6 +146,14 @@ void RunShared(unsigned chunks, unsigned helpers, const std::function<void(unsig
   TakeChunks(*shared);
   if (helpers > 0) pool.Withdraw(shared);
   for (unsigned done; (done = shared->done.load()) != chunks;) shared->done.wait(done);
+}
+
+SharedPlan PlanShared(int asked, size_t items, size_t perThread, size_t perChunk) {
+  SharedPlan plan;
+  plan.threads = SharedThreads(asked, items, perThread);
+  if (plan.threads > 1)
+    plan.chunks = static_cast<unsigned>(std::clamp<size_t>(items / perChunk, plan.threads, plan.threads * kChunksPerThread));
+  return plan;
 }
 
 unsigned SharedThreads(int asked, size_t items, size_t perThread) {

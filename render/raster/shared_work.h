@@ -18,4 +18,17 @@ void RunShared(unsigned chunks, unsigned helpers, const std::function<void(unsig
 // threads when asked > 0, else up to the machine's cores.
 unsigned SharedThreads(int asked, size_t items, size_t perThread);
 
+// Work on items cut into chunks for threads threads to take.
+struct SharedPlan {
+  unsigned chunks = 1;
+  unsigned threads = 1;
+};
+// Threads as SharedThreads gives them and a few chunks for each, of at
+// least perChunk items: a thread that starts late then takes fewer, the
+// others more, and nobody waits long for the last.
+SharedPlan PlanShared(int asked, size_t items, size_t perThread, size_t perChunk);
+inline void RunShared(const SharedPlan& plan, const std::function<void(unsigned)>& work) {
+  RunShared(plan.chunks, plan.threads - 1, work);
+}
+
 }  // namespace penmoor

@@ -10,6 +10,7 @@
 #include "model/geometry/path.h"
 #include "model/planar/planar_map.h"
 #include "model/planar/styles.h"
+#include "render/raster/shared_work.h"
 
 namespace penmoor {
 
@@ -31,13 +32,14 @@ LineStyle HatchLine(const FillStyle& fill);
 void KeepHatchStroke(const BandedEdgeIndex& index, const Curve& stroke, const FillStyle& fill,
                      SegmentStroker& stroker);
 
-// Runs of rows to lay out at once: several with a scan converter and
-// many rows, else one.
-unsigned RowRuns(const CScanConverter* converter, int32_t rows);
-// lay(run, first, last) for the runs' rows [first, last), which together
-// are [0, rows) in run order; with more than one run, on several threads,
-// so lay must touch nothing shared but what it reads and its run's own.
-void LayOutRowRuns(unsigned runs, int32_t rows, const std::function<void(unsigned, int32_t, int32_t)>& lay);
+// Runs of rows to lay out at once and the threads to take them: several
+// with a scan converter and many rows, else one.
+SharedPlan PlanRowRuns(const CScanConverter* converter, int32_t rows);
+// lay(run, first, last) for the plan's runs of rows [first, last), which
+// together are [0, rows) in run order; with more than one run, on several
+// threads, so lay must touch nothing shared but what it reads and its
+// run's own.
+void LayOutRowRuns(const SharedPlan& plan, int32_t rows, const std::function<void(unsigned, int32_t, int32_t)>& lay);
 // row(k, part) for k in [0, rows), as one loop over them would add
 // their strokes to stroker; with a scan converter and many rows, runs of
 // rows go to several threads, each into a part of stroker. row must touch

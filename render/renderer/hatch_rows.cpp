@@ -15,28 +15,32 @@ namespace penmoor {
 namespace {
 
 // A thread takes at least this many rows; fewer cost more to hand out
-// than they save.
+// than they save. A run is a row or more.
 constexpr size_t kMinRowsPerThread = 2;
+constexpr size_t kMinRowsPerRun = 1;
 
 }  // namespace
 
-unsigned RowRuns(const CScanConverter* converter, int32_t rows) {
-  if (!converter) return 1;
-  return SharedThreads(converter->renderThreads, static_cast<size_t>(std::max(rows, 0)), kMinRowsPerThread);
+SharedPlan PlanRowRuns(const CScanConverter* converter, int32_t rows) {
+  if (!converter) return {};
+  return PlanShared(converter->renderThreads, static_cast<size_t>(std::max(rows, 0)), kMinRowsPerThread,
+                    kMinRowsPerRun);
 }
 
-void LayOutRowRuns(unsigned runs, int32_t rows, const std::function<void(unsigned, int32_t, int32_t)>& lay) {
+void LayOutRowRuns(const SharedPlan& plan, int32_t rows, const std::function<void(unsigned, int32_t, int32_t)>& lay) {
+  const unsigned runs = plan.chunks;
   auto runStart = [&](unsigned run) { return static_cast<int32_t>(int64_t{std::max(rows, 0)} * run / runs); };
   if (runs <= 1) {
     lay(0, 0, std::max(rows, 0));
     return;
   }
-  RunShared(runs, runs - 1, [&](unsigned run) { lay(run, runStart(run), runStart(run + 1)); });
+  RunShared(plan, [&](unsigned run) { lay(run, runStart(run), runStart(run + 1)); });
 }
 
 void StrokeRows(const CScanConverter* converter, int32_t rows, SegmentStroker& stroker,
                 const std::function<void(int32_t, SegmentStroker&)>& row) {
-  const unsigned runs = stroker.Collects() ? RowRuns(converter, rows) : 1;
+  const SharedPlan plan = stroker.Collects() ? PlanRowRuns(converter, rows) : SharedPlan{};
+  const unsigned runs = plan.chunks;
   if (runs == 1) {
     for (int32_t k = 0; k < rows; ++k) row(k, stroker);
     return;
@@ -44,7 +48,7 @@ void StrokeRows(const CScanConverter* converter, int32_t rows, SegmentStroker& s
   std::vector<std::unique_ptr<SegmentStroker>> parts;
   for (unsigned run = 0; run < runs; ++run)
     parts.push_back(std::make_unique<SegmentStroker>(stroker, SegmentStroker::Part{}));
-  LayOutRowRuns(runs, rows, [&](unsigned run, int32_t first, int32_t last) {
+  LayOutRowRuns(plan, rows, [&](unsigned run, int32_t first, int32_t last) {
     for (int32_t k = first; k < last; ++k) row(k, *parts[run]);
   });
   for (const std::unique_ptr<SegmentStroker>& part : parts) stroker.Adopt(*part);

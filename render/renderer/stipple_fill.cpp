@@ -78,9 +78,9 @@ void FillStippleHatch(CRenderer& renderer, const Path* path, Loop* loop, const F
   }
   const int32_t top = GridStart(area.ymin, kGridSpacing);
   const int32_t rows = GridRows(area.ymin, area.ymax, kGridSpacing);
-  const unsigned runs = RowRuns(renderer.scanConverter, rows);
-  std::vector<std::vector<StippleDot>> dots(runs);
-  LayOutRowRuns(runs, rows, [&](unsigned run, int32_t first, int32_t last) {
+  const SharedPlan plan = PlanRowRuns(renderer.scanConverter, rows);
+  std::vector<std::vector<StippleDot>> dots(plan.chunks);
+  LayOutRowRuns(plan, rows, [&](unsigned run, int32_t first, int32_t last) {
     for (int32_t k = first; k < last; ++k) LayOutStippleRow(index, blobs, top + k * kGridSpacing, dots[run]);
   });
   Stamper stamper(renderer, fill);
