@@ -22,6 +22,13 @@ void Stamper::Stamp(const Path& shape, const Matrix& m) {
     renderer_.RestoreState(saved);
     return;
   }
+  PlaceCopy(shape, m, curves_);
+}
+
+void Stamper::StampPlaced(std::span<const Curve> curves) { curves_.insert(curves_.end(), curves.begin(), curves.end()); }
+
+void Stamper::PlaceCopy(const Path& shape, const Matrix& m, std::vector<Curve>& out) {
+  if (shape.count < 3) return;
   PathCurveIterator it;
   Path::BeginCurves(shape, it);
   Point from;  // each edge runs on from where the one before it ended
@@ -31,7 +38,7 @@ void Stamper::Stamp(const Path& shape, const Matrix& m) {
     Curve placed;
     Curve::Transform(c, m, placed);
     placed.start = from;
-    curves_.push_back(placed);
+    out.push_back(placed);
     from = placed.end;
   }
 }

@@ -5,6 +5,7 @@
 // each copy is a path of its own.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "model/geometry/curve.h"
@@ -27,6 +28,13 @@ class Stamper {
   // One copy of shape placed by m; a shape of fewer than 3 entries
   // encloses nothing and is ignored.
   void Stamp(const Path& shape, const Matrix& m);
+  // Whether copies are collected for a scan converter, so StampPlaced works.
+  bool Collects() const { return converter_ != nullptr; }
+  // Copies already placed by PlaceCopy, one after another.
+  void StampPlaced(std::span<const Curve> curves);
+  // Adds the curves of shape placed by m as Stamp draws them: each
+  // starting where the one before it ended.
+  static void PlaceCopy(const Path& shape, const Matrix& m, std::vector<Curve>& out);
   // Draws the copies collected: they are in the renderer's current
   // units, so this comes before it changes them.
   void End();

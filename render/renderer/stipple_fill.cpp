@@ -33,9 +33,16 @@ struct StippleDot {
   Matrix at;
 };
 
+// The dots of a run of rows, and for a scan converter their curves as
+// the stamper takes them.
+struct StippleRun {
+  std::vector<StippleDot> dots;
+  std::vector<Curve> curves;
+};
+
 // The dots of one grid row that lie wholly inside the region.
-void LayOutStippleRow(const BandedEdgeIndex& index, const Path (&blobs)[kBlobCount], int32_t y,
-                      std::vector<StippleDot>& dots) {
+void LayOutStippleRow(const BandedEdgeIndex& index, const Path (&blobs)[kBlobCount], int32_t y, bool placeCopies,
+                      StippleRun& run) {
   const Rect& area = index.Area();
   std::vector<Curve> placed;  // the blob's curves where it is tested
   for (int32_t x = GridStart(area.xmin, kGridSpacing); x <= area.xmax; x += kGridSpacing) {
@@ -58,7 +65,11 @@ void LayOutStippleRow(const BandedEdgeIndex& index, const Path (&blobs)[kBlobCou
       Curve::Transform(c, at, c);
       placed.push_back(c);
     }
-    if (index.ClassifyCurves(placed) == kInside) dots.push_back({blob, at});
+    if (index.ClassifyCurves(placed) != kInside) continue;
+    if (placeCopies)
+      Stamper::PlaceCopy(blobs[blob], at, run.curves);
+    else
+      run.dots.push_back({blob, at});
   }
 }
 
@@ -79,13 +90,15 @@ void FillStippleHatch(CRenderer& renderer, const Path* path, Loop* loop, const F
   const int32_t top = GridStart(area.ymin, kGridSpacing);
   const int32_t rows = GridRows(area.ymin, area.ymax, kGridSpacing);
   const SharedPlan plan = PlanRowRuns(renderer.scanConverter, rows);
-  std::vector<std::vector<StippleDot>> dots(plan.chunks);
-  LayOutRowRuns(plan, rows, [&](unsigned run, int32_t first, int32_t last) {
-    for (int32_t k = first; k < last; ++k) LayOutStippleRow(index, blobs, top + k * kGridSpacing, dots[run]);
-  });
   Stamper stamper(renderer, fill);
-  for (const std::vector<StippleDot>& run : dots) {
-    for (const StippleDot& dot : run) stamper.Stamp(blobs[dot.blob], dot.at);
+  std::vector<StippleRun> runs(plan.chunks);
+  LayOutRowRuns(plan, rows, [&](unsigned run, int32_t first, int32_t last) {
+    for (int32_t k = first; k < last; ++k)
+      LayOutStippleRow(index, blobs, top + k * kGridSpacing, stamper.Collects(), runs[run]);
+  });
+  for (const StippleRun& run : runs) {
+    stamper.StampPlaced(run.curves);
+    for (const StippleDot& dot : run.dots) stamper.Stamp(blobs[dot.blob], dot.at);
   }
   stamper.End();
 }
