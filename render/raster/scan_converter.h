@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "render/raster/color_record.h"
 #include "render/raster/dib_section.h"
 #include "render/raster/scan_image.h"
+#include "render/raster/shared_work.h"
 
 namespace penmoor {
 
@@ -81,6 +83,13 @@ class CScanConverter {
   // another, edge for edge in the same order; many are stroked on several
   // threads (as renderThreads allows).
   void StrokeMany(const LineStyle& line, const StrokeBatch& strokes);
+  // Runs of strokes of one line stroked on the plan's threads where they
+  // are laid out: layOut(run) lays out run's strokes and returns them.
+  // Once all runs are laid out, keep() decides whether their edges are
+  // appended, in run order, as StrokeMany of all the runs' strokes in turn
+  // would append them; returns its answer (nothing is appended without it).
+  bool StrokeRuns(const LineStyle& line, const SharedPlan& plan,
+                  const std::function<const StrokeBatch&(unsigned)>& layOut, const std::function<bool()>& keep);
   // Closed shapes of one fill as one non-zero chain: each curve's edge
   // runs from its start, as MoveTo(start) and then LineTo or CurveTo
   // would add it, edge for edge in the same order; many are built on

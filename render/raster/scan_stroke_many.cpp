@@ -65,4 +65,24 @@ void CScanConverter::StrokeMany(const LineStyle& line, const StrokeBatch& stroke
   });
 }
 
+bool CScanConverter::StrokeRuns(const LineStyle& line, const SharedPlan& plan,
+                                const std::function<const StrokeBatch&(unsigned)>& layOut,
+                                const std::function<bool()>& keep) {
+  ScanState& s = *state_;
+  s.strokeMethod = StrokeMethod::None;
+  s.chainActive = false;
+  ColorRecord* record = FindColor(line.colour, line.renderMode);
+  if (!record) {
+    RunShared(plan, [&](unsigned run) { layOut(run); });
+    return keep();  // nothing draws either way
+  }
+  return BuildEdgesShared(
+      s, plan,
+      [&](ScanState& worker, unsigned run) {
+        const StrokeBatch& strokes = layOut(run);
+        StrokeRun(worker, record, line, strokes, 0, strokes.ends.size());
+      },
+      &keep);
+}
+
 }  // namespace penmoor

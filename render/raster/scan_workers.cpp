@@ -63,12 +63,15 @@ void AppendWorkerEdges(ScanState& s, unsigned runs, unsigned threads) {
 
 }  // namespace
 
-void BuildEdgesShared(ScanState& s, const SharedPlan& plan, const std::function<void(ScanState&, unsigned)>& build) {
+bool BuildEdgesShared(ScanState& s, const SharedPlan& plan, const std::function<void(ScanState&, unsigned)>& build,
+                      const std::function<bool()>* keep) {
   const unsigned runs = plan.chunks;
   while (s.strokeWorkers.size() < runs) s.strokeWorkers.push_back(std::make_unique<ScanState>());
   for (unsigned run = 0; run < runs; ++run) CopyEdgeSetup(s, *s.strokeWorkers[run]);
   RunShared(plan, [&](unsigned run) { build(*s.strokeWorkers[run], run); });
+  if (keep && !(*keep)()) return false;
   AppendWorkerEdges(s, runs, plan.threads);
+  return true;
 }
 
 }  // namespace penmoor

@@ -13,7 +13,9 @@ namespace penmoor {
 
 // build(worker, run) for every run in [0, plan.chunks), on plan.threads
 // threads: worker has s's units, clip, matrices and chain sides, and no
-// edges. Their edges are then appended to s in run order.
-void BuildEdgesShared(ScanState& s, const SharedPlan& plan, const std::function<void(ScanState&, unsigned)>& build);
+// edges. Their edges are then appended to s in run order, unless keep is
+// given and says no once all have run. Returns whether they were.
+bool BuildEdgesShared(ScanState& s, const SharedPlan& plan, const std::function<void(ScanState&, unsigned)>& build,
+                      const std::function<bool()>* keep = nullptr);
 
 }  // namespace penmoor

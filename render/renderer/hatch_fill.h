@@ -41,9 +41,10 @@ SharedPlan PlanRowRuns(const CScanConverter* converter, int32_t rows);
 // run's own.
 void LayOutRowRuns(const SharedPlan& plan, int32_t rows, const std::function<void(unsigned, int32_t, int32_t)>& lay);
 // row(k, part) for k in [0, rows), as one loop over them would add
-// their strokes to stroker; with a scan converter and many rows, runs of
-// rows go to several threads, each into a part of stroker. row must touch
-// nothing shared but what it reads.
+// their strokes to stroker, then ends its open stroke; with a scan
+// converter and many rows, runs of rows go to several threads, each into
+// a part of stroker, and are stroked there when they can be. row must
+// touch nothing shared but what it reads.
 void StrokeRows(const CScanConverter* converter, int32_t rows, SegmentStroker& stroker,
                 const std::function<void(int32_t, SegmentStroker&)>& row);
 void FillRaggedCrossHatch(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill);
