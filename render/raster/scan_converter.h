@@ -95,6 +95,11 @@ class CScanConverter {
   // would add it, edge for edge in the same order; many are built on
   // several threads (as renderThreads allows).
   void FillMany(const FillStyle& fill, const std::vector<Curve>& curves);
+  // Runs of such curves built on the plan's threads where they are laid
+  // out: layOut(run) lays out run's curves and returns them; their edges
+  // are appended in run order, as FillMany of them all would append them.
+  void FillRuns(const FillStyle& fill, const SharedPlan& plan,
+                const std::function<const std::vector<Curve>&(unsigned)>& layOut);
 
   // The whole path as one object: its fill, then its line.
   void DrawPath(const Path& path, const LineStyle* line, const FillStyle* fill, EdgeKind fillKind);

@@ -31,14 +31,20 @@ void FillRun(ScanState& s, const std::vector<Curve>& curves, size_t first, size_
 
 }  // namespace
 
-void CScanConverter::FillMany(const FillStyle& fill, const std::vector<Curve>& curves) {
-  ScanState& s = *state_;
+// The chain's sides, as BeginFill gives a non-zero fill; false when the
+// fill paints nothing.
+bool BeginFillMany(CScanConverter& sc, ScanState& s, const FillStyle& fill) {
   s.strokeMethod = StrokeMethod::None;
   s.chainActive = false;
-  s.left = FindColor(fill.colour, fill.renderMode);
+  s.left = sc.FindColor(fill.colour, fill.renderMode);
   s.right = nullptr;
   s.kind = EdgeKind::NonZero;
-  if (!s.left) return;
+  return s.left != nullptr;
+}
+
+void CScanConverter::FillMany(const FillStyle& fill, const std::vector<Curve>& curves) {
+  ScanState& s = *state_;
+  if (!BeginFillMany(*this, s, fill)) return;
   const size_t count = curves.size();
   const SharedPlan plan = PlanShared(renderThreads, count, kMinFillCurvesPerThread, kMinFillCurvesPerRun);
   const unsigned runs = plan.chunks;
@@ -48,6 +54,19 @@ void CScanConverter::FillMany(const FillStyle& fill, const std::vector<Curve>& c
   }
   BuildEdgesShared(s, plan, [&](ScanState& worker, unsigned run) {
     FillRun(worker, curves, count * run / runs, count * (run + 1) / runs);
+  });
+}
+
+void CScanConverter::FillRuns(const FillStyle& fill, const SharedPlan& plan,
+                              const std::function<const std::vector<Curve>&(unsigned)>& layOut) {
+  ScanState& s = *state_;
+  if (!BeginFillMany(*this, s, fill)) {
+    RunShared(plan, [&](unsigned run) { layOut(run); });
+    return;
+  }
+  BuildEdgesShared(s, plan, [&](ScanState& worker, unsigned run) {
+    const std::vector<Curve>& curves = layOut(run);
+    FillRun(worker, curves, 0, curves.size());
   });
 }
 

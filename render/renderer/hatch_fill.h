@@ -35,6 +35,8 @@ void KeepHatchStroke(const BandedEdgeIndex& index, const Curve& stroke, const Fi
 // Runs of rows to lay out at once and the threads to take them: several
 // with a scan converter and many rows, else one.
 SharedPlan PlanRowRuns(const CScanConverter* converter, int32_t rows);
+// The first row of a run: runs share the rows about evenly.
+int32_t RunFirstRow(const SharedPlan& plan, int32_t rows, unsigned run);
 // lay(run, first, last) for the plan's runs of rows [first, last), which
 // together are [0, rows) in run order; with more than one run, on several
 // threads, so lay must touch nothing shared but what it reads and its

@@ -27,7 +27,6 @@ SharedPlan PlanRowRuns(const CScanConverter* converter, int32_t rows) {
                     kMinRowsPerRun);
 }
 
-// The first row of a run: runs share the rows about evenly.
 int32_t RunFirstRow(const SharedPlan& plan, int32_t rows, unsigned run) {
   return static_cast<int32_t>(int64_t{std::max(rows, 0)} * run / plan.chunks);
 }

@@ -27,6 +27,14 @@ void Stamper::Stamp(const Path& shape, const Matrix& m) {
 
 void Stamper::StampPlaced(std::span<const Curve> curves) { curves_.insert(curves_.end(), curves.begin(), curves.end()); }
 
+void Stamper::StampRuns(const SharedPlan& plan,
+                        const std::function<const std::vector<Curve>&(unsigned)>& layOut) {
+  // Copies stamped before go first, as they would in one chain.
+  if (!curves_.empty()) converter_->FillMany(fill_, curves_);
+  curves_.clear();
+  converter_->FillRuns(fill_, plan, layOut);
+}
+
 void Stamper::PlaceCopy(const Path& shape, const Matrix& m, std::vector<Curve>& out) {
   if (shape.count < 3) return;
   PathCurveIterator it;

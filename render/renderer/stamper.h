@@ -5,6 +5,7 @@
 // each copy is a path of its own.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/geometry/matrix.h"
 #include "model/geometry/path.h"
 #include "model/planar/styles.h"
+#include "render/raster/shared_work.h"
 
 namespace penmoor {
 
@@ -32,6 +34,10 @@ class Stamper {
   bool Collects() const { return converter_ != nullptr; }
   // Copies already placed by PlaceCopy, one after another.
   void StampPlaced(std::span<const Curve> curves);
+  // Runs of copies placed on the plan's threads by layOut(run), which
+  // returns them, and built there, as StampPlaced of each in turn would
+  // draw them. Only when Collects().
+  void StampRuns(const SharedPlan& plan, const std::function<const std::vector<Curve>&(unsigned)>& layOut);
   // Adds the curves of shape placed by m as Stamp draws them: each
   // starting where the one before it ended.
   static void PlaceCopy(const Path& shape, const Matrix& m, std::vector<Curve>& out);

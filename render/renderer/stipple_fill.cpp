@@ -92,13 +92,22 @@ void FillStippleHatch(CRenderer& renderer, const Path* path, Loop* loop, const F
   const SharedPlan plan = PlanRowRuns(renderer.scanConverter, rows);
   Stamper stamper(renderer, fill);
   std::vector<StippleRun> runs(plan.chunks);
-  LayOutRowRuns(plan, rows, [&](unsigned run, int32_t first, int32_t last) {
+  auto layOut = [&](unsigned run, int32_t first, int32_t last) {
     for (int32_t k = first; k < last; ++k)
       LayOutStippleRow(index, blobs, top + k * kGridSpacing, stamper.Collects(), runs[run]);
-  });
-  for (const StippleRun& run : runs) {
-    stamper.StampPlaced(run.curves);
-    for (const StippleDot& dot : run.dots) stamper.Stamp(blobs[dot.blob], dot.at);
+  };
+  if (stamper.Collects() && plan.chunks > 1) {
+    // The dots' edges are built where the dots are laid out.
+    stamper.StampRuns(plan, [&](unsigned run) -> const std::vector<Curve>& {
+      layOut(run, RunFirstRow(plan, rows, run), RunFirstRow(plan, rows, run + 1));
+      return runs[run].curves;
+    });
+  } else {
+    LayOutRowRuns(plan, rows, layOut);
+    for (const StippleRun& run : runs) {
+      stamper.StampPlaced(run.curves);
+      for (const StippleDot& dot : run.dots) stamper.Stamp(blobs[dot.blob], dot.at);
+    }
   }
   stamper.End();
 }
