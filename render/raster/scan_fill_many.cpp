@@ -29,8 +29,6 @@ void FillRun(ScanState& s, const std::vector<Curve>& curves, size_t first, size_
   }
 }
 
-}  // namespace
-
 // The chain's sides, as BeginFill gives a non-zero fill; false when the
 // fill paints nothing.
 bool BeginFillMany(CScanConverter& sc, ScanState& s, const FillStyle& fill) {
@@ -41,6 +39,8 @@ bool BeginFillMany(CScanConverter& sc, ScanState& s, const FillStyle& fill) {
   s.kind = EdgeKind::NonZero;
   return s.left != nullptr;
 }
+
+}  // namespace
 
 void CScanConverter::FillMany(const FillStyle& fill, const std::vector<Curve>& curves) {
   ScanState& s = *state_;

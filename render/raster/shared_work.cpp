@@ -151,8 +151,10 @@ void RunShared(unsigned chunks, unsigned helpers, const std::function<void(unsig
 SharedPlan PlanShared(int asked, size_t items, size_t perThread, size_t perChunk) {
   SharedPlan plan;
   plan.threads = SharedThreads(asked, items, perThread);
-  if (plan.threads > 1)
-    plan.chunks = static_cast<unsigned>(std::clamp<size_t>(items / perChunk, plan.threads, plan.threads * kChunksPerThread));
+  if (plan.threads > 1) {
+    plan.chunks =
+        static_cast<unsigned>(std::clamp<size_t>(items / perChunk, plan.threads, plan.threads * kChunksPerThread));
+  }
   return plan;
 }
 

@@ -25,7 +25,9 @@ void Stamper::Stamp(const Path& shape, const Matrix& m) {
   PlaceCopy(shape, m, curves_);
 }
 
-void Stamper::StampPlaced(std::span<const Curve> curves) { curves_.insert(curves_.end(), curves.begin(), curves.end()); }
+void Stamper::StampPlaced(std::span<const Curve> curves) {
+  curves_.insert(curves_.end(), curves.begin(), curves.end());
+}
 
 void Stamper::StampRuns(const SharedPlan& plan,
                         const std::function<const std::vector<Curve>&(unsigned)>& layOut) {
