@@ -45,6 +45,15 @@ enum class EdgeKind : int8_t {
   Clip = 3,      // boundary of a clip region
 };
 
+// A chain of one curve (drawing units) with the records on its sides, as
+// CScanConverter::FillSides resolves them.
+struct SidedCurve {
+  Curve curve;
+  ColorRecord* left;
+  ColorRecord* right;
+  EdgeKind kind;
+};
+
 class CScanConverter {
  public:
   // clipBox: the visible device rectangle in pixels [left, right) x
@@ -64,6 +73,12 @@ class CScanConverter {
 
   // Fill chains. Returns whether the chain adds edges.
   bool BeginFill(const FillStyle* left, const FillStyle* right, const Point& start, EdgeKind kind);
+  // The records and kind BeginFill gives a chain; false when it adds no edges.
+  bool FillSides(const FillStyle* left, const FillStyle* right, EdgeKind kind, SidedCurve& out);
+  // Chains of one curve each, as BeginFill at the curve's start and one
+  // LineTo or CurveTo would add them, in order; many are built on several
+  // threads (as renderThreads allows).
+  void FillSidedCurves(const std::vector<SidedCurve>& chains);
   void MoveTo(const Point& p);
   void LineTo(const Point& p);
   void CurveTo(const Point& control, const Point& end);

@@ -1,6 +1,7 @@
-// Many closed shapes of one fill, such as the dots of a stipple: every
-// curve's edges depend on the curve alone, so runs of them are built on
-// several threads and appended in run order.
+// Many closed shapes of one fill, such as the dots of a stipple, and many
+// chains of one curve between two fills, such as a gradient's band edges:
+// every curve's edges depend on the curve alone, so runs of them are
+// built on several threads and appended in run order.
 #include <algorithm>
 
 #include "render/raster/scan_state.h"
@@ -14,18 +15,33 @@ namespace {
 // runs are cut no shorter than half that.
 constexpr size_t kMinFillCurvesPerThread = 512;
 constexpr size_t kMinFillCurvesPerRun = kMinFillCurvesPerThread / 2;
+// Band edges of a gradient are long arcs of many pieces each.
+constexpr size_t kMinSidedCurvesPerThread = 128;
+constexpr size_t kMinSidedCurvesPerRun = kMinSidedCurvesPerThread / 2;
+
+// The edges of c, from its start, as MoveTo and LineTo or CurveTo add them.
+void AddChainCurve(ScanState& s, const Curve& c) {
+  MapPoint(s, c.start, s.current);
+  if (c.isLine) {
+    Point end;
+    MapPoint(s, c.end, end);
+    AddLineEdge(s, s.current, end);
+  } else {
+    AddCurveEdge(s, CurveFromCurrent(s, c.control, c.end));
+  }
+}
 
 void FillRun(ScanState& s, const std::vector<Curve>& curves, size_t first, size_t last) {
+  for (size_t k = first; k < last; ++k) AddChainCurve(s, curves[k]);
+}
+
+void FillSidedRun(ScanState& s, const std::vector<SidedCurve>& chains, size_t first, size_t last) {
   for (size_t k = first; k < last; ++k) {
-    const Curve& c = curves[k];
-    MapPoint(s, c.start, s.current);
-    if (c.isLine) {
-      Point end;
-      MapPoint(s, c.end, end);
-      AddLineEdge(s, s.current, end);
-    } else {
-      AddCurveEdge(s, CurveFromCurrent(s, c.control, c.end));
-    }
+    const SidedCurve& c = chains[k];
+    s.left = c.left;
+    s.right = c.right;
+    s.kind = c.kind;
+    AddChainCurve(s, c.curve);
   }
 }
 
@@ -67,6 +83,22 @@ void CScanConverter::FillRuns(const FillStyle& fill, const SharedPlan& plan,
   BuildEdgesShared(s, plan, [&](ScanState& worker, unsigned run) {
     const std::vector<Curve>& curves = layOut(run);
     FillRun(worker, curves, 0, curves.size());
+  });
+}
+
+void CScanConverter::FillSidedCurves(const std::vector<SidedCurve>& chains) {
+  ScanState& s = *state_;
+  s.strokeMethod = StrokeMethod::None;
+  s.chainActive = false;
+  const size_t count = chains.size();
+  const SharedPlan plan = PlanShared(renderThreads, count, kMinSidedCurvesPerThread, kMinSidedCurvesPerRun);
+  const unsigned runs = plan.chunks;
+  if (runs == 1) {
+    FillSidedRun(s, chains, 0, count);
+    return;
+  }
+  BuildEdgesShared(s, plan, [&](ScanState& worker, unsigned run) {
+    FillSidedRun(worker, chains, count * run / runs, count * (run + 1) / runs);
   });
 }
 

@@ -1,8 +1,9 @@
 // Batches handed to the converter at once, built on several threads,
 // paint byte for byte what sending them one piece at a time paints: the
 // copies of closed shapes of FillMany against one MoveTo / LineTo /
-// CurveTo chain, and StrokeMany's strokes, thousands of short ones or a
-// few long ones, against BeginStroke .. EndStroke one after another.
+// CurveTo chain, chains between two fills against BeginFill for each,
+// and StrokeMany's strokes, thousands of short ones or a few long ones,
+// against BeginStroke .. EndStroke one after another.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -114,6 +115,36 @@ TEST(ScanMany, ShapesFilledAtOnceOnSeveralThreadsPaintWhatOneChainPaints) {
       }
     };
     ExpectSamePicture(antiAlias, chain, [&](CScanConverter& sc) { sc.FillMany(fill, curves); }, "blobs");
+  }
+}
+
+TEST(ScanMany, ChainsBetweenTwoFillsBuiltAtOnceOnSeveralThreadsPaintWhatOneByOnePaints) {
+  // Rings of blobs between fills of a few colours and none, as a
+  // gradient's band edges are.
+  const FillStyle fills[] = {SolidFill(kBlue), SolidFill(kRed), SolidFill(Colour(200, 120, 40))};
+  auto sideOf = [&](size_t k) -> const FillStyle* { return k % 4 == 3 ? nullptr : &fills[k % 4]; };
+  for (bool antiAlias : {false, true}) {
+    const std::vector<Curve> curves = RandomBlobs(antiAlias ? 11 : 5, antiAlias ? 4 : 1, 600);
+    auto oneByOne = [&](CScanConverter& sc) {
+      for (size_t k = 0; k < curves.size(); ++k) {
+        const Curve& c = curves[k];
+        if (!sc.BeginFill(sideOf(k / 4), sideOf(k / 4 + 1), c.start, EdgeKind::TwoSided)) continue;
+        if (c.isLine)
+          sc.LineTo(c.end);
+        else
+          sc.CurveTo(c.control, c.end);
+      }
+    };
+    auto atOnce = [&](CScanConverter& sc) {
+      std::vector<SidedCurve> chains;
+      for (size_t k = 0; k < curves.size(); ++k) {
+        SidedCurve chain;
+        chain.curve = curves[k];
+        if (sc.FillSides(sideOf(k / 4), sideOf(k / 4 + 1), EdgeKind::TwoSided, chain)) chains.push_back(chain);
+      }
+      sc.FillSidedCurves(chains);
+    };
+    ExpectSamePicture(antiAlias, oneByOne, atOnce, "rings");
   }
 }
 
