@@ -56,21 +56,28 @@ bool BeginFillMany(CScanConverter& sc, ScanState& s, const FillStyle& fill) {
   return s.left != nullptr;
 }
 
+// build(state, first, last) over items [0, count): on the calling thread
+// into s, or in the plan's runs on several threads.
+template <typename Build>
+void BuildInRuns(ScanState& s, const SharedPlan& plan, size_t count, Build build) {
+  const unsigned runs = plan.chunks;
+  if (runs == 1) {
+    build(s, 0, count);
+    return;
+  }
+  BuildEdgesShared(s, plan, [&](ScanState& worker, unsigned run) {
+    build(worker, count * run / runs, count * (run + 1) / runs);
+  });
+}
+
 }  // namespace
 
 void CScanConverter::FillMany(const FillStyle& fill, const std::vector<Curve>& curves) {
   ScanState& s = *state_;
   if (!BeginFillMany(*this, s, fill)) return;
   const size_t count = curves.size();
-  const SharedPlan plan = PlanShared(renderThreads, count, kMinFillCurvesPerThread, kMinFillCurvesPerRun);
-  const unsigned runs = plan.chunks;
-  if (runs == 1) {
-    FillRun(s, curves, 0, count);
-    return;
-  }
-  BuildEdgesShared(s, plan, [&](ScanState& worker, unsigned run) {
-    FillRun(worker, curves, count * run / runs, count * (run + 1) / runs);
-  });
+  BuildInRuns(s, PlanShared(renderThreads, count, kMinFillCurvesPerThread, kMinFillCurvesPerRun), count,
+              [&](ScanState& run, size_t first, size_t last) { FillRun(run, curves, first, last); });
 }
 
 void CScanConverter::FillRuns(const FillStyle& fill, const SharedPlan& plan,
@@ -91,15 +98,8 @@ void CScanConverter::FillSidedCurves(const std::vector<SidedCurve>& chains) {
   s.strokeMethod = StrokeMethod::None;
   s.chainActive = false;
   const size_t count = chains.size();
-  const SharedPlan plan = PlanShared(renderThreads, count, kMinSidedCurvesPerThread, kMinSidedCurvesPerRun);
-  const unsigned runs = plan.chunks;
-  if (runs == 1) {
-    FillSidedRun(s, chains, 0, count);
-    return;
-  }
-  BuildEdgesShared(s, plan, [&](ScanState& worker, unsigned run) {
-    FillSidedRun(worker, chains, count * run / runs, count * (run + 1) / runs);
-  });
+  BuildInRuns(s, PlanShared(renderThreads, count, kMinSidedCurvesPerThread, kMinSidedCurvesPerRun), count,
+              [&](ScanState& run, size_t first, size_t last) { FillSidedRun(run, chains, first, last); });
 }
 
 }  // namespace penmoor
