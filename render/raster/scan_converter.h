@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "render/raster/color_record.h"
 #include "render/raster/dib_section.h"
 #include "render/raster/scan_image.h"
+#include "render/raster/shared_work.h"
 
 namespace penmoor {
 
@@ -43,6 +45,15 @@ enum class EdgeKind : int8_t {
   Clip = 3,      // boundary of a clip region
 };
 
+// A chain of one curve (drawing units) with the records on its sides, as
+// CScanConverter::FillSides resolves them.
+struct SidedCurve {
+  Curve curve;
+  ColorRecord* left;
+  ColorRecord* right;
+  EdgeKind kind;
+};
+
 class CScanConverter {
  public:
   // clipBox: the visible device rectangle in pixels [left, right) x
@@ -62,6 +73,12 @@ class CScanConverter {
 
   // Fill chains. Returns whether the chain adds edges.
   bool BeginFill(const FillStyle* left, const FillStyle* right, const Point& start, EdgeKind kind);
+  // The records and kind BeginFill gives a chain; false when it adds no edges.
+  bool FillSides(const FillStyle* left, const FillStyle* right, EdgeKind kind, SidedCurve& out);
+  // Chains of one curve each, as BeginFill at the curve's start and one
+  // LineTo or CurveTo would add them, in order; many are built on several
+  // threads (as renderThreads allows).
+  void FillSidedCurves(const std::vector<SidedCurve>& chains);
   void MoveTo(const Point& p);
   void LineTo(const Point& p);
   void CurveTo(const Point& control, const Point& end);
@@ -81,6 +98,23 @@ class CScanConverter {
   // another, edge for edge in the same order; many are stroked on several
   // threads (as renderThreads allows).
   void StrokeMany(const LineStyle& line, const StrokeBatch& strokes);
+  // Runs of strokes of one line stroked on the plan's threads where they
+  // are laid out: layOut(run) lays out run's strokes and returns them.
+  // Once all runs are laid out, keep() decides whether their edges are
+  // appended, in run order, as StrokeMany of all the runs' strokes in turn
+  // would append them; returns its answer (nothing is appended without it).
+  bool StrokeRuns(const LineStyle& line, const SharedPlan& plan,
+                  const std::function<const StrokeBatch&(unsigned)>& layOut, const std::function<bool()>& keep);
+  // Closed shapes of one fill as one non-zero chain: each curve's edge
+  // runs from its start, as MoveTo(start) and then LineTo or CurveTo
+  // would add it, edge for edge in the same order; many are built on
+  // several threads (as renderThreads allows).
+  void FillMany(const FillStyle& fill, const std::vector<Curve>& curves);
+  // Runs of such curves built on the plan's threads where they are laid
+  // out: layOut(run) lays out run's curves and returns them; their edges
+  // are appended in run order, as FillMany of them all would append them.
+  void FillRuns(const FillStyle& fill, const SharedPlan& plan,
+                const std::function<const std::vector<Curve>&(unsigned)>& layOut);
 
   // The whole path as one object: its fill, then its line.
   void DrawPath(const Path& path, const LineStyle* line, const FillStyle* fill, EdgeKind fillKind);

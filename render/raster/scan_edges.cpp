@@ -199,9 +199,7 @@ void AddLineEdge(ScanState& s, const Point& a, const Point& b) {
   AddCurveEdge(s, c);
 }
 
-bool CScanConverter::BeginFill(const FillStyle* left, const FillStyle* right, const Point& start,
-                               EdgeKind kind) {
-  ScanState& s = *state_;
+bool CScanConverter::FillSides(const FillStyle* left, const FillStyle* right, EdgeKind kind, SidedCurve& out) {
   ColorRecord* l = left ? FindColor(left->colour, left->renderMode) : nullptr;
   ColorRecord* r = right ? FindColor(right->colour, right->renderMode) : nullptr;
   if (kind == EdgeKind::TwoSided) {
@@ -213,10 +211,20 @@ bool CScanConverter::BeginFill(const FillStyle* left, const FillStyle* right, co
       kind = EdgeKind::OneSided;
     }
   }
-  s.left = l;
-  s.right = r;
-  s.kind = kind;
-  s.chainActive = l != nullptr;
+  out.left = l;
+  out.right = r;
+  out.kind = kind;
+  return l != nullptr;
+}
+
+bool CScanConverter::BeginFill(const FillStyle* left, const FillStyle* right, const Point& start,
+                               EdgeKind kind) {
+  ScanState& s = *state_;
+  SidedCurve sides;
+  s.chainActive = FillSides(left, right, kind, sides);
+  s.left = sides.left;
+  s.right = sides.right;
+  s.kind = sides.kind;
   s.strokeMethod = StrokeMethod::None;  // a fill's curves are flattened as fills
   MapPoint(s, start, s.current);
   return s.chainActive;

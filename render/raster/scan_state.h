@@ -8,6 +8,8 @@
 //   stroke_thin.cpp     lines 1 to 3 units wide
 //   stroke_wide.cpp     wider lines and round joins
 //   scan_stroke_many.cpp  many strokes of one line on several threads
+//   scan_fill_many.cpp  many closed shapes of one fill on several threads
+//   scan_workers.cpp    helper states for those threads, and their edges' append
 //   active_edge.cpp     stepping an edge from sample row to sample row
 //   scan_walk.cpp       the per-row walk and visibility
 //   rank_set.h          the set of records the walk is inside

@@ -114,8 +114,9 @@ void FillContext::Begin() {
 
 void FillContext::AddBandEdge(const Curve& c, const FillStyle* left, const FillStyle* right) {
   if (converter_) {
-    converter_->BeginFill(left, right, c.start, EdgeKind::TwoSided);
-    SendCurve(*converter_, c);
+    SidedCurve chain;
+    chain.curve = c;
+    if (converter_->FillSides(left, right, EdgeKind::TwoSided, chain)) sided_.push_back(chain);
     return;
   }
   if (!bands_) return;
@@ -147,7 +148,11 @@ void FillContext::DrawCollectedBands() {
 }
 
 void FillContext::End() {
-  if (converter_) converter_->EndClip();
+  if (converter_) {
+    converter_->FillSidedCurves(sided_);
+    sided_.clear();
+    converter_->EndClip();
+  }
   renderer_->RestoreState(saved_);
   if (!converter_) DrawCollectedBands();
 }

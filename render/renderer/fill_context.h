@@ -1,12 +1,13 @@
 // FillContext: one gradient's bands clipped to the region they fill.
 // Bands are made in the gradient's own space (the fill matrix places it)
 // as edges with a band fill on either side. With a scan converter the
-// region becomes the converter's clip region and the edges go straight
-// to it; without one they are collected in a temporary map that is cut
+// region becomes the converter's clip region and the edges go to it
+// together at End; without one they are collected in a temporary map that is cut
 // by the region and drawn as a shape.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/matrix.h"
@@ -15,6 +16,7 @@
 #include "model/planar/planar_map.h"
 #include "model/planar/styles.h"
 #include "render/renderer/renderer.h"
+#include "render/raster/scan_converter.h"
 
 namespace penmoor {
 
@@ -51,6 +53,9 @@ class FillContext {
   RenderState saved_;
   // The bands in drawing map units, without a scan converter.
   std::unique_ptr<PlanarMap> bands_;
+  // With one, the band edges until End, handed over together (the
+  // converter may build them on several threads).
+  std::vector<SidedCurve> sided_;
 };
 
 }  // namespace penmoor

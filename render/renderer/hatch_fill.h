@@ -10,6 +10,7 @@
 #include "model/geometry/path.h"
 #include "model/planar/planar_map.h"
 #include "model/planar/styles.h"
+#include "render/raster/shared_work.h"
 
 namespace penmoor {
 
@@ -31,10 +32,21 @@ LineStyle HatchLine(const FillStyle& fill);
 void KeepHatchStroke(const BandedEdgeIndex& index, const Curve& stroke, const FillStyle& fill,
                      SegmentStroker& stroker);
 
+// Runs of rows to lay out at once and the threads to take them: several
+// with a scan converter and many rows, else one.
+SharedPlan PlanRowRuns(const CScanConverter* converter, int32_t rows);
+// The first row of a run: runs share the rows about evenly.
+int32_t RunFirstRow(const SharedPlan& plan, int32_t rows, unsigned run);
+// lay(run, first, last) for the plan's runs of rows [first, last), which
+// together are [0, rows) in run order; with more than one run, on several
+// threads, so lay must touch nothing shared but what it reads and its
+// run's own.
+void LayOutRowRuns(const SharedPlan& plan, int32_t rows, const std::function<void(unsigned, int32_t, int32_t)>& lay);
 // row(k, part) for k in [0, rows), as one loop over them would add
-// their strokes to stroker; with a scan converter and many rows, runs of
-// rows go to several threads, each into a part of stroker. row must touch
-// nothing shared but what it reads.
+// their strokes to stroker, then ends its open stroke; with a scan
+// converter and many rows, runs of rows go to several threads, each into
+// a part of stroker, and are stroked there when they can be. row must
+// touch nothing shared but what it reads.
 void StrokeRows(const CScanConverter* converter, int32_t rows, SegmentStroker& stroker,
                 const std::function<void(int32_t, SegmentStroker&)>& row);
 void FillRaggedCrossHatch(CRenderer& renderer, const Path* path, Loop* loop, const FillStyle& fill);

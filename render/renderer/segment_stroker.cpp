@@ -67,6 +67,39 @@ void SegmentStroker::Adopt(SegmentStroker& part) {
   lastEnd_ = part.lastEnd_;
 }
 
+bool SegmentStroker::StrokeParts(const SharedPlan& plan, std::vector<std::unique_ptr<SegmentStroker>>& parts,
+                                 const std::function<void(unsigned, SegmentStroker&)>& layOut) {
+  // Each part's open stroke is closed for stroking where it lies, and
+  // reopened should the next part continue it after all.
+  std::vector<uint8_t> closed(parts.size(), 0);
+  auto layOutAndClose = [&](unsigned run) -> const StrokeBatch& {
+    SegmentStroker& part = *parts[run];
+    layOut(run, part);
+    if (part.open_) {
+      part.strokes_.ends.push_back(static_cast<uint32_t>(part.strokes_.curves.size()));
+      closed[run] = 1;
+    }
+    return part.strokes_;
+  };
+  auto standAlone = [&] {
+    const SegmentStroker* before = nullptr;
+    for (const std::unique_ptr<SegmentStroker>& part : parts) {
+      if (part->strokes_.curves.empty()) continue;
+      if (before && before->open_ && part->strokes_.curves.front().start == before->lastEnd_) return false;
+      before = part.get();
+    }
+    return true;
+  };
+  if (converter_->StrokeRuns(line_, plan, layOutAndClose, standAlone)) {
+    for (const std::unique_ptr<SegmentStroker>& part : parts) part->strokes_ = {};
+    return true;
+  }
+  for (size_t run = 0; run < parts.size(); ++run) {
+    if (closed[run]) parts[run]->strokes_.ends.pop_back();
+  }
+  return false;
+}
+
 void SegmentStroker::SetWidth(int16_t width) {
   Flush();
   line_.width = width;

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/path.h"
@@ -43,6 +46,16 @@ class SegmentStroker {
   // Takes a part's curves as if they had been added here, continuing the
   // open stroke where the part's first curve does.
   void Adopt(SegmentStroker& part);
+  // parts, each laid out by layOut(run, part) on the plan's threads and
+  // stroked there, drawing what adopting them all in turn and Finish
+  // would draw, edge for edge. Only for a stroker with nothing collected
+  // or open, and a scan converter. False, with the parts laid out and
+  // nothing drawn, when a part's first curve continues the stroke before
+  // it: the caller then adopts them.
+  bool StrokeParts(const SharedPlan& plan, std::vector<std::unique_ptr<SegmentStroker>>& parts,
+                   const std::function<void(unsigned, SegmentStroker&)>& layOut);
+  // Whether nothing is collected or open.
+  bool Empty() const { return !open_ && strokes_.curves.empty() && path_.count == 0; }
 
  private:
   // A path longer than this is drawn and restarted, so that a device's

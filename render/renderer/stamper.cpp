@@ -9,9 +9,7 @@ namespace penmoor {
 
 Stamper::Stamper(CRenderer& renderer, const FillStyle& fill)
     : renderer_(renderer), converter_(renderer.scanConverter), fill_(SolidFillLike(fill)) {
-  if (!converter_) return;
-  converter_->AdvancePass();
-  converter_->BeginFill(&fill_, nullptr, {0, 0}, EdgeKind::NonZero);
+  if (converter_) converter_->AdvancePass();
 }
 
 void Stamper::Stamp(const Path& shape, const Matrix& m) {
@@ -24,25 +22,42 @@ void Stamper::Stamp(const Path& shape, const Matrix& m) {
     renderer_.RestoreState(saved);
     return;
   }
+  PlaceCopy(shape, m, curves_);
+}
+
+void Stamper::StampPlaced(std::span<const Curve> curves) {
+  curves_.insert(curves_.end(), curves.begin(), curves.end());
+}
+
+void Stamper::StampRuns(const SharedPlan& plan,
+                        const std::function<const std::vector<Curve>&(unsigned)>& layOut) {
+  // Copies stamped before go first, as they would in one chain.
+  if (!curves_.empty()) converter_->FillMany(fill_, curves_);
+  curves_.clear();
+  converter_->FillRuns(fill_, plan, layOut);
+}
+
+void Stamper::PlaceCopy(const Path& shape, const Matrix& m, std::vector<Curve>& out) {
+  if (shape.count < 3) return;
   PathCurveIterator it;
   Path::BeginCurves(shape, it);
-  Point first;
-  Matrix::TransformPoint(m, it.current, first);
-  converter_->MoveTo(first);
+  Point from;  // each edge runs on from where the one before it ended
+  Matrix::TransformPoint(m, it.current, from);
   Curve c;
   while (PathCurveIterator::Next(it, c)) {
     Curve placed;
     Curve::Transform(c, m, placed);
-    if (placed.isLine) {
-      converter_->LineTo(placed.end);
-    } else {
-      converter_->CurveTo(placed.control, placed.end);
-    }
+    placed.start = from;
+    out.push_back(placed);
+    from = placed.end;
   }
 }
 
 void Stamper::End() {
-  if (converter_) converter_->AdvancePass();
+  if (!converter_) return;
+  converter_->FillMany(fill_, curves_);
+  curves_.clear();
+  converter_->AdvancePass();
 }
 
 }  // namespace penmoor
