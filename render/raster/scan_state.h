@@ -190,8 +190,9 @@ struct RankState {
 };
 
 // One walk over a band of rows: everything a thread changes while it
-// renders its rows.
-struct ScanWalk {
+// renders its rows. Walks lie side by side and run on different threads:
+// each starts a cache line of its own, so none writes into another's.
+struct alignas(64) ScanWalk {
   const ScanState* scan;
   const std::vector<uint32_t>* carried;  // the band's share of ScanState::carried
   DibTarget target;
