@@ -73,7 +73,7 @@ constexpr uint32_t kNotVisible = UINT32_MAX;
 constexpr uint32_t kReachesOn = 1u << 31;
 
 // Edges each thread bucketing them should have at least, to repay starting it.
-constexpr size_t kEdgesPerBucketingThread = 1 << 16;
+constexpr size_t kEdgesPerBucketingThread = 1 << 15;
 
 // The edges cut into chunks, bucketed on a few of the render's threads:
 // each chunk codes and counts its edges per row, then places them in the
