@@ -72,67 +72,110 @@ struct BandRows {
 constexpr uint32_t kNotVisible = UINT32_MAX;
 constexpr uint32_t kReachesOn = 1u << 31;
 
-// Edges each thread coding them should have at least, to repay starting it.
-constexpr size_t kEdgesPerCodingThread = 1 << 16;
+// Edges each thread bucketing them should have at least, to repay starting it.
+constexpr size_t kEdgesPerBucketingThread = 1 << 15;
 
-// The edges' codes, in chunks on some of the render's threads: reading
-// the edges once is most of bucketing's cost.
-void CodeEdges(ScanState& s, const BandRows& bands, unsigned threads) {
+// The edges cut into chunks, bucketed on a few of the render's threads:
+// each chunk codes and counts its edges per row, then places them in the
+// order after the earlier chunks' edges of the same row, so the order is
+// the one a single pass would give.
+struct EdgeChunks {
+  size_t count;
+  unsigned chunks;
+  size_t From(unsigned chunk) const { return count * chunk / chunks; }
+};
+
+// Each edge's code, and the chunk's count of them per row in its share of
+// s.chunkPlaces.
+void CodeEdges(ScanState& s, const BandRows& bands, const EdgeChunks& edges, unsigned chunk) {
   const int32_t first = bands.first, last = bands.first + bands.rows - 1;
-  const size_t count = s.edges.size();
-  const unsigned chunks = static_cast<unsigned>(std::clamp<size_t>(count / kEdgesPerCodingThread, 1, threads));
-  RunShared(chunks, chunks - 1, [&](unsigned chunk) {
-    const size_t from = count * chunk / chunks, to = count * (chunk + 1) / chunks;
-    for (size_t i = from; i < to; ++i) {
-      const ScanEdge& e = s.edges[i];
-      if (e.firstRow > last || e.endRow <= first) {
-        s.edgeCodes[i] = kNotVisible;
-        continue;
-      }
-      const uint32_t bucket = static_cast<uint32_t>(std::max(0, e.firstRow - first));
-      const uint32_t band = s.bandOfRow[bucket] + 1;
-      s.edgeCodes[i] = bucket | (band < bands.bands && s.bandFrom[band] < e.endRow ? kReachesOn : 0);
+  uint32_t* counts = &s.chunkPlaces[size_t{chunk} * static_cast<size_t>(bands.rows)];
+  std::fill(counts, counts + bands.rows, 0u);
+  for (size_t i = edges.From(chunk), to = edges.From(chunk + 1); i < to; ++i) {
+    const ScanEdge& e = s.edges[i];
+    if (e.firstRow > last || e.endRow <= first) {
+      s.edgeCodes[i] = kNotVisible;
+      continue;
     }
-  });
+    const uint32_t bucket = static_cast<uint32_t>(std::max(0, e.firstRow - first));
+    const uint32_t band = s.bandOfRow[bucket] + 1;
+    s.edgeCodes[i] = bucket | (band < bands.bands && s.bandFrom[band] < e.endRow ? kReachesOn : 0);
+    ++counts[bucket];
+  }
+}
+
+// The rows' first places in the order, and in s.chunkPlaces each chunk's
+// first place in each row.
+void NumberPlaces(ScanState& s, const BandRows& bands, unsigned chunks) {
+  const size_t rows = static_cast<size_t>(bands.rows);
+  uint32_t place = 0;
+  for (size_t row = 0; row < rows; ++row) {
+    s.starts[row] = place;
+    for (unsigned c = 0; c < chunks; ++c) {
+      uint32_t& counted = s.chunkPlaces[c * rows + row];
+      const uint32_t n = counted;
+      counted = place;
+      place += n;
+    }
+  }
+  s.starts[rows] = place;
+}
+
+// The chunk's edges put in their places; those reaching into later bands
+// are listed for them in the chunk's share of s.chunkCarried.
+void PlaceEdges(ScanState& s, const BandRows& bands, const EdgeChunks& edges, unsigned chunk) {
+  uint32_t* next = &s.chunkPlaces[size_t{chunk} * static_cast<size_t>(bands.rows)];
+  std::vector<uint32_t>* carried = &s.chunkCarried[size_t{chunk} * bands.bands];
+  for (size_t i = edges.From(chunk), to = edges.From(chunk + 1); i < to; ++i) {
+    const uint32_t code = s.edgeCodes[i];
+    if (code == kNotVisible) continue;
+    const uint32_t bucket = code & ~kReachesOn;
+    const uint32_t at = next[bucket]++;
+    s.order[at] = static_cast<uint32_t>(i);
+    if (!(code & kReachesOn)) continue;
+    const int32_t endRow = s.edges[i].endRow;
+    for (uint32_t b = s.bandOfRow[bucket] + 1; b < bands.bands && s.bandFrom[b] < endRow; ++b)
+      carried[b].push_back(at);
+  }
 }
 
 // The visible edges in order of their first row (a counting sort of
 // their indices); starts[k] is the first edge of row first + k. Edges
 // outside the rows are left out. Each edge reaching into later bands is
-// listed for them.
+// listed for them, by chunk; each band gathers its own (GatherCarried).
 bool BucketEdges(ScanState& s, const BandRows& bands, unsigned threads) {
-  const int32_t first = bands.first, last = bands.first + bands.rows - 1;
+  const size_t count = s.edges.size();
+  const EdgeChunks edges{count,
+                         static_cast<unsigned>(std::clamp<size_t>(count / kEdgesPerBucketingThread, 1, threads))};
   try {
-    s.starts.assign(static_cast<size_t>(last - first) + 2, 0);
-    s.order.resize(s.edges.size());
-    s.edgeCodes.resize(s.edges.size());
+    s.starts.resize(static_cast<size_t>(bands.rows) + 1);
+    s.order.resize(count);
+    s.edgeCodes.resize(count);
+    s.chunkPlaces.resize(size_t{edges.chunks} * static_cast<size_t>(bands.rows));
+    s.chunkCarried.resize(size_t{edges.chunks} * bands.bands);
     s.carried.resize(bands.bands);
   } catch (const std::bad_alloc&) {
     return false;  // nothing is painted
   }
-  for (std::vector<uint32_t>& c : s.carried) c.clear();
-  s.firstRow = first;
-  CodeEdges(s, bands, threads);
-  for (uint32_t code : s.edgeCodes)
-    if (code != kNotVisible) ++s.starts[(code & ~kReachesOn) + 1];
-  for (size_t i = 1; i < s.starts.size(); ++i) s.starts[i] += s.starts[i - 1];
-  // Placing advances each start to the next bucket's; they move back after.
-  for (size_t i = 0; i < s.edgeCodes.size(); ++i) {
-    const uint32_t code = s.edgeCodes[i];
-    if (code == kNotVisible) continue;
-    const uint32_t bucket = code & ~kReachesOn;
-    const uint32_t at = s.starts[bucket]++;
-    s.order[at] = static_cast<uint32_t>(i);
-    if (!(code & kReachesOn)) continue;
-    const int32_t endRow = s.edges[i].endRow;
-    for (uint32_t b = s.bandOfRow[bucket] + 1; b < bands.bands && s.bandFrom[b] < endRow; ++b)
-      s.carried[b].push_back(at);
-  }
-  for (size_t i = s.starts.size() - 1; i > 0; --i) s.starts[i] = s.starts[i - 1];
-  s.starts[0] = 0;
-  // In the order's sequence, as the walk would have met them.
-  for (std::vector<uint32_t>& c : s.carried) std::sort(c.begin(), c.end());
+  for (size_t k = 0; k < size_t{edges.chunks} * bands.bands; ++k) s.chunkCarried[k].clear();
+  s.firstRow = bands.first;
+  RunShared(edges.chunks, edges.chunks - 1, [&](unsigned chunk) { CodeEdges(s, bands, edges, chunk); });
+  NumberPlaces(s, bands, edges.chunks);
+  RunShared(edges.chunks, edges.chunks - 1, [&](unsigned chunk) { PlaceEdges(s, bands, edges, chunk); });
+  s.carriedChunks = edges.chunks;
   return true;
+}
+
+// The band's carried edges from every chunk, in the order's sequence, as
+// the walk would have met them.
+void GatherCarried(ScanState& s, unsigned band, unsigned bands) {
+  std::vector<uint32_t>& carried = s.carried[band];
+  carried.clear();
+  for (unsigned c = 0; c < s.carriedChunks; ++c) {
+    const std::vector<uint32_t>& part = s.chunkCarried[size_t{c} * bands + band];
+    carried.insert(carried.end(), part.begin(), part.end());
+  }
+  std::sort(carried.begin(), carried.end());
 }
 
 // Threads for the render, and the bands they share: as many bands as
@@ -156,7 +199,9 @@ RenderSplit SplitRender(const ScanState& s, int32_t rows, bool images) {
   return {threads, threads == 1 ? 1 : std::min(threads * kBandsPerThread, most)};
 }
 
-void WalkBand(ScanState& s, unsigned band, int32_t from, int32_t to) {
+void WalkBand(ScanState& s, unsigned band, unsigned bands) {
+  GatherCarried(s, band, bands);
+  const int32_t from = s.bandFrom[band], to = s.bandFrom[band + 1] - 1;
   ScanWalk& w = s.walks[band];
   w.scan = &s;
   w.carried = &s.carried[band];
@@ -181,7 +226,7 @@ void RenderEdges(ScanState& s) {
   for (ColorRecord* r : s.byRank) PrepareRecordForDib(s, *r);
 
   if (s.walks.size() < bands.bands) s.walks.resize(bands.bands);
-  RunShared(bands.bands, split.threads - 1, [&s](unsigned b) { WalkBand(s, b, s.bandFrom[b], s.bandFrom[b + 1] - 1); });
+  RunShared(bands.bands, split.threads - 1, [&s, &bands](unsigned b) { WalkBand(s, b, bands.bands); });
   for (unsigned b = 0; b < bands.bands; ++b) s.owner->pixelWrites += s.walks[b].pixelWrites;
 }
 

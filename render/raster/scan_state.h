@@ -192,8 +192,9 @@ struct RankState {
 };
 
 // One walk over a band of rows: everything a thread changes while it
-// renders its rows.
-struct ScanWalk {
+// renders its rows. Walks lie side by side and run on different threads:
+// each starts a cache line of its own, so none writes into another's.
+struct alignas(64) ScanWalk {
   const ScanState* scan;
   const std::vector<uint32_t>* carried;  // the band's share of ScanState::carried
   DibTarget target;
@@ -287,6 +288,11 @@ struct ScanState {
   // above it and reach into its first row: found while bucketing, so no
   // band searches the edges above it.
   std::vector<std::vector<uint32_t>> carried;
+  // Bucketing's chunks of edges: each chunk's next place per row, and the
+  // places it found carried into each band (chunk * bands + band).
+  std::vector<uint32_t> chunkPlaces;
+  std::vector<std::vector<uint32_t>> chunkCarried;
+  unsigned carriedChunks;
   std::vector<int32_t> bandFrom;    // first row of each band, then past the last
   std::vector<uint32_t> bandOfRow;  // from the first row on
   std::vector<uint32_t> starts;

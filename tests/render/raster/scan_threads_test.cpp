@@ -1,7 +1,7 @@
 // Rendering in bands on several threads gives the picture of one walk
 // over every row, byte for byte: crossing, overlapping, clipped and
 // stroked shapes, with and without anti-aliasing, over white and over an
-// earlier picture.
+// earlier picture, and with edges enough to bucket on several threads.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -80,6 +80,47 @@ TEST(ScanThreads, BandsOnSeveralThreadsPaintWhatOneWalkPaints) {
         EXPECT_EQ(many.writes, one.writes);
       }
     }
+}
+
+// Enough edges that bucketing splits them between threads too: many small
+// pentagons, some tall enough to reach across several bands.
+void DrawManyEdges(CScanConverter& sc, int32_t unit) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int32_t> x(0, kW * unit), y(0, kH * unit), size(1, 6 * unit);
+  std::uniform_int_distribution<uint32_t> channel(0, 255);
+  std::vector<FillStyle> fills;
+  for (int i = 0; i < 40; ++i) fills.push_back(SolidFill(Colour(channel(random), channel(random), channel(random))));
+  for (int i = 0; i < 60'000; ++i) {
+    const Point c{x(random), y(random)};
+    const int32_t r = size(random), tall = i % 50 ? r : r * 10;
+    const Point corners[] = {{c.x, c.y - tall}, {c.x + r, c.y}, {c.x + r / 2, c.y + tall}, {c.x - r / 2, c.y + r},
+                             {c.x - r, c.y}};
+    sc.AdvancePass();
+    if (!sc.BeginFill(&fills[i % fills.size()], nullptr, corners[0], EdgeKind::NonZero)) continue;
+    sc.MoveTo(corners[0]);
+    for (const Point& p : corners) sc.LineTo(p);
+    sc.LineTo(corners[0]);
+  }
+}
+
+TEST(ScanThreads, EdgesBucketedOnSeveralThreadsPaintWhatOneThreadPaints) {
+  for (bool antiAlias : {false, true}) {
+    std::vector<uint32_t> one;
+    for (int threads : {1, 2, 3, 7}) {
+      Target32 target{kW, kH};
+      CScanConverter sc(BoxOf(kW, kH), antiAlias, &target.dib);
+      if (antiAlias) sc.SetMatrix(QuarterScale(), nullptr);
+      sc.renderThreads = threads;
+      DrawManyEdges(sc, antiAlias ? 4 : 1);
+      sc.Render();
+      if (threads == 1) {
+        one = target.pixels;
+        ASSERT_GT(kW * kH - target.Count(kWhitePixel), kW * kH / 2) << "the scene paints";
+      } else {
+        EXPECT_EQ(target.pixels, one) << (antiAlias ? "anti-aliased, " : "aliased, ") << threads << " threads";
+      }
+    }
+  }
 }
 
 }  // namespace
