@@ -190,7 +190,7 @@ bool ConeAt(const Curve& c, bool atEnd, EndCone& cone) {
 // control's offset from the chord quarters with each.
 int FlatDepth(const Curve& c) {
   int depth = 0;
-  for (double f = Curve::Flatness(c); f > kChordFlatness / 2 && depth < 16; f /= 4) ++depth;
+  for (double f = Curve::Flatness(c); f > kChordFlatness && depth < 16; f /= 4) ++depth;
   return depth;
 }
 
@@ -216,9 +216,9 @@ bool MeetOnlyAtSharedEnd(const Curve& c1, const Curve& c2, int32_t tol, CurveHit
   const double gap = std::abs(std::remainder(cone1.axis - cone2.axis, 2 * M_PI)) - cone1.half - cone2.half;
   if (gap < kMinConeGap) return false;
   const double apart = std::sin(std::min(gap, M_PI / 2));
-  const double endPieceWidth = std::ldexp(1.0, -(std::max(FlatDepth(c1), FlatDepth(c2)) + 2));
+  const double endPieceWidth = std::ldexp(1.0, -(std::max(FlatDepth(c1), FlatDepth(c2)) + 1));
   const double side1 = HullSide(c1), side2 = HullSide(c2);
-  const double needed = 2 * (tol + kChordSlack) / apart;
+  const double needed = 1.5 * (tol + kChordSlack) / apart;
   if (endPieceWidth * std::min(side2 / side1, 1.0) * cone1.reach < needed ||
       endPieceWidth * std::min(side1 / side2, 1.0) * cone2.reach < needed) {
     return false;
