@@ -4,11 +4,11 @@
 // only touch at a shared end, the commonest pair in a map merge, are told
 // apart before any subdivision.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/curve_piece.h"
+#include "model/geometry/curve_shared_end.h"
 #include "model/geometry/point.h"
 #include "model/geometry/units.h"
 
@@ -146,87 +146,6 @@ void SearchPieces(IntersectionSearch& s, const CurvePiece& p1, const CurvePiece&
                [&s](const CurvePiece& a, const CurvePiece& b) { SearchPieces(s, a, b); });
 }
 
-
-// How a curve leaves one of its ends: the cone of directions its hull
-// spans from there (axis and half-angle, radians), and reach: every point
-// at parameter distance d from that end lies at least d * reach from it.
-struct EndCone {
-  double axis;
-  double half;
-  double reach;
-  double longestArm;
-};
-
-// Cones wider than this give too weak a reach to be worth the test.
-constexpr double kMaxConeHalf = 1.2;
-// The cones of two pieces touching at an end must stand this far apart.
-constexpr double kMinConeGap = 0.3;
-// Chords stray up to 2 units from their pieces, and subdivision rounds.
-constexpr double kChordSlack = 8;
-// The searches' parameters may miss an end by a few steps of 1/65536; a
-// hit snaps onto the end only while such a miss stays within the
-// tolerance, so curves whose arms are longer than this many tolerances
-// are left to the search.
-constexpr double kMaxArmTolerances = 1024;
-
-bool ConeAt(const Curve& c, bool atEnd, EndCone& cone) {
-  const Point& s = atEnd ? c.end : c.start;
-  const Point& far = atEnd ? c.start : c.end;
-  const double fx = double(far.x) - s.x, fy = double(far.y) - s.y;
-  const double cx = double(c.control.x) - s.x, cy = double(c.control.y) - s.y;
-  const double farLength = std::hypot(fx, fy), controlLength = std::hypot(cx, cy);
-  if (farLength == 0 || controlLength == 0) return false;
-  const double otherArm = std::hypot(double(far.x) - c.control.x, double(far.y) - c.control.y);
-  cone.longestArm = std::max(controlLength, otherArm);
-  const double farAngle = std::atan2(fy, fx);
-  const double turn = std::remainder(std::atan2(cy, cx) - farAngle, 2 * M_PI);
-  cone.axis = farAngle + turn / 2;
-  cone.half = std::abs(turn) / 2;
-  cone.reach = std::min(farLength, controlLength) * std::cos(cone.half);
-  return cone.half <= kMaxConeHalf;
-}
-
-// Halvings before the subdivision takes the piece for its chord: the
-// control's offset from the chord quarters with each.
-int FlatDepth(const Curve& c) {
-  int depth = 0;
-  for (double f = Curve::Flatness(c); f > kChordFlatness && depth < 16; f /= 4) ++depth;
-  return depth;
-}
-
-double HullSide(const Curve& c) {
-  Rect hull;
-  Curve::HullBounds(c, hull);
-  return std::max({double(hull.xmax) - hull.xmin, double(hull.ymax) - hull.ymin, 1.0});
-}
-
-// When c1 and c2 share exactly one end and leave it in directions far
-// apart, the search can only ever find that end: every piece pair that
-// meets at all holds it, and every hit there snaps onto it. The proof
-// needs the end pieces the search stops at to reach beyond the tolerance,
-// which the flatness of both curves bounds. Writes the hit and returns
-// true when that holds.
-bool MeetOnlyAtSharedEnd(const Curve& c1, const Curve& c2, int32_t tol, CurveHit& hit) {
-  const bool end1 = c1.end == c2.start || c1.end == c2.end;
-  const bool end2 = c2.end == c1.start || c2.end == c1.end;
-  if (end1 == (c1.start == c2.start || c1.start == c2.end)) return false;  // none or both
-  EndCone cone1, cone2;
-  if (!ConeAt(c1, end1, cone1) || !ConeAt(c2, end2, cone2)) return false;
-  if (std::max(cone1.longestArm, cone2.longestArm) > kMaxArmTolerances * tol) return false;
-  const double gap = std::abs(std::remainder(cone1.axis - cone2.axis, 2 * M_PI)) - cone1.half - cone2.half;
-  if (gap < kMinConeGap) return false;
-  const double apart = std::sin(std::min(gap, M_PI / 2));
-  const double endPieceWidth = std::ldexp(1.0, -(std::max(FlatDepth(c1), FlatDepth(c2)) + 1));
-  const double side1 = HullSide(c1), side2 = HullSide(c2);
-  const double needed = 1.5 * (tol + kChordSlack) / apart;
-  if (endPieceWidth * std::min(side2 / side1, 1.0) * cone1.reach < needed ||
-      endPieceWidth * std::min(side1 / side2, 1.0) * cone2.reach < needed) {
-    return false;
-  }
-  const Point& s = end1 ? c1.end : c1.start;
-  hit = {0, end1 ? kFixedOne : 0, end2 ? kFixedOne : 0, s, s};
-  return true;
-}
 
 }  // namespace
 

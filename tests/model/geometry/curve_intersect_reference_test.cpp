@@ -14,6 +14,7 @@
 
 #include "model/geometry/curve.h"
 #include "model/geometry/curve_piece.h"
+#include "model/geometry/curve_shared_end.h"
 #include "model/geometry/curve_wide.h"
 #include "model/geometry/point.h"
 #include "model/geometry/units.h"
@@ -269,6 +270,7 @@ Curve SharedEndPartner(Rng& rng, const Curve& c1, int32_t scale) {
 
 TEST(CurveIntersectReference, PairsSharingAnEnd) {
   Rng rng(20);
+  int toldApart = 0;
   for (int i = 0; i < 40000; ++i) {
     const int32_t scale = kScales[i % 3];
     const Point a = RandomPoint(rng, -2000 * scale, 2000 * scale);
@@ -276,7 +278,44 @@ TEST(CurveIntersectReference, PairsSharingAnEnd) {
     const Point control = Jittered(rng, Midpoint(a, b), Uniform(rng, 0, 2000) * scale);
     const Curve c1 = MakeCurve(a, control, b, i % 5 == 0);
     const Curve c2 = SharedEndPartner(rng, c1, scale);
-    ASSERT_TRUE(SameAsReference(c1, c2, kTolerances[(i / 3) % 3])) << "pair " << i;
+    const int32_t tol = kTolerances[(i / 3) % 3];
+    ASSERT_TRUE(SameAsReference(c1, c2, tol)) << "pair " << i;
+    CurveHit hit;
+    toldApart += MeetOnlyAtSharedEnd(c1, c2, std::max(tol, 8), hit);
+  }
+  // Enough of the pairs take the cheap test for the comparison to show it.
+  EXPECT_GT(toldApart, 2000);
+}
+
+// Pieces leaving a vertex of a grid at a clear angle to its edges are
+// told apart without a search; tangent ones, ones turning back and ones
+// sharing both ends are left to it.
+TEST(CurveIntersectReference, SharedEndTestOnVertexPairs) {
+  const Point v{256000, 256000};
+  const auto line = [](Point a, Point b) { return MakeCurve(a, a, b, true); };
+  const Curve up = line(v, {v.x, v.y + 11500});
+  const Curve right = line(v, {v.x + 11500, v.y});
+  const Curve piece = MakeCurve(v, {v.x + 3000, v.y + 2500}, {v.x + 6000, v.y + 6500}, false);
+  const Curve alongRight = MakeCurve(v, {v.x + 3000, v.y + 40}, {v.x + 6000, v.y + 200}, false);
+  Curve backAlongUp;
+  Curve::SetLine({v.x, v.y + 5000}, v, backAlongUp);
+  const Curve closing = line(up.end, v);
+  const struct {
+    const Curve& c1;
+    const Curve& c2;
+    bool apart;
+  } cases[] = {
+      {piece, up, true},       {up, piece, true},          {piece, right, true},
+      {alongRight, up, true},  {alongRight, right, false}, {backAlongUp, up, false},
+      {closing, up, false},
+  };
+  for (const auto& c : cases) {
+    CurveHit hit{};
+    EXPECT_EQ(MeetOnlyAtSharedEnd(c.c1, c.c2, 32, hit), c.apart) << Describe(c.c1) << " x " << Describe(c.c2);
+    EXPECT_TRUE(SameAsReference(c.c1, c.c2, 32));
+    if (c.apart) {
+      EXPECT_EQ(hit.point1, v);
+    }
   }
 }
 
