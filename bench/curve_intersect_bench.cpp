@@ -21,10 +21,13 @@ Curve CurveAt(Point start, Point control, Point end, int64_t unit) {
   return c;
 }
 
-void RunIntersect(benchmark::State& state, const Curve& c1, const Curve& c2) {
+// The tolerance a map merge intersects its edges with.
+constexpr int32_t kMergeTolerance = 32;
+
+void RunIntersect(benchmark::State& state, const Curve& c1, const Curve& c2, int32_t tol = 0) {
   CurveIntersections found;
   for (auto _ : state) {
-    Curve::Intersect(c1, c2, found, 0);
+    Curve::Intersect(c1, c2, found, tol);
     benchmark::DoNotOptimize(found);
   }
   state.counters["hits"] = found.count;
@@ -74,24 +77,24 @@ void BM_IntersectCrossingPair(benchmark::State& state) {
 }
 BENCHMARK(BM_IntersectCrossingPair)->Arg(1)->Arg(256);
 
-// A stroke piece leaving a vertex, against a straight edge and a curved
-// edge that leave the same vertex elsewhere.
+// A stroke piece leaving a vertex of a map, against a straight edge and a
+// curved edge that leave the same vertex elsewhere.
 void BM_IntersectSharedEndLine(benchmark::State& state) {
   const int64_t unit = state.range(0);
   const Curve piece = CurveAt({1000, 1000}, {1100, 1020}, {1180, 1090}, unit);
   Curve edge;
   Curve::SetLine(Scaled({1000, 1000}, unit), Scaled({1000, 1180}, unit), edge);
-  RunIntersect(state, piece, edge);
+  RunIntersect(state, piece, edge, kMergeTolerance);
 }
-BENCHMARK(BM_IntersectSharedEndLine)->Arg(1)->Arg(256);
+BENCHMARK(BM_IntersectSharedEndLine)->Arg(256);
 
 void BM_IntersectSharedEndCurve(benchmark::State& state) {
   const int64_t unit = state.range(0);
   const Curve piece = CurveAt({1000, 1000}, {1100, 1020}, {1180, 1090}, unit);
   const Curve edge = CurveAt({1180, 1090}, {1150, 1200}, {1190, 1300}, unit);
-  RunIntersect(state, piece, edge);
+  RunIntersect(state, piece, edge, kMergeTolerance);
 }
-BENCHMARK(BM_IntersectSharedEndCurve)->Arg(1)->Arg(256);
+BENCHMARK(BM_IntersectSharedEndCurve)->Arg(256);
 
 void BM_IntersectHullsApart(benchmark::State& state) {
   const int64_t unit = state.range(0);
