@@ -53,7 +53,10 @@ bool ConeAt(const Curve& c, bool atEnd, EndCone& cone) {
   const Point& far = atEnd ? c.start : c.end;
   const double fx = double(far.x) - s.x, fy = double(far.y) - s.y;
   const double cx = double(c.control.x) - s.x, cy = double(c.control.y) - s.y;
-  const double farLength = std::hypot(fx, fy), controlLength = std::hypot(cx, cy);
+  // Coordinates below 2^31 square exactly enough in doubles; hypot's
+  // guard against overflow costs more than the rest of the test.
+  const double farLength = std::sqrt(fx * fx + fy * fy);
+  const double controlLength = std::sqrt(cx * cx + cy * cy);
   if (farLength == 0 || controlLength == 0) return false;
   const double ux = fx / farLength, uy = fy / farLength;
   const double vx = cx / controlLength, vy = cy / controlLength;
