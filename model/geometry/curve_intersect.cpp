@@ -146,7 +146,6 @@ void SearchPieces(IntersectionSearch& s, const CurvePiece& p1, const CurvePiece&
                [&s](const CurvePiece& a, const CurvePiece& b) { SearchPieces(s, a, b); });
 }
 
-
 }  // namespace
 
 void Curve::Intersect(const Curve& c1, const Curve& c2, CurveIntersections& out, int32_t tol) {
