@@ -1,6 +1,8 @@
 // Curve::Intersect on near-coincident curves, the costly case of a
 // planar-map merge: a stroke retraced a few units off, and long pieces
-// that share part of their length. An ordinary crossing pair for scale.
+// that share part of their length. An ordinary crossing pair for scale,
+// and the commonest pairs of a merge: a new piece against the edges it
+// meets at a vertex, and edges whose hulls miss.
 // The argument is the unit: 1 for twips, 256 for map units.
 #include <benchmark/benchmark.h>
 
@@ -19,10 +21,13 @@ Curve CurveAt(Point start, Point control, Point end, int64_t unit) {
   return c;
 }
 
-void RunIntersect(benchmark::State& state, const Curve& c1, const Curve& c2) {
+// The tolerance a map merge intersects its edges with.
+constexpr int32_t kMergeTolerance = 32;
+
+void RunIntersect(benchmark::State& state, const Curve& c1, const Curve& c2, int32_t tol = 0) {
   CurveIntersections found;
   for (auto _ : state) {
-    Curve::Intersect(c1, c2, found, 0);
+    Curve::Intersect(c1, c2, found, tol);
     benchmark::DoNotOptimize(found);
   }
   state.counters["hits"] = found.count;
@@ -71,6 +76,34 @@ void BM_IntersectCrossingPair(benchmark::State& state) {
   RunIntersect(state, a, b);
 }
 BENCHMARK(BM_IntersectCrossingPair)->Arg(1)->Arg(256);
+
+// A stroke piece leaving a vertex of a map, against a straight edge and a
+// curved edge that leave the same vertex elsewhere.
+void BM_IntersectSharedEndLine(benchmark::State& state) {
+  const int64_t unit = state.range(0);
+  const Curve piece = CurveAt({1000, 1000}, {1100, 1020}, {1180, 1090}, unit);
+  Curve edge;
+  Curve::SetLine(Scaled({1000, 1000}, unit), Scaled({1000, 1180}, unit), edge);
+  RunIntersect(state, piece, edge, kMergeTolerance);
+}
+BENCHMARK(BM_IntersectSharedEndLine)->Arg(256);
+
+void BM_IntersectSharedEndCurve(benchmark::State& state) {
+  const int64_t unit = state.range(0);
+  const Curve piece = CurveAt({1000, 1000}, {1100, 1020}, {1180, 1090}, unit);
+  const Curve edge = CurveAt({1180, 1090}, {1150, 1200}, {1190, 1300}, unit);
+  RunIntersect(state, piece, edge, kMergeTolerance);
+}
+BENCHMARK(BM_IntersectSharedEndCurve)->Arg(256);
+
+void BM_IntersectHullsApart(benchmark::State& state) {
+  const int64_t unit = state.range(0);
+  Curve a, b;
+  Curve::SetLine(Scaled({1000, 1000}, unit), Scaled({1000, 1180}, unit), a);
+  Curve::SetLine(Scaled({1045, 1000}, unit), Scaled({1045, 1180}, unit), b);
+  RunIntersect(state, a, b);
+}
+BENCHMARK(BM_IntersectHullsApart)->Arg(1)->Arg(256);
 
 }  // namespace
 }  // namespace penmoor

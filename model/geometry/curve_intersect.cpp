@@ -1,11 +1,14 @@
 // Intersections of two curves: recursive subdivision down to chords, with
 // a test of the curve ends that recognises stretches where the curves
-// coincide (a stroke retraced, or two edges sharing a piece).
+// coincide (a stroke retraced, or two edges sharing a piece). Pieces that
+// only touch at a shared end, the commonest pair in a map merge, are told
+// apart before any subdivision.
 #include <algorithm>
 #include <cstdlib>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/curve_piece.h"
+#include "model/geometry/curve_shared_end.h"
 #include "model/geometry/point.h"
 #include "model/geometry/units.h"
 
@@ -146,7 +149,15 @@ void SearchPieces(IntersectionSearch& s, const CurvePiece& p1, const CurvePiece&
 }  // namespace
 
 void Curve::Intersect(const Curve& c1, const Curve& c2, CurveIntersections& out, int32_t tol) {
-  IntersectionSearch s{c1, c2, std::max(tol, kMinTolerance), SearchMode::kNormal, {}};
+  out = {};
+  const int32_t searchTol = std::max(tol, kMinTolerance);
+  // Every hit lies within the tolerance of both curves' hulls.
+  if (!HullsOverlap(c1, c2, searchTol, searchTol, nullptr, nullptr)) return;
+  if (MeetOnlyAtSharedEnd(c1, c2, searchTol, out.hits[0])) {
+    out.count = 1;
+    return;
+  }
+  IntersectionSearch s{c1, c2, searchTol, SearchMode::kNormal, {}};
   if (c1.isLine && c2.isLine) {
     RunEndTest(s);
     int32_t u1, u2;
