@@ -25,6 +25,23 @@ std::vector<COffscreenView*>& LiveViews() {
   return views;
 }
 
+// Redrawing the parts of the dirty region one by one pays a pass over the
+// drawing for each; it is worth that only for a few parts that leave out
+// much of their bounding box.
+constexpr int kMaxRedrawnParts = 48;
+constexpr int64_t kPartsShareOfBoxPercent = 75;
+
+int64_t PixelCount(const QRect& r) { return int64_t{r.width()} * r.height(); }
+
+std::vector<QRect> RedrawnParts(const QRegion& dirty) {
+  const QRect box = dirty.boundingRect();
+  if (dirty.rectCount() > kMaxRedrawnParts) return {box};
+  int64_t parts = 0;
+  for (const QRect& part : dirty) parts += PixelCount(part);
+  if (parts * 100 > PixelCount(box) * kPartsShareOfBoxPercent) return {box};
+  return {dirty.begin(), dirty.end()};
+}
+
 // Depth assumed when the view is not on a screen yet.
 constexpr int32_t kTrueColorScreenBits = 32;
 constexpr int32_t kPaletteScreenBits = 8;
@@ -84,16 +101,15 @@ bool COffscreenView::CreateImage() {
 }
 
 void COffscreenView::RedrawDirtyBox() {
-  if (dirtyRegion_.isEmpty()) return;
-  // The bounding box is drawn whole: one pass over the drawing costs
-  // less than one per rectangle of the region.
-  const QRect box = dirtyRegion_.boundingRect() & buffer_.Image().rect();
+  const QRegion dirty = dirtyRegion_ & buffer_.Image().rect();
   dirtyRegion_ = QRegion();
-  if (box.isEmpty()) return;
-  PainterDeviceContext dc(buffer_.Image(), &buffer_.Section());
-  dc.IntersectClipRect(ToDeviceRect(box));
-  OnPrepareDC(dc);
-  OnDraw(dc);
+  if (dirty.isEmpty()) return;
+  for (const QRect& part : RedrawnParts(dirty)) {
+    PainterDeviceContext dc(buffer_.Image(), &buffer_.Section());
+    dc.IntersectClipRect(ToDeviceRect(part));
+    OnPrepareDC(dc);
+    OnDraw(dc);
+  }
 }
 
 void COffscreenView::OnPaint(PainterDeviceContext& dc) {
