@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editing/view/redraw_parts.h"
 #include "platform/gdi/painter_device_context.h"
 #include "render/raster/app_palette.h"
 
@@ -23,23 +24,6 @@ bool SixteenBitOffscreenOn() {
 std::vector<COffscreenView*>& LiveViews() {
   static std::vector<COffscreenView*> views;
   return views;
-}
-
-// Redrawing the parts of the dirty region one by one pays a pass over the
-// drawing for each; it is worth that only for a few parts that leave out
-// much of their bounding box.
-constexpr int kMaxRedrawnParts = 48;
-constexpr int64_t kPartsShareOfBoxPercent = 75;
-
-int64_t PixelCount(const QRect& r) { return int64_t{r.width()} * r.height(); }
-
-std::vector<QRect> RedrawnParts(const QRegion& dirty) {
-  const QRect box = dirty.boundingRect();
-  if (dirty.rectCount() > kMaxRedrawnParts) return {box};
-  int64_t parts = 0;
-  for (const QRect& part : dirty) parts += PixelCount(part);
-  if (parts * 100 > PixelCount(box) * kPartsShareOfBoxPercent) return {box};
-  return {dirty.begin(), dirty.end()};
 }
 
 // Depth assumed when the view is not on a screen yet.
