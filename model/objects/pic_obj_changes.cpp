@@ -59,7 +59,7 @@ void CPicObj::MarkChanged(MarkKind kind) {
 
 void CPicObj::CommitChanges(ChangedAreas* out) {
   ChangedAreas areas = ChangedAreas::Empty();
-  areas.AddOld(oldArea);
+  const Rect ownOldArea = oldArea;
   Rect::SetEmpty(oldArea);
   if ((flags & kObjDescendantChanged) != 0) {
     for (CPicObj* child = backmost; child != nullptr; child = child->front) {
@@ -74,6 +74,7 @@ void CPicObj::CommitChanges(ChangedAreas* out) {
     areas.AddNew(bounds);
     flags &= ~kObjBoundsChanged;
   }
+  areas.AddOld(ownOldArea);
   FinishChange(areas);
   for (ViewLink* link = firstLink; link != nullptr; link = link->next) {
     if (!link->invalidate) continue;
