@@ -3,12 +3,14 @@
 // 1280 x 800 view. Timed: the change that puts the stroke into the
 // drawing (fitting or recognition, snapping, the merge that splits the
 // crossed edges) and the repaint of the off-screen image where the change
-// and the ink were; the counters split the two. The label fingerprints
+// and the ink were; the counters split the two, and repaint_px counts the
+// pixels of the dirty region (its box is redrawn when its parts are many). The label fingerprints
 // the drawing and the image after the first release, so a faster build
 // can be shown to give the same result.
 #include <benchmark/benchmark.h>
 
 #include <QRect>
+#include <QRegion>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -111,13 +113,14 @@ void BM_PencilRelease(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     pencil.AddStrokes(grid.view, stroke);
     const Clock::time_point changed = Clock::now();
-    const QRect dirty = grid.view.DirtyRegion().boundingRect();
+    const QRegion dirty = grid.view.DirtyRegion();
     benchmark::DoNotOptimize(grid.view.PaintOffscreen());
     repaintMs += Milliseconds(Clock::now() - changed);
     changeMs += Milliseconds(changed - start);
     state.PauseTiming();
     added = grid.view.EditedShape()->map.edgeCount - edges;
-    repainted = int64_t{dirty.width()} * dirty.height();
+    repainted = 0;
+    for (const QRect& part : dirty) repainted += int64_t{part.width()} * part.height();
     if (fingerprint.empty()) fingerprint = Fingerprint(grid.view);
     page.Undo();
     grid.view.PaintOffscreen();

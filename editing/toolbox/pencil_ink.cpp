@@ -118,13 +118,24 @@ void StrokeInk::DrawFeedbackFrame() {
   view_.EndFeedbackFrame();
 }
 
+// A stroke's ink is erased in a few runs of its points, each run sharing
+// its ends with its neighbours, so a stroke around a loop repaints a band
+// along itself rather than all it encloses.
+constexpr int32_t kInkRunsPerStroke = 12;
+
 void EraseStrokeInk(CTabloView& view, const StrokeList& strokes, int32_t lineWidth) {
   for (const PointBuffer& stroke : strokes.All()) {
     if (stroke.count == 0) continue;
-    Rect bounds;
-    PointBuffer::GetBounds(stroke, bounds);
-    Rect::Inset(-lineWidth, bounds);
-    view.InvalidateDocRect(bounds);
+    const int32_t step = std::max<int32_t>(1, (stroke.count + kInkRunsPerStroke - 1) / kInkRunsPerStroke);
+    for (int32_t first = 0; first < stroke.count; first += step) {
+      const int32_t last = std::min(first + step, stroke.count - 1);
+      Rect bounds;
+      Rect::FromPoint(stroke.points[first], bounds);
+      for (int32_t i = first + 1; i <= last; ++i) Rect::IncludePoint(stroke.points[i], bounds);
+      Rect::Inset(-lineWidth, bounds);
+      view.InvalidateDocRect(bounds);
+      if (last == stroke.count - 1) break;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editing/view/redraw_parts.h"
 #include "platform/gdi/painter_device_context.h"
 #include "render/raster/app_palette.h"
 
@@ -84,16 +85,15 @@ bool COffscreenView::CreateImage() {
 }
 
 void COffscreenView::RedrawDirtyBox() {
-  if (dirtyRegion_.isEmpty()) return;
-  // The bounding box is drawn whole: one pass over the drawing costs
-  // less than one per rectangle of the region.
-  const QRect box = dirtyRegion_.boundingRect() & buffer_.Image().rect();
+  const QRegion dirty = dirtyRegion_ & buffer_.Image().rect();
   dirtyRegion_ = QRegion();
-  if (box.isEmpty()) return;
-  PainterDeviceContext dc(buffer_.Image(), &buffer_.Section());
-  dc.IntersectClipRect(ToDeviceRect(box));
-  OnPrepareDC(dc);
-  OnDraw(dc);
+  if (dirty.isEmpty()) return;
+  for (const QRect& part : RedrawnParts(dirty)) {
+    PainterDeviceContext dc(buffer_.Image(), &buffer_.Section());
+    dc.IntersectClipRect(ToDeviceRect(part));
+    OnPrepareDC(dc);
+    OnDraw(dc);
+  }
 }
 
 void COffscreenView::OnPaint(PainterDeviceContext& dc) {

@@ -19,6 +19,16 @@ ChangedAreas ChangedAreas::Empty() {
   return areas;
 }
 
+void ChangedAreas::AddNew(const Rect& area) {
+  Rect::Union(newArea, area, newArea);
+  repaint.Add(area);
+}
+
+void ChangedAreas::AddOld(const Rect& area) {
+  Rect::Union(oldArea, area, oldArea);
+  repaint.Add(area);
+}
+
 CPicObj::CPicObj() {
   Rect::SetEmpty(oldArea);
   RecordUndo(UndoMode::kCreated);

@@ -17,6 +17,7 @@
 #include "model/geometry/rect.h"
 #include "model/objects/object_hit_query.h"
 #include "model/objects/object_undo_recorder.h"
+#include "model/planar/rect_pieces.h"
 #include "platform/framework/persistent_object.h"
 
 namespace penmoor {
@@ -52,12 +53,18 @@ enum class InsertWhere {
 };
 
 // What a commit reports: the area the changed objects cover now and the
-// area they covered before. Either may be empty.
+// area they covered before. Either may be empty. The views repaint the
+// pieces, which cover both areas, more closely where a drawing's edit
+// knew where its edges went.
 struct ChangedAreas {
   Rect newArea;
   Rect oldArea;
+  RectPieces repaint;
 
   static ChangedAreas Empty();
+  // Grows the area and repaints it whole.
+  void AddNew(const Rect& area);
+  void AddOld(const Rect& area);
 };
 
 // A child's record is read inside its parent's, so every level of a file

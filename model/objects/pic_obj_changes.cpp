@@ -59,7 +59,7 @@ void CPicObj::MarkChanged(MarkKind kind) {
 
 void CPicObj::CommitChanges(ChangedAreas* out) {
   ChangedAreas areas = ChangedAreas::Empty();
-  areas.oldArea = oldArea;
+  const Rect ownOldArea = oldArea;
   Rect::SetEmpty(oldArea);
   if ((flags & kObjDescendantChanged) != 0) {
     for (CPicObj* child = backmost; child != nullptr; child = child->front) {
@@ -68,19 +68,22 @@ void CPicObj::CommitChanges(ChangedAreas* out) {
     flags &= ~kObjDescendantChanged;
   }
   if ((flags & kObjBoundsChanged) != 0) {
-    GetBounds(areas.newArea, false);
+    Rect bounds;
+    Rect::SetEmpty(bounds);
+    GetBounds(bounds, false);
+    areas.AddNew(bounds);
     flags &= ~kObjBoundsChanged;
   }
+  areas.AddOld(ownOldArea);
   FinishChange(areas);
   for (ViewLink* link = firstLink; link != nullptr; link = link->next) {
     if (!link->invalidate) continue;
-    // An empty area has nothing to repaint.
-    if (!Rect::IsEmpty(areas.newArea)) link->view->InvalidateDocRect(areas.newArea);
-    if (!Rect::IsEmpty(areas.oldArea)) link->view->InvalidateDocRect(areas.oldArea);
+    for (int i = 0; i < areas.repaint.count; ++i) link->view->InvalidateDocRect(areas.repaint.rects[i]);
   }
   if (out != nullptr) {
     Rect::Union(out->newArea, areas.newArea, out->newArea);
     Rect::Union(out->oldArea, areas.oldArea, out->oldArea);
+    out->repaint.AddAll(areas.repaint);
   }
   flags &= ~kObjRecorded;
 }

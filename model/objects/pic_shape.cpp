@@ -61,13 +61,19 @@ void CPicShape::FinishChange(ChangedAreas& areas) {
   if (UndoStepOpen()) static_cast<void>(NormalizePlanarMap(map));
   Rect oldArea;
   Rect newArea;
-  EndMapEdit(map, oldArea, newArea);
+  RectPieces pieces;
+  EndMapEdit(map, oldArea, newArea, &pieces);
   Rect placedOld;
   Rect placedNew;
   Matrix::TransformRect(matrix, oldArea, placedOld);
   Matrix::TransformRect(matrix, newArea, placedNew);
   Rect::Union(areas.oldArea, placedOld, areas.oldArea);
   Rect::Union(areas.newArea, placedNew, areas.newArea);
+  for (int i = 0; i < pieces.count; ++i) {
+    Rect placed;
+    Matrix::TransformRect(matrix, pieces.rects[i], placed);
+    areas.repaint.Add(placed);
+  }
   undoRecorded = false;
 }
 

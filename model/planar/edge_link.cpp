@@ -2,10 +2,14 @@
 // change of a map: the first change of an edge in an edit logs its old
 // state and adds its old area to the changed area; the edit's close
 // reports the old and the new areas in twips.
+#include <new>
+#include <vector>
+
 #include "model/geometry/curve.h"
 #include "model/geometry/quad_tree.h"
 #include "model/geometry/rect.h"
 #include "model/geometry/units.h"
+#include "model/planar/changed_bands.h"
 #include "model/planar/edges.h"
 #include "model/planar/planar_map.h"
 #include "model/planar/styles.h"
@@ -17,6 +21,58 @@ namespace {
 bool IsIndexed(const Edge& edge) { return edge.link.prevLink != nullptr; }
 
 void GrowRect(Rect& target, const Rect& by) { Rect::Union(target, by, target); }
+
+// Hull bounds widened by half the painted line, in map units.
+Rect EdgePaintedBox(const PlanarMap& map, const Edge& edge) {
+  LineStyle style;
+  GetLineStyle(map, edge.line, style);
+  Rect painted;
+  Curve::HullBounds(edge.curve, painted);
+  Rect::Inset(-TwipsToMapUnits(GetLineHalfWidth(style)), painted);
+  return painted;
+}
+
+// Beyond this many changed edges the pieces would collapse into the box
+// anyway, so the boxes are no longer kept.
+constexpr std::size_t kMaxKeptBoxes = 4096;
+
+void KeepChangedBox(PlanarMap& map, const Rect& box) {
+  if (!map.changedBoxesComplete) return;
+  if (map.changedBoxes.size() >= kMaxKeptBoxes) {
+    map.changedBoxesComplete = false;
+    return;
+  }
+  try {
+    map.changedBoxes.push_back(box);
+  } catch (const std::bad_alloc&) {
+    map.changedBoxesComplete = false;
+  }
+}
+
+// Cuts the closing edit's pieces in map units from its old boxes and the
+// boxes of the changed edges now in the map; false when the boxes are not
+// all known.
+bool CutEditPieces(PlanarMap& map, RectPieces& pieces) {
+  ChangedLink& head = map.changedEdges;
+  for (ChangedLink* link = head.next; link != &head && map.changedBoxesComplete; link = link->next) {
+    const Edge& edge = *EdgeOfChangedLink(link);
+    if (IsIndexed(edge) && (edge.flags & kEdgeChanged)) KeepChangedBox(map, EdgePaintedBox(map, edge));
+  }
+  if (!map.changedBoxesComplete) return false;
+  CutChangedBands(map, map.changedBoxes, pieces);
+  return true;
+}
+
+// Empties the kept boxes; a large edit's room is given back.
+void ForgetChangedBoxes(PlanarMap& map) {
+  constexpr std::size_t kKeptRoom = 256;
+  if (map.changedBoxes.capacity() > kKeptRoom) {
+    std::vector<Rect>().swap(map.changedBoxes);
+  } else {
+    map.changedBoxes.clear();
+  }
+  map.changedBoxesComplete = true;
+}
 
 // Flags the edge and puts it at the end of the map's changed ring (moving
 // it from another map's ring, should it come from one).
@@ -70,7 +126,9 @@ int TouchEdge(PlanarMap& map, Edge& edge) {
   if (!(edge.flags & kEdgeChanged)) {
     BeginMapChange(map);
     if (map.openLog && LogEdge(*map.openLog, edge) != 0) return -1;
-    AddEdgeChangedArea(map, edge, map.changedArea);
+    const Rect painted = EdgePaintedBox(map, edge);
+    GrowRect(map.changedArea, painted);
+    KeepChangedBox(map, painted);
     MarkEdgeChanged(map, edge);
   }
   Rect hull;
@@ -99,14 +157,8 @@ int DeleteEdge(PlanarMap& map, Edge& edge) {
   return 0;
 }
 
-// Hull bounds widened by half the painted line, in map units.
 void AddEdgeChangedArea(const PlanarMap& map, const Edge& edge, Rect& area) {
-  LineStyle style;
-  GetLineStyle(map, edge.line, style);
-  Rect painted;
-  Curve::HullBounds(edge.curve, painted);
-  Rect::Inset(-TwipsToMapUnits(GetLineHalfWidth(style)), painted);
-  GrowRect(area, painted);
+  GrowRect(area, EdgePaintedBox(map, edge));
 }
 
 void BeginMapChange(PlanarMap& map) {
@@ -121,10 +173,13 @@ void ForgetEdgeChange(Edge& edge) {
   LeaveChangedRing(edge);
 }
 
-void EndMapEdit(PlanarMap& map, Rect& oldArea, Rect& newArea) {
+void EndMapEdit(PlanarMap& map, Rect& oldArea, Rect& newArea, RectPieces* pieces) {
   oldArea = map.changedArea;
   Rect::SetEmpty(map.changedArea);
   Rect::SetEmpty(newArea);
+  RectPieces mapPieces;
+  const bool cut = pieces != nullptr && CutEditPieces(map, mapPieces);
+  ForgetChangedBoxes(map);
   // Only edges still in the map count; one taken out keeps its flag, as
   // it did when only the index was looked at.
   ChangedLink& head = map.changedEdges;
@@ -135,8 +190,17 @@ void EndMapEdit(PlanarMap& map, Rect& oldArea, Rect& newArea) {
     AddEdgeChangedArea(map, *edge, newArea);
     edge->flags &= ~kEdgeChanged;
   }
+  if (!cut) {
+    mapPieces.Add(oldArea);
+    mapPieces.Add(newArea);
+  }
   Rect::Shift(oldArea, -kMapFracBits, oldArea);
   Rect::Shift(newArea, -kMapFracBits, newArea);
+  for (int i = 0; pieces != nullptr && i < mapPieces.count; ++i) {
+    Rect twips;
+    Rect::Shift(mapPieces.rects[i], -kMapFracBits, twips);
+    pieces->Add(twips);
+  }
   ++map.editCounter;
   map.flags &= ~kMapEditOpen;
   map.openLog = nullptr;

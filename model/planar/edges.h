@@ -9,6 +9,7 @@
 #include "model/geometry/curve.h"
 #include "model/geometry/path.h"
 #include "model/planar/planar_map.h"
+#include "model/planar/rect_pieces.h"
 
 namespace penmoor {
 
@@ -46,8 +47,9 @@ void AddEdgeChangedArea(const PlanarMap& map, const Edge& edge, Rect& area);
 void BeginMapChange(PlanarMap& map);
 // The edge no longer counts as changed in the open edit (a loaded edge).
 void ForgetEdgeChange(Edge& edge);
-// Old and new changed areas in twips; closes the edit.
-void EndMapEdit(PlanarMap& map, Rect& oldArea, Rect& newArea);
+// Old and new changed areas in twips; closes the edit. Pieces (when given)
+// receive, in twips, a closer cover of both areas: what a repaint needs.
+void EndMapEdit(PlanarMap& map, Rect& oldArea, Rect& newArea, RectPieces* pieces = nullptr);
 
 void StartChangeLog(MapChangeLog& log, PlanarMap& map);
 // Saves the edge's state and stamps it with the log's edit number; 0, or

@@ -194,6 +194,8 @@ class MapReader {
     Rect::SetHuge(map_.rebuild);
     Rect::Shift(map_.rebuild, kMapFracBits, map_.rebuild);
     Rect::SetEmpty(map_.changedArea);
+    map_.changedBoxes.clear();
+    map_.changedBoxesComplete = true;
     Rect::SetEmpty(map_.changedGeometry);
     map_.flags &= ~kMapEditOpen;
     RestoreCallback();

@@ -37,6 +37,8 @@ void ClearMapFields(PlanarMap& map) {
   map.changeCallback = nullptr;
   map.callbackOwner = nullptr;
   map.changedArea = Rect{};
+  map.changedBoxes.clear();
+  map.changedBoxesComplete = true;
   map.changedGeometry = Rect{};
   map.rebuild = Rect{};
   map.unsortedVertices = Rect{};

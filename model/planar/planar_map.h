@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "model/geometry/curve.h"
 #include "model/geometry/quad_tree.h"
@@ -196,6 +197,10 @@ struct PlanarMap {
   MapChangeCallback changeCallback;
   void* callbackOwner;
   Rect changedArea;      // old areas of edges changed or removed in the open edit
+  // The same areas one by one, so the repaint can follow the edit's
+  // edges; incomplete when memory ran out, and the repaint takes the box.
+  std::vector<Rect> changedBoxes;
+  bool changedBoxesComplete = true;
   Rect changedGeometry;  // bounds of every edge added, changed or removed
   Rect rebuild;          // where loops must be rebuilt
   // Head of the ring of edges changed in the open edit (the edges that

@@ -52,7 +52,7 @@ void CPicText::Transform(const Matrix& m) {
 
 void CPicText::FinishChange(ChangedAreas& areas) {
   EnsureLayout();
-  Rect::Union(areas.newArea, dirtyRect, areas.newArea);
+  areas.AddNew(dirtyRect);
   Rect::SetEmpty(dirtyRect);
 }
 

@@ -76,7 +76,7 @@ TEST_F(OffscreenViewTest, FirstPaintDrawsTheWholeClientOnce) {
   EXPECT_TRUE(view.draws.empty()) << "a clean image is only copied";
 }
 
-TEST_F(OffscreenViewTest, InvalidatedRectsRedrawTheirBoundingBox) {
+TEST_F(OffscreenViewTest, InvalidatedRectsRedrawOnTheirOwnUnlessTheirBoxCostsLess) {
   RecordingView view;
   view.ScrollToPosition({20, 30});
   view.Shown();
@@ -90,7 +90,15 @@ TEST_F(OffscreenViewTest, InvalidatedRectsRedrawTheirBoundingBox) {
   view.InvalidateDrawing(&a);
   view.InvalidateDrawing(&b);
   view.Shown();
-  EXPECT_EQ(view.draws, (std::vector<QRect>{view.Content(QRect(10, 5, 80, 55))}));
+  EXPECT_EQ(view.draws, (std::vector<QRect>{view.Content(QRect(70, 5, 20, 20)), view.Content(QRect(10, 20, 40, 40))}));
+
+  // Rects so near that a pass saved outweighs the pixels between them.
+  view.draws.clear();
+  const RECT near{52, 20, 60, 60};
+  view.InvalidateDrawing(&a);
+  view.InvalidateDrawing(&near);
+  view.Shown();
+  EXPECT_EQ(view.draws, (std::vector<QRect>{view.Content(QRect(10, 20, 50, 40))}));
 
   // Past the client area only the image's part is drawn.
   view.draws.clear();
@@ -103,16 +111,16 @@ TEST_F(OffscreenViewTest, InvalidatedRectsRedrawTheirBoundingBox) {
 TEST_F(OffscreenViewTest, ScrollingRedrawsOnlyTheUncoveredStrip) {
   struct Case {
     QSize delta;
-    // The strip, in client pixels of a w x h client area.
-    QRect (*strip)(int w, int h);
+    // The strips, in client pixels of a w x h client area.
+    std::vector<QRect> (*strips)(int w, int h);
   };
   const Case cases[] = {
-      {{0, 10}, [](int w, int h) { return QRect(0, h - 10, w, 10); }},
-      {{0, -10}, [](int w, int) { return QRect(0, 0, w, 10); }},
-      {{10, 0}, [](int w, int h) { return QRect(w - 10, 0, 10, h); }},
-      {{-10, 0}, [](int, int h) { return QRect(0, 0, 10, h); }},
-      // An L-shaped strip is redrawn as its bounding box.
-      {{7, -5}, [](int w, int h) { return QRect(0, 0, w, h); }},
+      {{0, 10}, [](int w, int h) { return std::vector<QRect>{QRect(0, h - 10, w, 10)}; }},
+      {{0, -10}, [](int w, int) { return std::vector<QRect>{QRect(0, 0, w, 10)}; }},
+      {{10, 0}, [](int w, int h) { return std::vector<QRect>{QRect(w - 10, 0, 10, h)}; }},
+      {{-10, 0}, [](int, int h) { return std::vector<QRect>{QRect(0, 0, 10, h)}; }},
+      // An L-shaped strip is redrawn as its two arms, not its box.
+      {{7, -5}, [](int w, int h) { return std::vector<QRect>{QRect(0, 0, w, 5), QRect(w - 7, 5, 7, h - 5)}; }},
   };
   for (const Case& c : cases) {
     RecordingView view;
@@ -122,7 +130,9 @@ TEST_F(OffscreenViewTest, ScrollingRedrawsOnlyTheUncoveredStrip) {
     ASSERT_TRUE(view.OnScrollBy(c.delta, true));
     view.Shown();
     const QSize client = view.ClientRect().size();
-    EXPECT_EQ(view.draws, (std::vector<QRect>{view.Content(c.strip(client.width(), client.height()))}))
+    std::vector<QRect> strips = c.strips(client.width(), client.height());
+    for (QRect& strip : strips) strip = view.Content(strip);
+    EXPECT_EQ(view.draws, strips)
         << c.delta.width() << "," << c.delta.height();
 
     RecordingView fresh;
