@@ -8,6 +8,7 @@
 
 #include "model/geometry/curve.h"
 #include "model/geometry/curve_piece.h"
+#include "model/geometry/curve_intersect_search.h"
 #include "model/geometry/curve_shared_end.h"
 #include "model/geometry/point.h"
 #include "model/geometry/units.h"
@@ -148,16 +149,8 @@ void SearchPieces(IntersectionSearch& s, const CurvePiece& p1, const CurvePiece&
 
 }  // namespace
 
-void Curve::Intersect(const Curve& c1, const Curve& c2, CurveIntersections& out, int32_t tol) {
-  out = {};
-  const int32_t searchTol = std::max(tol, kMinTolerance);
-  // Every hit lies within the tolerance of both curves' hulls.
-  if (!HullsOverlap(c1, c2, searchTol, searchTol, nullptr, nullptr)) return;
-  if (MeetOnlyAtSharedEnd(c1, c2, searchTol, out.hits[0])) {
-    out.count = 1;
-    return;
-  }
-  IntersectionSearch s{c1, c2, searchTol, SearchMode::kNormal, {}};
+void IntersectBySearch(const Curve& c1, const Curve& c2, CurveIntersections& out, int32_t tol) {
+  IntersectionSearch s{c1, c2, std::max(tol, kMinTolerance), SearchMode::kNormal, {}};
   if (c1.isLine && c2.isLine) {
     RunEndTest(s);
     int32_t u1, u2;
@@ -168,6 +161,18 @@ void Curve::Intersect(const Curve& c1, const Curve& c2, CurveIntersections& out,
     SearchPieces(s, WholeCurvePiece(c1), WholeCurvePiece(c2));
   }
   out = s.found;
+}
+
+void Curve::Intersect(const Curve& c1, const Curve& c2, CurveIntersections& out, int32_t tol) {
+  out = {};
+  const int32_t searchTol = std::max(tol, kMinTolerance);
+  // Every hit lies within the tolerance of both curves' hulls.
+  if (!HullsOverlap(c1, c2, searchTol, searchTol, nullptr, nullptr)) return;
+  if (MeetOnlyAtSharedEnd(c1, c2, searchTol, out.hits[0])) {
+    out.count = 1;
+    return;
+  }
+  IntersectBySearch(c1, c2, out, tol);
 }
 
 }  // namespace penmoor
