@@ -26,16 +26,6 @@ int32_t AxisGap(int32_t aMin, int32_t aMax, int32_t bMin, int32_t bMax) {
 
 }  // namespace
 
-void Rect::FromCoords(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Rect& out) {
-  out = {std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
-}
-
-void Rect::FromPoints(const Point& p, const Point& q, Rect& out) {
-  FromCoords(p.x, p.y, q.x, q.y, out);
-}
-
-void Rect::FromPoint(const Point& p, Rect& out) { out = {p.x, p.x, p.y, p.y}; }
-
 void Rect::SetEmpty(Rect& r) { r = {kEmpty, kEmpty, kEmpty, kEmpty}; }
 
 void Rect::SetHuge(Rect& r) { r = {kHugeMin, kHugeMax, kHugeMin, kHugeMax}; }
@@ -92,25 +82,6 @@ void Rect::HandlePoint(const Rect& r, uint16_t handle, Point& out) {
 uint16_t OppositeHandle(uint16_t handle) {
   // Handles 0..7 pair up with the one two places round the frame.
   return handle < kCentreHandle ? handle ^ 2 : kCentreHandle;
-}
-
-void Rect::Union(const Rect& a, const Rect& b, Rect& out) {
-  if (IsEmpty(a)) {
-    out = b;
-    return;
-  }
-  if (IsEmpty(b)) {
-    out = a;
-    return;
-  }
-  out = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
-         std::max(a.ymax, b.ymax)};
-}
-
-void Rect::IncludePoint(const Point& p, Rect& r) {
-  Rect point;
-  FromPoint(p, point);
-  Union(r, point, r);
 }
 
 void Rect::Intersect(const Rect& a, const Rect& b, Rect& out) {

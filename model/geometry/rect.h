@@ -2,6 +2,7 @@
 // rectangle of the drawing surfaces.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/geometry/point.h"
@@ -33,9 +34,13 @@ struct Rect {
 
   static bool IsEmpty(const Rect& r) { return r.xmin == kEmpty; }
 
-  static void FromCoords(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Rect& out);
-  static void FromPoints(const Point& p, const Point& q, Rect& out);
-  static void FromPoint(const Point& p, Rect& out);
+  // Building and growing boxes is inline: curve bounds and renderers'
+  // clipping call these for every point they pass.
+  static void FromCoords(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Rect& out) {
+    out = {std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+  }
+  static void FromPoints(const Point& p, const Point& q, Rect& out) { FromCoords(p.x, p.y, q.x, q.y, out); }
+  static void FromPoint(const Point& p, Rect& out) { out = {p.x, p.x, p.y, p.y}; }
   static void SetEmpty(Rect& r);
   static void SetHuge(Rect& r);
   static void Offset(int32_t dx, int32_t dy, Rect& r);
@@ -46,8 +51,21 @@ struct Rect {
   // Handles 0..3 are the corners (xmin,ymax) (xmax,ymax) (xmax,ymin)
   // (xmin,ymin); 4..7 the side midpoints; anything else the centre.
   static void HandlePoint(const Rect& r, uint16_t handle, Point& out);
-  static void Union(const Rect& a, const Rect& b, Rect& out);
-  static void IncludePoint(const Point& p, Rect& r);
+  static void Union(const Rect& a, const Rect& b, Rect& out) {
+    if (IsEmpty(a)) {
+      out = b;
+    } else if (!IsEmpty(b)) {
+      out = {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin),
+             std::max(a.ymax, b.ymax)};
+    } else {
+      out = a;
+    }
+  }
+  static void IncludePoint(const Point& p, Rect& r) {
+    Rect point;
+    FromPoint(p, point);
+    Union(r, point, r);
+  }
   static void Intersect(const Rect& a, const Rect& b, Rect& out);
   // Touching counts; no emptiness test. Inline, as index scans test
   // every cell they pass.

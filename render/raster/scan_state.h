@@ -25,6 +25,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "model/geometry/block_pool.h"
@@ -71,6 +73,25 @@ struct ScanEdge {
   int32_t firstRow;
   int32_t endRow;
 };
+
+// Leaves the elements a vector grows by unwritten: the edges of helper
+// threads are copied over whole, and zeroing them first would write every
+// byte twice.
+template <typename T>
+struct UninitialisedGrowth : std::allocator<T> {
+  UninitialisedGrowth() = default;
+  template <typename U>
+  UninitialisedGrowth(const UninitialisedGrowth<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using EdgeList = std::vector<ScanEdge, UninitialisedGrowth<ScanEdge>>;
 
 // What crossing an edge does to the records on its sides.
 struct EdgeSides {
@@ -273,7 +294,7 @@ struct ScanState {
   BlockPool recordPool;
 
   // Edges since the last reset; they grow without a cap.
-  std::vector<ScanEdge> edges;
+  EdgeList edges;
   int32_t edgeRowMin, edgeRowMax;  // sample rows, half-open
   // StrokeMany's helpers, each stroking its share into its own edges;
   // kept, so that their edges need not grow again every frame.

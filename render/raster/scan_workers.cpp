@@ -47,7 +47,7 @@ void AppendWorkerEdges(ScanState& s, unsigned runs, unsigned threads) {
     return;  // out of memory: the edges are dropped, as single ones drop theirs
   }
   auto copy = [&](unsigned run) {
-    const std::vector<ScanEdge>& from = s.strokeWorkers[run]->edges;
+    const EdgeList& from = s.strokeWorkers[run]->edges;
     if (!from.empty()) std::memcpy(&s.edges[at[run]], from.data(), from.size() * sizeof(ScanEdge));
   };
   if (at[runs] - at[0] < kMinEdgesToShareAppend) {
